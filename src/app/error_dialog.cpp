@@ -1,0 +1,30 @@
+#include "error_dialog.h"
+
+#include "launcher_error.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include <cstdlib>
+
+void reportError(const QString& message)
+{
+    QMessageBox box(QMessageBox::Critical, QApplication::applicationName(), message);
+    box.setObjectName(QStringLiteral("errorDialog"));
+    QPushButton* goOn = box.addButton(QStringLiteral("Continue"), QMessageBox::AcceptRole);
+    box.addButton(QStringLiteral("End program"), QMessageBox::DestructiveRole);
+    box.setDefaultButton(goOn);
+    box.exec();
+    if (box.clickedButton() != goOn)
+        std::exit(EXIT_FAILURE);
+}
+
+void runReportingErrors(const std::function<void()>& handler)
+{
+    try {
+        handler();
+    } catch (const std::exception& error) {
+        reportError(QString::fromStdString(error.what()));
+    }
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QString>
+
+#include <exception>
+#include <functional>
+
+// Shows an error to the player, who may go on or end the program.
+void reportError(const QString& message);
+
+// Runs a handler and reports the error it raises, the way the event loop does.
+void runReportingErrors(const std::function<void()>& handler);

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QString>
+
+// Small text rules shared by the file formats the launcher reads.
+
+// Lowers only the letters A to Z, so that keys compare the same in every locale.
+QString asciiLower(const QString& text);
+
+// Removes characters with codes 0 to 32 from both ends.
+QString trimControlAndBlank(const QString& text);

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QString>
+
+#include <array>
+
+class PoCatalogue;
+
+// Every fixed wording that the launcher puts on screen, in declaration order.
+enum class TextId {
+    useLastSettings,
+    resetToDefaultSettings,
+    detailPreset,
+    veryLowDetail,
+    lowDetail,
+    normalDetail,
+    highDetail,
+    veryHighDetail,
+    displacementTextures,
+    displacementTexturesDisable,
+    displacementTexturesEnable,
+    language,
+    developerCommentary,
+    launchWithAddon,
+    play,
+    exit,
+    addonScan,
+    addonHide,
+    addonMultiselect,
+    noAddonSelected,
+    andMore,
+    addonPreview,
+    addonPreviewAlt,
+    description,
+    requirements,
+    creditsAuthor,
+    doubleClick,
+    multiselect,
+    availableAddons,
+    loadOrder,
+    apply,
+    cancel,
+};
+
+inline constexpr std::size_t textCount = std::size_t(TextId::cancel) + 1;
+
+struct TextDefinition {
+    TextId id;
+    const char* key;     // identifier looked up in a catalogue
+    const char* english; // the default, UTF-8
+};
+
+// The registry: one definition per TextId, in TextId order.
+const std::array<TextDefinition, textCount>& textDefinitions();
+
+// The process's current value of every text: English until a catalogue replaces
+// them, once, before any window exists.
+class TranslatableTexts {
+public:
+    TranslatableTexts();
+
+    void applyCatalogue(const PoCatalogue& catalogue);
+    QString operator[](TextId id) const { return m_values[std::size_t(id)]; }
+
+private:
+    std::array<QString, textCount> m_values;
+};
+
+// "language/Vorthane - Launcher.<code>.po", relative to the launcher's folder.
+QString catalogueFileName(const QString& launcherLanguage);

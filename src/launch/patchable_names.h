@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+// Distributors rename the engine and the data archive by overwriting these
+// fields in the built executable; the width never changes.
+inline constexpr int engineNameFieldWidth = 63;
+inline constexpr int dataArchiveNameFieldWidth = 64;
+
+extern const char engineNameField[engineNameFieldWidth + 1];
+extern const char dataArchiveNameField[dataArchiveNameFieldWidth + 1];
+
+// The whole field text, read at its full width from the executable's data.
+QString rawEngineExecutable();
+QString rawDataArchive();
+
+// Keeps the part before the first ":"; a text without ":" stays whole.
+void cutAtColon(QString& text);

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+// An INI file as the launcher reads and rewrites it: names compare without
+// regard to case, values lose one outer pair of matching quotes when read, and
+// everything the launcher does not touch (comments, other sections and keys)
+// is written back.
+class IniDocument {
+public:
+    static IniDocument parse(const QByteArray& content);
+
+    std::optional<QString> value(const QString& section, const QString& key) const;
+    // Replaces the key's value in place, or adds the key at the end of its
+    // section, or the section at the end of the document.
+    void setValue(const QString& section, const QString& key, const QString& value);
+
+    // Headers, "key=value" lines and comments, CR LF line ends, one empty line
+    // between two sections.
+    QByteArray toBytes() const;
+
+private:
+    struct Line {
+        QString key;  // empty for a comment or another line kept as written
+        QString text; // the raw value of a key, else the whole line
+    };
+    struct Section {
+        QString name;
+        QList<Line> lines;
+    };
+
+    Section* findSection(const QString& name);
+    const Section* findSection(const QString& name) const;
+
+    QList<QString> m_preamble; // lines before the first section
+    QList<Section> m_sections;
+};

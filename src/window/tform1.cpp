@@ -1,0 +1,292 @@
+#include "tform1.h"
+
+#include "app/error_dialog.h"
+#include "image_control.h"
+#include "launch/engine_parameters.h"
+#include "launch/game_process.h"
+#include "launch/patchable_names.h"
+#include "settings_file.h"
+#include "window_drag.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTimer>
+
+namespace {
+
+constexpr int overlayStepInterval = 100;
+constexpr int overlayRestInterval = 1000;
+constexpr int overlayHighest = 4;
+
+} // namespace
+
+TForm1::TForm1(const CommandLine& commandLine, const TranslatableTexts& texts, QWidget* parent)
+    : QWidget(parent)
+    , m_commandLine(commandLine)
+    , m_texts(texts)
+    , m_drag(new WindowDrag(this))
+    , m_engineExecutable(rawEngineExecutable())
+    , m_dataArchive(rawDataArchive())
+{
+    createControls();
+    if (const QScreen* display = screen())
+        move(display->availableGeometry().center() - rect().center());
+    runReportingErrors([this] { FormCreate(); });
+}
+
+void TForm1::createControls()
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Vorthane"));
+    resize(900, 300);
+    setMinimumWidth(900);
+
+    // Presses on these must not reach a parent that starts a window move.
+    const auto noDragThrough = [](auto* control) {
+        control->setAttribute(Qt::WA_NoMousePropagation);
+        return control;
+    };
+    const auto label = [&](QWidget* parent, const char* name) {
+        auto* control = new QLabel(parent);
+        control->setObjectName(QString::fromLatin1(name));
+        noDragThrough(control);
+        return control;
+    };
+    const auto list = [&](QWidget* parent, const char* name) {
+        auto* control = new QComboBox(parent);
+        control->setObjectName(QString::fromLatin1(name));
+        control->resize(100, 23);
+        return control;
+    };
+    const auto button = [&](const char* name, int width, void (TForm1::*handler)()) {
+        auto* control = new QPushButton(this);
+        control->setObjectName(QString::fromLatin1(name));
+        control->resize(width, 25);
+        if (handler)
+            connect(control, &QPushButton::clicked, this, handler);
+        return control;
+    };
+
+    Image1 = new ImageControl(this);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    connect(Image1, &ImageControl::mouseDown, this, &TForm1::FormMouseDown);
+    Image2 = new ImageControl(this);
+    Image2->setObjectName(QStringLiteral("Image2"));
+    connect(Image2, &ImageControl::mouseDown, this, &TForm1::FormMouseDown);
+
+    pnlSettingsControls = new QWidget(this);
+    pnlSettingsControls->setObjectName(QStringLiteral("pnlSettingsControls"));
+    pnlSettingsControls->installEventFilter(this);
+    lblDetailPreset = label(pnlSettingsControls, "lblDetailPreset");
+    cbDetailPreset = list(pnlSettingsControls, "cbDetailPreset");
+    lblDisplacementTextures = label(pnlSettingsControls, "lblDisplacementTextures");
+    cbDisplacementTextures = list(pnlSettingsControls, "cbDisplacementTextures");
+    lblLanguage = label(pnlSettingsControls, "lblLanguage");
+    cbLanguage = list(pnlSettingsControls, "cbLanguage");
+    chkbDeveloperCommentary = new QCheckBox(pnlSettingsControls);
+    chkbDeveloperCommentary->setObjectName(QStringLiteral("chkbDeveloperCommentary"));
+    noDragThrough(chkbDeveloperCommentary);
+
+    pnlActiveAddon = noDragThrough(new QWidget(this));
+    pnlActiveAddon->setObjectName(QStringLiteral("pnlActiveAddon"));
+    lblActiveAddon = label(pnlActiveAddon, "lblActiveAddon");
+    lblActiveAddon->setText(QStringLiteral("ACTIVEADDON"));
+    chkbLaunchWithAddon = new QCheckBox(pnlActiveAddon);
+    chkbLaunchWithAddon->setObjectName(QStringLiteral("chkbLaunchWithAddon"));
+
+    btnPlay = button("btnPlay", 75, &TForm1::btnPlayClick);
+    btnExit = button("btnExit", 75, &TForm1::btnExitClick);
+    btnAddonScan = button("btnAddonScan", 153, nullptr);
+    btnAddonMultiselect = button("btnAddonMultiselect", 151, nullptr);
+
+    ScrollBox1 = noDragThrough(new QScrollArea(this));
+    ScrollBox1->setObjectName(QStringLiteral("ScrollBox1"));
+    ScrollBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ScrollBox1->setWidgetResizable(true);
+    ScrollBox1->verticalScrollBar()->setSingleStep(1);
+    ScrollBox1->verticalScrollBar()->setPageStep(1);
+    ScrollBox1->hide();
+    pnlAddonsContainer = new QWidget;
+    pnlAddonsContainer->setObjectName(QStringLiteral("pnlAddonsContainer"));
+    ScrollBox1->setWidget(pnlAddonsContainer);
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
+    Timer1->start(overlayStepInterval);
+
+    setFocusOrder();
+    arrangeControls();
+}
+
+void TForm1::setFocusOrder()
+{
+    QWidget* const order[] = {btnPlay,
+                              btnExit,
+                              btnAddonScan,
+                              btnAddonMultiselect,
+                              ScrollBox1,
+                              cbDetailPreset,
+                              cbDisplacementTextures,
+                              cbLanguage,
+                              chkbDeveloperCommentary,
+                              chkbLaunchWithAddon};
+    for (std::size_t i = 1; i < std::size(order); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
+    btnPlay->setFocus();
+}
+
+void TForm1::FormCreate()
+{
+    lblDetailPreset->setText(m_texts[TextId::detailPreset]);
+    cbDetailPreset->addItems({m_texts[TextId::useLastSettings],
+                              m_texts[TextId::resetToDefaultSettings],
+                              m_texts[TextId::veryLowDetail], m_texts[TextId::lowDetail],
+                              m_texts[TextId::normalDetail], m_texts[TextId::highDetail],
+                              m_texts[TextId::veryHighDetail]});
+    cbDetailPreset->setCurrentIndex(0);
+    lblDisplacementTextures->setText(m_texts[TextId::displacementTextures]);
+    cbDisplacementTextures->addItems({m_texts[TextId::displacementTexturesDisable],
+                                      m_texts[TextId::displacementTexturesEnable]});
+    cbDisplacementTextures->setCurrentIndex(0);
+    lblLanguage->setText(m_texts[TextId::language]);
+    cbLanguage->addItem(m_texts[TextId::useLastSettings]);
+    cbLanguage->setCurrentIndex(0);
+    chkbDeveloperCommentary->setText(m_texts[TextId::developerCommentary]);
+    chkbLaunchWithAddon->setText(m_texts[TextId::launchWithAddon]);
+    btnPlay->setText(m_texts[TextId::play]);
+    btnExit->setText(m_texts[TextId::exit]);
+    btnAddonScan->setText(m_texts[TextId::addonScan]);
+    btnAddonMultiselect->setText(m_texts[TextId::addonMultiselect]);
+    arrangeControls();
+
+    loadSettings();
+
+    Image1->setPicture(QImage(QStringLiteral(":/LAUNCHERIMAGE")));
+    Image2->setPicture(QImage(QStringLiteral(":/SIMPLEANIMATION")));
+
+    cutAtColon(m_engineExecutable);
+    cutAtColon(m_dataArchive);
+
+    delayedExecutionTimer = new QTimer(this);
+    delayedExecutionTimer->setObjectName(QStringLiteral("delayedExecutionTimer"));
+    connect(delayedExecutionTimer, &QTimer::timeout, this, &TForm1::delayedExecution);
+    delayedExecutionTimer->start(1);
+}
+
+void TForm1::loadSettings()
+{
+    const StoredSettings stored =
+        readSettingsFile(settingsFilePath(m_commandLine.launcherMainPath));
+    chkbDeveloperCommentary->setChecked(stored.devCommentary);
+    // Like the list itself, ignore an index it does not hold; -1 clears the selection.
+    if (stored.displacementTextures >= -1 &&
+        stored.displacementTextures < cbDisplacementTextures->count())
+        cbDisplacementTextures->setCurrentIndex(stored.displacementTextures);
+    m_addonTitle = stored.addonTitle;
+    m_addonFileName = stored.addonFileName;
+    chkbLaunchWithAddon->setChecked(stored.launchWithAddon);
+    if (!m_addonTitle.isEmpty() && !m_addonFileName.isEmpty()) {
+        lblActiveAddon->setText(m_addonTitle.startsWith(u'"') ? m_addonTitle
+                                                               : u'"' + m_addonTitle + u'"');
+        arrangeControls();
+    } else {
+        chkbLaunchWithAddon->setChecked(false);
+        chkbLaunchWithAddonVisibilityChange(false);
+    }
+}
+
+void TForm1::saveSettings()
+{
+    StoredSettings settings;
+    settings.devCommentary = chkbDeveloperCommentary->isChecked();
+    settings.displacementTextures = cbDisplacementTextures->currentIndex();
+    settings.launchWithAddon = chkbLaunchWithAddon->isChecked();
+    settings.addonTitle = m_addonTitle;
+    settings.addonFileName = m_addonFileName;
+    saveSettingsFile(settingsFilePath(m_commandLine.launcherMainPath), settings);
+}
+
+void TForm1::launchGame()
+{
+    LaunchSettings settings;
+    settings.engineExecutable = m_engineExecutable;
+    settings.dataArchive = m_dataArchive;
+    settings.addonFileName = m_addonFileName;
+    settings.launchWithAddon = chkbLaunchWithAddon->isChecked();
+    settings.displacementTexturesIndex = cbDisplacementTextures->currentIndex();
+    settings.detailPresetIndex = cbDetailPreset->currentIndex();
+    settings.developerCommentary = chkbDeveloperCommentary->isChecked();
+    settings.languageIndex = cbLanguage->currentIndex();
+    settings.languageCodes = m_languageCodes;
+    settings.passThroughArguments = m_commandLine.passThroughArguments;
+    startGame(gameCommand(settings.engineExecutable, buildEngineParameters(settings)));
+}
+
+void TForm1::chkbLaunchWithAddonVisibilityChange(bool visible)
+{
+    if (chkbLaunchWithAddon->isHidden() != visible)
+        return;
+    chkbLaunchWithAddon->setVisible(visible);
+    if (!visible)
+        lblActiveAddon->setText(m_texts[TextId::noAddonSelected]);
+    arrangeControls();
+}
+
+void TForm1::FormMouseDown()
+{
+    m_drag->start();
+}
+
+void TForm1::mousePressEvent(QMouseEvent*)
+{
+    FormMouseDown();
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == pnlSettingsControls && event->type() == QEvent::MouseButtonPress) {
+        FormMouseDown();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TForm1::Timer1Timer()
+{
+    Timer1->setInterval(overlayStepInterval);
+    if (!m_overlayDescending) {
+        ++m_overlayOffset;
+        if (m_overlayOffset >= overlayHighest) {
+            Timer1->setInterval(overlayRestInterval);
+            m_overlayDescending = true;
+        }
+    } else {
+        --m_overlayOffset;
+        if (m_overlayOffset <= 0) {
+            Timer1->setInterval(overlayRestInterval);
+            m_overlayDescending = false;
+        }
+    }
+    arrangeControls();
+}
+
+void TForm1::btnPlayClick()
+{
+    saveSettings();
+    launchGame();
+    QApplication::quit();
+}
+
+void TForm1::btnExitClick()
+{
+    m_exitRequested = true;
+    QApplication::quit();
+}

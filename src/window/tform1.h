@@ -1,0 +1,106 @@
+#pragma once
+
+#include "app/command_line.h"
+#include "app/translatable_texts.h"
+
+#include <QStringList>
+#include <QWidget>
+
+#include <optional>
+
+class ImageControl;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QScrollArea;
+class QTimer;
+class WindowDrag;
+
+// The launcher window. Controls carry the names the rest of the launcher knows
+// them by; the handlers read them, call the core and write them back.
+class TForm1 : public QWidget {
+    Q_OBJECT
+
+public:
+    TForm1(const CommandLine& commandLine, const TranslatableTexts& texts,
+           QWidget* parent = nullptr);
+
+    ImageControl* Image1;
+    ImageControl* Image2;
+    QWidget* pnlSettingsControls;
+    QLabel* lblDetailPreset;
+    QComboBox* cbDetailPreset;
+    QLabel* lblDisplacementTextures;
+    QComboBox* cbDisplacementTextures;
+    QLabel* lblLanguage;
+    QComboBox* cbLanguage;
+    QCheckBox* chkbDeveloperCommentary;
+    QWidget* pnlActiveAddon;
+    QLabel* lblActiveAddon;
+    QCheckBox* chkbLaunchWithAddon;
+    QPushButton* btnPlay;
+    QPushButton* btnExit;
+    QPushButton* btnAddonScan;
+    QPushButton* btnAddonMultiselect;
+    QScrollArea* ScrollBox1;
+    QWidget* pnlAddonsContainer;
+    QTimer* Timer1;
+    QTimer* delayedExecutionTimer = nullptr;
+
+    const QString& addonFileName() const { return m_addonFileName; }
+    const QString& addonTitle() const { return m_addonTitle; }
+    const QStringList& languageCodes() const { return m_languageCodes; }
+    bool exitRequested() const { return m_exitRequested; }
+    // How far the overlay stands above its rest position.
+    int overlayOffset() const { return m_overlayOffset; }
+
+    void chkbLaunchWithAddonVisibilityChange(bool visible);
+    void settingsControlsHorizontal(bool horizontal);
+
+public slots:
+    void FormMouseDown();
+    void Timer1Timer();
+    void btnPlayClick();
+    void btnExitClick();
+    void delayedExecution();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void createControls();
+    void setFocusOrder();
+    void FormCreate();
+    void loadSettings();
+    void saveSettings();
+    void launchGame();
+
+    // Layout: places every control from the sizes the operations above set.
+    void arrangeControls();
+    void arrangeSettingsPanel();
+    void arrangeActiveAddonPanel();
+    int contentHeight() const;
+    void fitComboWidth(QComboBox* list);
+    int paddedCaptionWidth(const QString& caption) const;
+
+    const CommandLine m_commandLine;
+    const TranslatableTexts m_texts;
+    WindowDrag* m_drag;
+
+    QString m_engineExecutable;
+    QString m_dataArchive;
+    QStringList m_languageCodes;
+    QString m_addonFileName;
+    QString m_addonTitle;
+    bool m_exitRequested = false;
+    bool m_overlayDescending = false;
+    int m_overlayOffset = 0;
+
+    bool m_settingsInColumn = false;
+    // Distance from the settings panel's bottom to the window's bottom, once
+    // the panel follows the window's height.
+    std::optional<int> m_panelBottomDistance;
+};

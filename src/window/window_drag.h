@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QObject>
+#include <QPoint>
+
+class QWidget;
+
+// Moves a top-level window with the mouse as if its title bar were dragged.
+// The window system does it where it can; elsewhere (an X server without a
+// window manager) the window follows the mouse until the button is released.
+class WindowDrag : public QObject {
+public:
+    explicit WindowDrag(QWidget* window);
+
+    void start();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QWidget* m_window;
+    QPoint m_grabOffset; // from the window's position to the mouse
+    bool m_following = false;
+};
