@@ -1,0 +1,120 @@
+#include "launch/engine_parameters.h"
+
+#include "support/qt_printing.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+LaunchSettings defaults()
+{
+    LaunchSettings settings;
+    settings.engineExecutable = "vor.exe";
+    settings.dataArchive = "vor.ipk3";
+    return settings;
+}
+
+struct ParameterCase {
+    const char* name;
+    void (*change)(LaunchSettings&);
+    QStringList expected;
+};
+
+void PrintTo(const ParameterCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class EngineParametersTest : public testing::TestWithParam<ParameterCase> {};
+
+TEST_P(EngineParametersTest, BuildsTheEngineParameters)
+{
+    LaunchSettings settings = defaults();
+    GetParam().change(settings);
+    EXPECT_EQ(buildEngineParameters(settings), GetParam().expected);
+}
+
+const QStringList base{"-iwad", "vor.ipk3"};
+const QStringList commentaryOff{"+set", "vor_devcomswitch", "0"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, EngineParametersTest,
+    testing::Values(
+        ParameterCase{"defaults", [](LaunchSettings&) {}, base + commentaryOff},
+        ParameterCase{"addonNotTicked",
+                      [](LaunchSettings& s) { s.addonFileName = "a.vor"; },
+                      base + commentaryOff},
+        ParameterCase{"tickedWithoutAddon", [](LaunchSettings& s) { s.launchWithAddon = true; },
+                      base + commentaryOff},
+        ParameterCase{"oneAddonWithSpace",
+                      [](LaunchSettings& s) {
+                          s.addonFileName = "my addon.vor";
+                          s.launchWithAddon = true;
+                      },
+                      base + QStringList{"-file", "my addon.vor"} + commentaryOff},
+        ParameterCase{"addonThenDisplacementTextures",
+                      [](LaunchSettings& s) {
+                          s.addonFileName = "a.vor";
+                          s.launchWithAddon = true;
+                          s.displacementTexturesIndex = 1;
+                      },
+                      base + QStringList{"-file", "a.vor", "-file", "vor_dt.pk3"} + commentaryOff},
+        ParameterCase{"displacementIndexOutsideList",
+                      [](LaunchSettings& s) { s.displacementTexturesIndex = -1; },
+                      base + commentaryOff},
+        ParameterCase{"presetVeryHighAfterFiles",
+                      [](LaunchSettings& s) {
+                          s.displacementTexturesIndex = 1;
+                          s.detailPresetIndex = 6;
+                      },
+                      base +
+                          QStringList{"-file", "vor_dt.pk3", "+exec",
+                                      "launcher-resource/detail-veryhigh.cfg"} +
+                          commentaryOff},
+        ParameterCase{"presetDefault", [](LaunchSettings& s) { s.detailPresetIndex = 1; },
+                      base + QStringList{"+exec", "launcher-resource/detail-default.cfg"} +
+                          commentaryOff},
+        ParameterCase{"presetOutsideTable", [](LaunchSettings& s) { s.detailPresetIndex = 7; },
+                      base + commentaryOff},
+        ParameterCase{"commentaryOn", [](LaunchSettings& s) { s.developerCommentary = true; },
+                      base + QStringList{"+set", "vor_devcomswitch", "1"}},
+        ParameterCase{"secondLanguage",
+                      [](LaunchSettings& s) {
+                          s.languageCodes = {"en", "de"};
+                          s.languageIndex = 2;
+                      },
+                      base + commentaryOff + QStringList{"+set", "language", "de"}},
+        ParameterCase{"languageIndexPastCodes",
+                      [](LaunchSettings& s) {
+                          s.languageCodes = {"en"};
+                          s.languageIndex = 2;
+                      },
+                      base + commentaryOff},
+        ParameterCase{"passThroughLast",
+                      [](LaunchSettings& s) {
+                          s.languageCodes = {"fr"};
+                          s.languageIndex = 1;
+                          s.passThroughArguments = {"+map", "e1m1", "", "+map"};
+                      },
+                      base + commentaryOff +
+                          QStringList{"+set", "language", "fr", "+map", "e1m1", "", "+map"}},
+        ParameterCase{"patchedDataArchive", [](LaunchSettings& s) { s.dataArchive = ""; },
+                      QStringList{"-iwad", ""} + commentaryOff}),
+    [](const testing::TestParamInfo<ParameterCase>& info) { return std::string(info.param.name); });
+
+TEST(DetailPresetFile, CoversEveryListItem)
+{
+    const char* expected[] = {nullptr,  "default", "verylow", "low",
+                              "normal", "high",    "veryhigh"};
+    for (int index = 0; index < 7; ++index) {
+        const auto file = detailPresetFile(index);
+        if (!expected[index])
+            EXPECT_FALSE(file) << index;
+        else
+            EXPECT_EQ(file, QString("launcher-resource/detail-%1.cfg").arg(expected[index]))
+                << index;
+    }
+    EXPECT_FALSE(detailPresetFile(-1));
+}
+
+} // namespace

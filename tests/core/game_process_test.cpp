@@ -1,0 +1,116 @@
+#include "launch/game_process.h"
+
+#include "app/launcher_error.h"
+#include "support/qt_printing.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Starts real programs in a temporary folder that is the current folder, as
+// the launcher's own folder is.
+class GameProcessTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_previous = QDir::currentPath();
+        ASSERT_TRUE(QDir::setCurrent(m_folder.path()));
+    }
+    void TearDown() override { QDir::setCurrent(m_previous); }
+
+    static void writeScript(const QString& name, const QByteArray& body, bool executable)
+    {
+        QFile file(name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("#!/bin/sh\n" + body);
+        file.close();
+        QFile::Permissions permissions = QFile::ReadOwner | QFile::WriteOwner;
+        if (executable)
+            permissions |= QFile::ExeOwner;
+        file.setPermissions(permissions);
+    }
+
+    // Waits for the detached program to leave its record of the arguments.
+    static QStringList recordedArguments(const QString& record = "args.txt")
+    {
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < 10000) {
+            QFile file(record);
+            if (file.open(QIODevice::ReadOnly)) {
+                const QByteArray content = file.readAll();
+                if (content.endsWith("<end>\n"))
+                    return QString::fromUtf8(content.chopped(6)).split('\n', Qt::SkipEmptyParts);
+            }
+            QThread::msleep(20);
+        }
+        return {"<no record>"};
+    }
+
+    static constexpr const char* recorder =
+        "for a in \"$@\"; do echo \"$0|$(pwd)|$a\" >> args.tmp; done\n"
+        "echo '<end>' >> args.tmp; mv args.tmp args.txt\n";
+
+    QTemporaryDir m_folder;
+    QString m_previous;
+};
+
+TEST_F(GameProcessTest, StartsTheEngineFromTheCurrentFolderWithEveryArgument)
+{
+    writeScript("engine", recorder, true);
+    startGame(gameCommand("engine", {"-iwad", "my data.ipk3", "", "+set"}));
+    const QString prefix = m_folder.filePath("engine") + "|" + m_folder.path() + "|";
+    EXPECT_EQ(recordedArguments(),
+              (QStringList{prefix + "-iwad", prefix + "my data.ipk3", prefix, prefix + "+set"}));
+}
+
+TEST_F(GameProcessTest, PrefersTheCommandScript)
+{
+    writeScript("engine", "touch engine-ran\n", true);
+    writeScript("vor.cmd", recorder, false);
+    const GameCommand command = gameCommand("engine", {"-iwad", "vor.ipk3"});
+    EXPECT_EQ(command.program, "/bin/sh");
+    startGame(command);
+    const QString prefix = m_folder.filePath("vor.cmd") + "|" + m_folder.path() + "|";
+    EXPECT_EQ(recordedArguments(), (QStringList{prefix + "-iwad", prefix + "vor.ipk3"}));
+    EXPECT_FALSE(QFile::exists("engine-ran"));
+
+    QFile::setPermissions("vor.cmd", QFile::ReadOwner | QFile::ExeOwner);
+    EXPECT_EQ(gameCommand("engine", {}).program, m_folder.filePath("vor.cmd"));
+}
+
+TEST_F(GameProcessTest, IgnoresAFolderNamedLikeTheScriptAndNeverSearchesThePath)
+{
+    ASSERT_TRUE(QDir().mkdir("vor.cmd"));
+    EXPECT_EQ(gameCommand("sh", {}).program, m_folder.filePath("sh"));
+}
+
+TEST_F(GameProcessTest, StartFailureCarriesTheSystemReason)
+{
+    const struct {
+        QString engine;
+        QString reason;
+    } cases[] = {
+        {"missing.exe", "No such file or directory"},
+        {".", "Permission denied"},
+        {"plain", "Permission denied"},
+    };
+    writeScript("plain", "true\n", false);
+    for (const auto& c : cases) {
+        try {
+            startGame(gameCommand(c.engine, {}));
+            FAIL() << c.engine.toStdString() << " started";
+        } catch (const LauncherError& error) {
+            EXPECT_TRUE(error.message().contains(c.reason)) << error.what();
+        }
+    }
+    EXPECT_THROW(gameCommand("", {}), LauncherError);
+}
+
+} // namespace

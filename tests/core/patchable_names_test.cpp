@@ -1,0 +1,34 @@
+#include "launch/patchable_names.h"
+
+#include "support/qt_printing.h"
+
+#include <gtest/gtest.h>
+
+TEST(PatchableNames, FieldsAreReadAtTheirFullWidth)
+{
+    const QString padding = "PADDINGPADDINGPADDINGPADDINGFORYOURHEXEDITMODIFICATIONS";
+    EXPECT_EQ(rawEngineExecutable(), "vor.exe:" + padding);
+    EXPECT_EQ(rawEngineExecutable().size(), 63);
+    EXPECT_EQ(rawDataArchive(), "vor.ipk3:" + padding);
+    EXPECT_EQ(rawDataArchive().size(), 64);
+}
+
+TEST(PatchableNames, CutAtColonKeepsTheNameBeforeTheFirstColon)
+{
+    const struct {
+        QString field;
+        QString name;
+    } cases[] = {
+        {rawEngineExecutable(), "vor.exe"},
+        {rawDataArchive(), "vor.ipk3"},
+        {"game.exe:" + QString(27, 'x') + ":" + QString(26, 'y'), "game.exe"},
+        {QString(63, 'n'), QString(63, 'n')},
+        {":vor.exe", ""},
+        {QString(62, 'e') + ":", QString(62, 'e')},
+    };
+    for (const auto& c : cases) {
+        QString text = c.field;
+        cutAtColon(text);
+        EXPECT_EQ(text, c.name);
+    }
+}

@@ -1,0 +1,126 @@
+#include "window/settings_file.h"
+
+#include "app/launcher_error.h"
+#include "support/qt_printing.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class SettingsFileTest : public testing::Test {
+protected:
+    QString path() const { return m_folder.filePath("vor-launcher.ini"); }
+
+    void write(const QByteArray& content) const
+    {
+        QFile file(path());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    }
+
+    QByteArray read() const
+    {
+        QFile file(path());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+    }
+
+    QTemporaryDir m_folder;
+};
+
+TEST_F(SettingsFileTest, MissingFileGivesDefaultsAndFirstSaveWritesFourLines)
+{
+    const StoredSettings settings = readSettingsFile(path());
+    EXPECT_FALSE(settings.devCommentary);
+    EXPECT_EQ(settings.displacementTextures, 0);
+    EXPECT_FALSE(settings.launchWithAddon);
+    EXPECT_TRUE(settings.addonTitle.isEmpty());
+    EXPECT_TRUE(settings.addonFileName.isEmpty());
+
+    saveSettingsFile(path(), settings);
+    EXPECT_EQ(read(), "[Launcher]\r\nDevCommentary=0\r\nDisplacementTextures=0\r\nLaunchWithAddon=0\r\n");
+}
+
+TEST_F(SettingsFileTest, ReadsBooleansAndIntegersLeniently)
+{
+    const struct {
+        QByteArray line;
+        bool devCommentary;
+        int displacement;
+    } cases[] = {
+        {"DevCommentary=true", false, 0},   {"DevCommentary=1", true, 0},
+        {"DevCommentary=10", true, 0},      {"DisplacementTextures=7", false, 7},
+        {"DisplacementTextures=-1", false, -1}, {"DisplacementTextures=one", false, 0},
+        {"DisplacementTextures=", false, 0},
+    };
+    for (const auto& c : cases) {
+        write("[launcher]\n" + c.line + "\n");
+        const StoredSettings settings = readSettingsFile(path());
+        EXPECT_EQ(settings.devCommentary, c.devCommentary) << c.line.toStdString();
+        EXPECT_EQ(settings.displacementTextures, c.displacement) << c.line.toStdString();
+    }
+}
+
+TEST_F(SettingsFileTest, AddonKeysAreWrittenOnlyWhenLaunchingWithAddon)
+{
+    write("[Launcher]\naddonTitle='Old title'\naddonFileName=old.vor\n");
+    StoredSettings settings = readSettingsFile(path());
+    EXPECT_EQ(settings.addonTitle, "Old title");
+    settings.addonTitle = "New";
+    settings.addonFileName = "new.vor";
+
+    settings.launchWithAddon = false;
+    saveSettingsFile(path(), settings);
+    EXPECT_EQ(read(), "[Launcher]\r\naddonTitle='Old title'\r\naddonFileName=old.vor\r\n"
+                      "DevCommentary=0\r\nDisplacementTextures=0\r\nLaunchWithAddon=0\r\n");
+
+    settings.launchWithAddon = true;
+    saveSettingsFile(path(), settings);
+    EXPECT_EQ(read(), "[Launcher]\r\naddonTitle=New\r\naddonFileName=new.vor\r\n"
+                      "DevCommentary=0\r\nDisplacementTextures=0\r\nLaunchWithAddon=1\r\n");
+}
+
+TEST_F(SettingsFileTest, SaveCreatesMissingFolders)
+{
+    const QString nested = m_folder.filePath("a/b/vor-launcher.ini");
+    saveSettingsFile(nested, {});
+    EXPECT_TRUE(QFile::exists(nested));
+}
+
+TEST_F(SettingsFileTest, ReadOnlyFileIsNotReplaced)
+{
+    write("[Launcher]\nDevCommentary=1\n");
+    QFile::setPermissions(path(), QFile::ReadOwner);
+    if (QFile(path()).open(QIODevice::Append))
+        GTEST_SKIP() << "running with rights that ignore file permissions";
+    try {
+        saveSettingsFile(path(), {});
+        FAIL() << "a read-only file was replaced";
+    } catch (const LauncherError& error) {
+        EXPECT_TRUE(error.message().contains(path())) << error.what();
+    }
+    EXPECT_EQ(read(), "[Launcher]\nDevCommentary=1\n");
+}
+
+TEST_F(SettingsFileTest, FolderThatCannotBeCreatedIsNamed)
+{
+    write("");
+    const QString blocked = m_folder.filePath("vor-launcher.ini/sub/vor-launcher.ini");
+    try {
+        saveSettingsFile(blocked, {});
+        FAIL() << "no error for a folder that cannot be created";
+    } catch (const LauncherError& error) {
+        EXPECT_TRUE(error.message().contains(m_folder.filePath("vor-launcher.ini/sub")))
+            << error.what();
+    }
+}
+
+TEST_F(SettingsFileTest, UnreadableFileIsAnError)
+{
+    ASSERT_TRUE(QDir(m_folder.path()).mkdir("vor-launcher.ini"));
+    EXPECT_THROW(readSettingsFile(path()), LauncherError);
+}
+
+} // namespace

@@ -1,0 +1,46 @@
+#include "app/translatable_texts.h"
+
+#include "app/po_catalogue.h"
+#include "support/qt_printing.h"
+
+#include <QSet>
+
+#include <gtest/gtest.h>
+
+TEST(TranslatableTexts, RegistryHoldsEveryTextOnceInOrder)
+{
+    QSet<QString> keys;
+    for (std::size_t i = 0; i < textCount; ++i) {
+        const TextDefinition& definition = textDefinitions()[i];
+        EXPECT_EQ(std::size_t(definition.id), i);
+        const QString key = QString::fromUtf8(definition.key);
+        EXPECT_TRUE(key.startsWith("unit1.rs") || key.startsWith("unit2.rs")) << definition.key;
+        EXPECT_FALSE(keys.contains(key)) << definition.key;
+        keys.insert(key);
+    }
+    EXPECT_EQ(keys.size(), 32);
+}
+
+TEST(TranslatableTexts, CatalogueReplacesOnlyTheTextsItTranslates)
+{
+    const auto catalogue = PoCatalogue::parse("#: unit1.rsplay\n"
+                                              "msgid \"Play\"\n"
+                                              "msgstr \"Spielen\"\n"
+                                              "\n"
+                                              "msgid \"Use last settings\"\n"
+                                              "msgstr \"Letzte Einstellungen\"\n");
+    ASSERT_TRUE(catalogue);
+    TranslatableTexts texts;
+    EXPECT_EQ(texts[TextId::play], "Play");
+    texts.applyCatalogue(*catalogue);
+    EXPECT_EQ(texts[TextId::play], "Spielen");
+    EXPECT_EQ(texts[TextId::useLastSettings], "Letzte Einstellungen");
+    EXPECT_EQ(texts[TextId::exit], "Exit");
+    EXPECT_EQ(texts[TextId::andMore], ", and %d more");
+}
+
+TEST(TranslatableTexts, CatalogueFileNameKeepsTheCodeAsGiven)
+{
+    EXPECT_EQ(catalogueFileName("PL"), "language/Vorthane - Launcher.PL.po");
+    EXPECT_EQ(catalogueFileName("de"), "language/Vorthane - Launcher.de.po");
+}
