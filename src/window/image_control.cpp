@@ -1,5 +1,6 @@
 #include "image_control.h"
 
+#include <QMouseEvent>
 #include <QPainter>
 
 ImageControl::ImageControl(QWidget* parent)
@@ -20,7 +21,7 @@ void ImageControl::paintEvent(QPaintEvent*)
     painter.drawImage(rect(), m_picture);
 }
 
-void ImageControl::mousePressEvent(QMouseEvent*)
+void ImageControl::mousePressEvent(QMouseEvent* event)
 {
-    emit mouseDown();
+    emit mouseDown(event->globalPosition().toPoint());
 }

@@ -15,7 +15,7 @@ public:
     const QImage& picture() const { return m_picture; }
 
 signals:
-    void mouseDown();
+    void mouseDown(const QPoint& globalPosition);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -63,12 +63,13 @@ void TForm1::createControls()
         auto* control = new QComboBox(parent);
         control->setObjectName(QString::fromLatin1(name));
         control->resize(100, 23);
-        return control;
+        return noDragThrough(control);
     };
     const auto button = [&](const char* name, int width, void (TForm1::*handler)()) {
         auto* control = new QPushButton(this);
         control->setObjectName(QString::fromLatin1(name));
         control->resize(width, 25);
+        noDragThrough(control);
         if (handler)
             connect(control, &QPushButton::clicked, this, handler);
         return control;
@@ -100,6 +101,7 @@ void TForm1::createControls()
     lblActiveAddon->setText(QStringLiteral("ACTIVEADDON"));
     chkbLaunchWithAddon = new QCheckBox(pnlActiveAddon);
     chkbLaunchWithAddon->setObjectName(QStringLiteral("chkbLaunchWithAddon"));
+    noDragThrough(chkbLaunchWithAddon);
 
     btnPlay = button("btnPlay", 75, &TForm1::btnPlayClick);
     btnExit = button("btnExit", 75, &TForm1::btnExitClick);
@@ -240,20 +242,20 @@ void TForm1::chkbLaunchWithAddonVisibilityChange(bool visible)
     arrangeControls();
 }
 
-void TForm1::FormMouseDown()
+void TForm1::FormMouseDown(const QPoint& globalPosition)
 {
-    m_drag->start();
+    m_drag->start(globalPosition);
 }
 
-void TForm1::mousePressEvent(QMouseEvent*)
+void TForm1::mousePressEvent(QMouseEvent* event)
 {
-    FormMouseDown();
+    FormMouseDown(event->globalPosition().toPoint());
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == pnlSettingsControls && event->type() == QEvent::MouseButtonPress) {
-        FormMouseDown();
+        FormMouseDown(static_cast<QMouseEvent*>(event)->globalPosition().toPoint());
         return true;
     }
     return QWidget::eventFilter(watched, event);

@@ -59,7 +59,7 @@ public:
     void settingsControlsHorizontal(bool horizontal);
 
 public slots:
-    void FormMouseDown();
+    void FormMouseDown(const QPoint& globalPosition);
     void Timer1Timer();
     void btnPlayClick();
     void btnExitClick();

@@ -1,7 +1,6 @@
 #include "window_drag.h"
 
-#include <QCursor>
-#include <QEvent>
+#include <QMouseEvent>
 #include <QWidget>
 #include <QWindow>
 
@@ -11,12 +10,12 @@ WindowDrag::WindowDrag(QWidget* window)
 {
 }
 
-void WindowDrag::start()
+void WindowDrag::start(const QPoint& pressed)
 {
     QWindow* handle = m_window->windowHandle();
     if (handle && handle->startSystemMove())
         return;
-    m_grabOffset = QCursor::pos() - m_window->pos();
+    m_grabOffset = pressed - m_window->pos();
     m_following = true;
     m_window->installEventFilter(this);
     m_window->grabMouse();
@@ -28,7 +27,7 @@ bool WindowDrag::eventFilter(QObject* watched, QEvent* event)
         return false;
     switch (event->type()) {
     case QEvent::MouseMove:
-        m_window->move(QCursor::pos() - m_grabOffset);
+        m_window->move(static_cast<QMouseEvent*>(event)->globalPosition().toPoint() - m_grabOffset);
         return true;
     case QEvent::MouseButtonRelease:
         m_following = false;

@@ -12,7 +12,8 @@ class WindowDrag : public QObject {
 public:
     explicit WindowDrag(QWidget* window);
 
-    void start();
+    // `pressed` is where the mouse button went down, in screen coordinates.
+    void start(const QPoint& pressed);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

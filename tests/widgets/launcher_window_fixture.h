@@ -1,0 +1,56 @@
+#pragma once
+
+#include "window/tform1.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+// A launcher window created in an empty temporary game folder, which is the
+// current folder while the test runs.
+class LauncherWindowTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_previous = QDir::currentPath();
+        ASSERT_TRUE(QDir::setCurrent(m_folder.path()));
+    }
+
+    void TearDown() override
+    {
+        m_form.reset();
+        QDir::setCurrent(m_previous);
+    }
+
+    TForm1& createForm(const TranslatableTexts& texts = {})
+    {
+        m_form = std::make_unique<TForm1>(CommandLine{}, texts);
+        return *m_form;
+    }
+
+    // Shows the window and lets the one-shot sizing pass run.
+    TForm1& showForm(const TranslatableTexts& texts = {})
+    {
+        TForm1& form = createForm(texts);
+        form.show();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !form.delayedExecutionTimer->isActive(); }));
+        return form;
+    }
+
+    static void writeFile(const QString& name, const QByteArray& content)
+    {
+        QFile file(name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    }
+
+    QTemporaryDir m_folder;
+    QString m_previous;
+    std::unique_ptr<TForm1> m_form;
+};
