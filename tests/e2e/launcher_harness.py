@@ -1,0 +1,161 @@
+"""Drives the installed launcher in a temporary game folder on a real X server.
+
+The engine of each game folder is a small script that records the arguments
+it receives, so that a test can compare the exact argument vector.
+"""
+
+import os
+import shutil
+import subprocess
+import tempfile
+import time
+import unittest
+from pathlib import Path
+
+BUILD_DIR = Path(os.environ.get("LAUNCHER_BUILD_DIR", Path(__file__).resolve().parents[2] / "build"))
+
+RECORDING_ENGINE = """#!/bin/sh
+# Records its arguments, NUL-separated, and the folder it was started in.
+pwd > "{record}.tmp.pwd"
+printf '%s\\0' "$0" "$@" > "{record}.tmp"
+mv "{record}.tmp.pwd" "{record}.pwd"
+mv "{record}.tmp" "{record}"
+"""
+
+DEFAULT_TIMEOUT = 20
+
+
+class XServer:
+    """An Xvfb display of its own, without a window manager."""
+
+    def __init__(self):
+        read_end, write_end = os.pipe()
+        self.process = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
+            pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(write_end)
+        with os.fdopen(read_end) as numbers:
+            self.display = ":" + numbers.readline().strip()
+
+    def stop(self):
+        self.process.terminate()
+        self.process.wait(timeout=10)
+
+
+class GameFolder:
+    """A temporary game folder with the launcher installed into it."""
+
+    def __init__(self):
+        self._temporary = tempfile.TemporaryDirectory(prefix="vorthane-e2e-")
+        self.path = Path(self._temporary.name)
+        subprocess.run(["cmake", "--install", str(BUILD_DIR), "--prefix", str(self.path)],
+                       check=True, stdout=subprocess.DEVNULL)
+        self.launcher = self.path / "vorthane-launcher"
+
+    def cleanup(self):
+        self._temporary.cleanup()
+
+    def add_recording_engine(self, name="vor.exe", executable=True):
+        script = self.path / name
+        script.write_text(RECORDING_ENGINE.format(record=self.path / "engine-record"))
+        script.chmod(0o755 if executable else 0o644)
+        return script
+
+    def write(self, name, content: bytes):
+        target = self.path / name
+        target.parent.mkdir(parents=True, exist_ok=True)
+        target.write_bytes(content)
+
+    def read(self, name) -> bytes:
+        return (self.path / name).read_bytes()
+
+    def engine_record(self, timeout=DEFAULT_TIMEOUT):
+        """The engine's argument vector (program first) and its working folder."""
+        record = self.path / "engine-record"
+        deadline = time.monotonic() + timeout
+        while not record.exists():
+            if time.monotonic() > deadline:
+                raise AssertionError("the engine was not started")
+            time.sleep(0.05)
+        arguments = record.read_bytes().split(b"\0")[:-1]
+        folder = Path(str(record) + ".pwd").read_text().strip()
+        return [a.decode() for a in arguments], folder
+
+
+class Launcher:
+    """One run of the launcher, started from another folder than its own."""
+
+    def __init__(self, x_server, game, arguments=()):
+        environment = dict(os.environ, DISPLAY=x_server.display, LANG="C", LC_ALL="C")
+        environment.pop("QT_QPA_PLATFORM", None)
+        self.display = x_server.display
+        self.process = subprocess.Popen([str(game.launcher), *arguments], cwd="/",
+                                        env=environment, stdout=subprocess.DEVNULL,
+                                        stderr=subprocess.DEVNULL)
+
+    def xdotool(self, *arguments, timeout=DEFAULT_TIMEOUT):
+        result = subprocess.run(["xdotool", *arguments], env=dict(os.environ, DISPLAY=self.display),
+                                capture_output=True, text=True, timeout=timeout, check=True)
+        return result.stdout.split()
+
+    def window(self, name_pattern, timeout=DEFAULT_TIMEOUT):
+        """The id of the visible window whose name matches, once it exists."""
+        deadline = time.monotonic() + timeout
+        while time.monotonic() < deadline:
+            if self.process.poll() is not None:
+                raise AssertionError(f"the launcher ended with {self.process.returncode}")
+            try:
+                found = self.xdotool("search", "--onlyvisible", "--name", name_pattern)
+            except subprocess.CalledProcessError:
+                found = []
+            if found:
+                return found[-1]
+            time.sleep(0.1)
+        raise AssertionError(f"no window named {name_pattern}")
+
+    def press(self, window, *keys):
+        self.xdotool("windowfocus", "--sync", window)
+        time.sleep(0.2)
+        self.xdotool("key", "--delay", "60", *keys)
+
+    def main_window(self):
+        window = self.window("^Vorthane$")
+        time.sleep(0.3)  # the sizing pass runs once the event loop starts
+        return window
+
+    def press_play(self):
+        self.press(self.main_window(), "space")
+
+    def wait_for_exit(self, timeout=DEFAULT_TIMEOUT):
+        return self.process.wait(timeout=timeout)
+
+    def is_running(self):
+        return self.process.poll() is None
+
+    def stop(self):
+        if self.is_running():
+            self.process.kill()
+            self.process.wait()
+
+
+class LauncherTestCase(unittest.TestCase):
+    """Each test gets a fresh game folder; the X server is shared by the module."""
+
+    x_server = None
+
+    @classmethod
+    def setUpClass(cls):
+        cls.x_server = XServer()
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.x_server.stop()
+
+    def setUp(self):
+        self.game = GameFolder()
+        self.addCleanup(self.game.cleanup)
+
+    def start(self, *arguments, game=None):
+        launcher = Launcher(self.x_server, game or self.game, arguments)
+        self.addCleanup(launcher.stop)
+        return launcher
