@@ -6,8 +6,7 @@ namespace {
 
 class MalformedCatalogue {};
 
-int hexValue(char c)
-{
+int hexValue(char c) {
     if (c >= '0' && c <= '9')
         return c - '0';
     if (c >= 'a' && c <= 'f')
@@ -18,8 +17,7 @@ int hexValue(char c)
 }
 
 // Reads one C-quoted string that must make up the rest of `text`.
-QByteArray unquote(QByteArray text)
-{
+QByteArray unquote(QByteArray text) {
     text = text.trimmed();
     if (text.size() < 2 || text.front() != '"')
         throw MalformedCatalogue{};
@@ -39,14 +37,33 @@ QByteArray unquote(QByteArray text)
             throw MalformedCatalogue{};
         const char e = text[i++];
         switch (e) {
-        case 'n': result.append('\n'); break;
-        case 't': result.append('\t'); break;
-        case 'r': result.append('\r'); break;
-        case 'a': result.append('\a'); break;
-        case 'b': result.append('\b'); break;
-        case 'f': result.append('\f'); break;
-        case 'v': result.append('\v'); break;
-        case '\\': case '"': case '\'': case '?': result.append(e); break;
+        case 'n':
+            result.append('\n');
+            break;
+        case 't':
+            result.append('\t');
+            break;
+        case 'r':
+            result.append('\r');
+            break;
+        case 'a':
+            result.append('\a');
+            break;
+        case 'b':
+            result.append('\b');
+            break;
+        case 'f':
+            result.append('\f');
+            break;
+        case 'v':
+            result.append('\v');
+            break;
+        case '\\':
+        case '"':
+        case '\'':
+        case '?':
+            result.append(e);
+            break;
         case 'x': {
             int value = 0;
             int digits = 0;
@@ -81,13 +98,14 @@ struct PendingEntry {
     std::optional<QByteArray> msgid;
     std::optional<QByteArray> msgstr;
     QByteArray* continued = nullptr; // the string that a following "..." line extends
-    bool hasContent() const { return msgid || msgstr || !identifier.isEmpty() || fuzzy || badformat; }
+    bool hasContent() const {
+        return msgid || msgstr || !identifier.isEmpty() || fuzzy || badformat;
+    }
 };
 
 } // namespace
 
-std::optional<PoCatalogue> PoCatalogue::parse(const QByteArray& content)
-{
+std::optional<PoCatalogue> PoCatalogue::parse(const QByteArray& content) {
     PoCatalogue catalogue;
     PendingEntry entry;
     QByteArray msgctxt; // read for well-formedness; the launcher's texts have no context
@@ -178,16 +196,14 @@ std::optional<PoCatalogue> PoCatalogue::parse(const QByteArray& content)
     return catalogue;
 }
 
-std::optional<PoCatalogue> PoCatalogue::load(const QString& fileName)
-{
+std::optional<PoCatalogue> PoCatalogue::load(const QString& fileName) {
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
     return parse(file.readAll());
 }
 
-std::optional<QString> PoCatalogue::translate(const QString& key, const QString& english) const
-{
+std::optional<QString> PoCatalogue::translate(const QString& key, const QString& english) const {
     auto found = m_byIdentifier.constFind(key.toLower());
     if (found == m_byIdentifier.cend()) {
         found = m_byMsgid.constFind(english);

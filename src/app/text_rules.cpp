@@ -1,7 +1,6 @@
 #include "text_rules.h"
 
-QString asciiLower(const QString& text)
-{
+QString asciiLower(const QString& text) {
     QString result = text;
     for (QChar& c : result) {
         if (c >= u'A' && c <= u'Z')
@@ -10,9 +9,10 @@ QString asciiLower(const QString& text)
     return result;
 }
 
-QString trimControlAndBlank(const QString& text)
-{
-    const auto isTrimmed = [](QChar c) { return c.unicode() <= 32; };
+QString trimControlAndBlank(const QString& text) {
+    const auto isTrimmed = [](QChar c) {
+        return c.unicode() <= 32;
+    };
     qsizetype begin = 0;
     qsizetype end = text.size();
     while (begin < end && isTrimmed(text[begin]))

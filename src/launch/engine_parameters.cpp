@@ -2,8 +2,7 @@
 
 #include <array>
 
-std::optional<QString> detailPresetFile(int detailPresetIndex)
-{
+std::optional<QString> detailPresetFile(int detailPresetIndex) {
     static const std::array<const char*, 7> files{
         nullptr,
         "launcher-resource/detail-default.cfg",
@@ -19,8 +18,7 @@ std::optional<QString> detailPresetFile(int detailPresetIndex)
     return QString::fromLatin1(files[detailPresetIndex]);
 }
 
-QStringList buildEngineParameters(const LaunchSettings& settings)
-{
+QStringList buildEngineParameters(const LaunchSettings& settings) {
     QStringList parameters;
     addEngineParameters(parameters, QStringLiteral("-iwad"), settings.dataArchive);
     if (!settings.addonFileName.isEmpty() && settings.launchWithAddon)

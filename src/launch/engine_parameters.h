@@ -12,8 +12,7 @@ std::optional<QString> detailPresetFile(int detailPresetIndex);
 
 // Appends each text as one parameter, in the order given.
 template <typename... Texts>
-void addEngineParameters(QStringList& parameters, const Texts&... texts)
-{
+void addEngineParameters(QStringList& parameters, const Texts&... texts) {
     (parameters.append(texts), ...);
 }
 

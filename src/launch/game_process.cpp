@@ -12,8 +12,7 @@ const QString commandScript = QStringLiteral("vor.cmd");
 
 } // namespace
 
-GameCommand gameCommand(const QString& engineExecutable, const QStringList& parameters)
-{
+GameCommand gameCommand(const QString& engineExecutable, const QStringList& parameters) {
     const QFileInfo script(commandScript);
     if (script.isFile()) {
         const QString path = script.absoluteFilePath();
@@ -22,12 +21,12 @@ GameCommand gameCommand(const QString& engineExecutable, const QStringList& para
         return {QStringLiteral("/bin/sh"), QStringList{path} + parameters};
     }
     if (engineExecutable.isEmpty())
-        throw LauncherError(QStringLiteral("The game could not be started: the engine's name is empty."));
+        throw LauncherError(
+            QStringLiteral("The game could not be started: the engine's name is empty."));
     return {QDir::current().absoluteFilePath(engineExecutable), parameters};
 }
 
-void startGame(const GameCommand& command)
-{
+void startGame(const GameCommand& command) {
     QProcess process;
     process.setProgram(command.program);
     process.setArguments(command.arguments);

@@ -4,8 +4,7 @@
 
 namespace {
 
-QStringList splitLines(const QString& text)
-{
+QStringList splitLines(const QString& text) {
     QStringList lines;
     qsizetype start = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {
@@ -21,8 +20,7 @@ QStringList splitLines(const QString& text)
     return lines;
 }
 
-QString withoutOuterQuotes(const QString& value)
-{
+QString withoutOuterQuotes(const QString& value) {
     if (value.size() >= 2 && (value.front() == u'"' || value.front() == u'\'') &&
         value.back() == value.front())
         return value.mid(1, value.size() - 2);
@@ -31,8 +29,7 @@ QString withoutOuterQuotes(const QString& value)
 
 } // namespace
 
-IniDocument IniDocument::parse(const QByteArray& content)
-{
+IniDocument IniDocument::parse(const QByteArray& content) {
     IniDocument document;
     for (const QString& rawLine : splitLines(QString::fromUtf8(content))) {
         const QString line = trimControlAndBlank(rawLine);
@@ -57,8 +54,7 @@ IniDocument IniDocument::parse(const QByteArray& content)
     return document;
 }
 
-IniDocument::Section* IniDocument::findSection(const QString& name)
-{
+IniDocument::Section* IniDocument::findSection(const QString& name) {
     for (Section& section : m_sections) {
         if (section.name.compare(name, Qt::CaseInsensitive) == 0)
             return &section;
@@ -66,13 +62,11 @@ IniDocument::Section* IniDocument::findSection(const QString& name)
     return nullptr;
 }
 
-const IniDocument::Section* IniDocument::findSection(const QString& name) const
-{
+const IniDocument::Section* IniDocument::findSection(const QString& name) const {
     return const_cast<IniDocument*>(this)->findSection(name);
 }
 
-std::optional<QString> IniDocument::value(const QString& section, const QString& key) const
-{
+std::optional<QString> IniDocument::value(const QString& section, const QString& key) const {
     if (const Section* found = findSection(section)) {
         for (const Line& line : found->lines) {
             if (!line.key.isEmpty() && line.key.compare(key, Qt::CaseInsensitive) == 0)
@@ -82,8 +76,7 @@ std::optional<QString> IniDocument::value(const QString& section, const QString&
     return std::nullopt;
 }
 
-void IniDocument::setValue(const QString& section, const QString& key, const QString& value)
-{
+void IniDocument::setValue(const QString& section, const QString& key, const QString& value) {
     Section* found = findSection(section);
     if (!found) {
         m_sections.append({section, {}});
@@ -98,8 +91,7 @@ void IniDocument::setValue(const QString& section, const QString& key, const QSt
     found->lines.append({key, value});
 }
 
-QByteArray IniDocument::toBytes() const
-{
+QByteArray IniDocument::toBytes() const {
     QString text;
     for (const QString& line : m_preamble)
         text += line + QStringLiteral("\r\n");

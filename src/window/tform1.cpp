@@ -33,16 +33,14 @@ TForm1::TForm1(const CommandLine& commandLine, const TranslatableTexts& texts, Q
     , m_texts(texts)
     , m_drag(new WindowDrag(this))
     , m_engineExecutable(rawEngineExecutable())
-    , m_dataArchive(rawDataArchive())
-{
+    , m_dataArchive(rawDataArchive()) {
     createControls();
     if (const QScreen* display = screen())
         move(display->availableGeometry().center() - rect().center());
     runReportingErrors([this] { FormCreate(); });
 }
 
-void TForm1::createControls()
-{
+void TForm1::createControls() {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Vorthane"));
     resize(900, 300);
@@ -128,8 +126,7 @@ void TForm1::createControls()
     arrangeControls();
 }
 
-void TForm1::setFocusOrder()
-{
+void TForm1::setFocusOrder() {
     QWidget* const order[] = {btnPlay,
                               btnExit,
                               btnAddonScan,
@@ -145,14 +142,12 @@ void TForm1::setFocusOrder()
     btnPlay->setFocus();
 }
 
-void TForm1::FormCreate()
-{
+void TForm1::FormCreate() {
     lblDetailPreset->setText(m_texts[TextId::detailPreset]);
-    cbDetailPreset->addItems({m_texts[TextId::useLastSettings],
-                              m_texts[TextId::resetToDefaultSettings],
-                              m_texts[TextId::veryLowDetail], m_texts[TextId::lowDetail],
-                              m_texts[TextId::normalDetail], m_texts[TextId::highDetail],
-                              m_texts[TextId::veryHighDetail]});
+    cbDetailPreset->addItems(
+        {m_texts[TextId::useLastSettings], m_texts[TextId::resetToDefaultSettings],
+         m_texts[TextId::veryLowDetail], m_texts[TextId::lowDetail], m_texts[TextId::normalDetail],
+         m_texts[TextId::highDetail], m_texts[TextId::veryHighDetail]});
     cbDetailPreset->setCurrentIndex(0);
     lblDisplacementTextures->setText(m_texts[TextId::displacementTextures]);
     cbDisplacementTextures->addItems({m_texts[TextId::displacementTexturesDisable],
@@ -183,8 +178,7 @@ void TForm1::FormCreate()
     delayedExecutionTimer->start(1);
 }
 
-void TForm1::loadSettings()
-{
+void TForm1::loadSettings() {
     const StoredSettings stored =
         readSettingsFile(settingsFilePath(m_commandLine.launcherMainPath));
     chkbDeveloperCommentary->setChecked(stored.devCommentary);
@@ -197,7 +191,7 @@ void TForm1::loadSettings()
     chkbLaunchWithAddon->setChecked(stored.launchWithAddon);
     if (!m_addonTitle.isEmpty() && !m_addonFileName.isEmpty()) {
         lblActiveAddon->setText(m_addonTitle.startsWith(u'"') ? m_addonTitle
-                                                               : u'"' + m_addonTitle + u'"');
+                                                              : u'"' + m_addonTitle + u'"');
         arrangeControls();
     } else {
         chkbLaunchWithAddon->setChecked(false);
@@ -205,8 +199,7 @@ void TForm1::loadSettings()
     }
 }
 
-void TForm1::saveSettings()
-{
+void TForm1::saveSettings() {
     StoredSettings settings;
     settings.devCommentary = chkbDeveloperCommentary->isChecked();
     settings.displacementTextures = cbDisplacementTextures->currentIndex();
@@ -216,8 +209,7 @@ void TForm1::saveSettings()
     saveSettingsFile(settingsFilePath(m_commandLine.launcherMainPath), settings);
 }
 
-void TForm1::launchGame()
-{
+void TForm1::launchGame() {
     LaunchSettings settings;
     settings.engineExecutable = m_engineExecutable;
     settings.dataArchive = m_dataArchive;
@@ -232,8 +224,7 @@ void TForm1::launchGame()
     startGame(gameCommand(settings.engineExecutable, buildEngineParameters(settings)));
 }
 
-void TForm1::chkbLaunchWithAddonVisibilityChange(bool visible)
-{
+void TForm1::chkbLaunchWithAddonVisibilityChange(bool visible) {
     if (chkbLaunchWithAddon->isHidden() != visible)
         return;
     chkbLaunchWithAddon->setVisible(visible);
@@ -242,18 +233,15 @@ void TForm1::chkbLaunchWithAddonVisibilityChange(bool visible)
     arrangeControls();
 }
 
-void TForm1::FormMouseDown(const QPoint& globalPosition)
-{
+void TForm1::FormMouseDown(const QPoint& globalPosition) {
     m_drag->start(globalPosition);
 }
 
-void TForm1::mousePressEvent(QMouseEvent* event)
-{
+void TForm1::mousePressEvent(QMouseEvent* event) {
     FormMouseDown(event->globalPosition().toPoint());
 }
 
-bool TForm1::eventFilter(QObject* watched, QEvent* event)
-{
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     if (watched == pnlSettingsControls && event->type() == QEvent::MouseButtonPress) {
         FormMouseDown(static_cast<QMouseEvent*>(event)->globalPosition().toPoint());
         return true;
@@ -261,8 +249,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
-void TForm1::Timer1Timer()
-{
+void TForm1::Timer1Timer() {
     Timer1->setInterval(overlayStepInterval);
     if (!m_overlayDescending) {
         ++m_overlayOffset;
@@ -280,15 +267,13 @@ void TForm1::Timer1Timer()
     arrangeControls();
 }
 
-void TForm1::btnPlayClick()
-{
+void TForm1::btnPlayClick() {
     saveSettings();
     launchGame();
     QApplication::quit();
 }
 
-void TForm1::btnExitClick()
-{
+void TForm1::btnExitClick() {
     m_exitRequested = true;
     QApplication::quit();
 }

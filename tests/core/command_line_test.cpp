@@ -14,15 +14,13 @@ struct CommandLineCase {
     QStringList passThrough;
 };
 
-void PrintTo(const CommandLineCase& c, std::ostream* out)
-{
+void PrintTo(const CommandLineCase& c, std::ostream* out) {
     *out << c.name;
 }
 
 class CommandLineTest : public testing::TestWithParam<CommandLineCase> {};
 
-TEST_P(CommandLineTest, SplitsOptionsFromEngineArguments)
-{
+TEST_P(CommandLineTest, SplitsOptionsFromEngineArguments) {
     const CommandLineCase& c = GetParam();
     const CommandLine result = parseCommandLine(c.arguments);
     EXPECT_EQ(result.launcherMainPath, c.mainPath);
@@ -36,22 +34,43 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, CommandLineTest,
     testing::Values(
         CommandLineCase{"none", {}, P, {}, {}},
-        CommandLineCase{"mainPathTrailingSlash", {"-launcher_mainpath", "/games/x/"}, "/games/x/", {}, {}},
+        CommandLineCase{
+            "mainPathTrailingSlash", {"-launcher_mainpath", "/games/x/"}, "/games/x/", {}, {}},
         CommandLineCase{"mainPathNoSlash", {"-launcher_mainpath", "/games/x"}, "/games/x/", {}, {}},
-        CommandLineCase{"mainPathBackslash", {"-launcher_mainpath", "D:\\Games\\X\\"}, "D:\\Games\\X/", {}, {}},
-        CommandLineCase{"mainPathOnlyOneSeparatorRemoved", {"-launcher_mainpath", "a//"}, "a//", {}, {}},
+        CommandLineCase{
+            "mainPathBackslash", {"-launcher_mainpath", "D:\\Games\\X\\"}, "D:\\Games\\X/", {}, {}},
+        CommandLineCase{
+            "mainPathOnlyOneSeparatorRemoved", {"-launcher_mainpath", "a//"}, "a//", {}, {}},
         CommandLineCase{"mainPathEmpty", {"-launcher_mainpath", ""}, "/", {}, {}},
         CommandLineCase{"languageAmongEngineArguments",
-                        {"+skill", "3", "-launcher_lang", "pl", "-nosound"}, P, "pl",
+                        {"+skill", "3", "-launcher_lang", "pl", "-nosound"},
+                        P,
+                        "pl",
                         {"+skill", "3", "-nosound"}},
         CommandLineCase{"optionCaseAndValueCase", {"-Launcher_Lang", "PL"}, P, "PL", {}},
         CommandLineCase{"upperCaseMainPath", {"-LAUNCHER_MAINPATH", "x"}, "x/", {}, {}},
-        CommandLineCase{"prefixMatches", {"-launcher_mainpath2", "a", "-launcher_language", "b"}, "a/", "b", {}},
-        CommandLineCase{"optionAtEndPassedOn", {"-nosound", "-launcher_lang"}, P, {}, {"-nosound", "-launcher_lang"}},
-        CommandLineCase{"valueLooksLikeOption", {"-launcher_mainpath", "-launcher_lang", "de"}, "-launcher_lang/", {}, {"de"}},
+        CommandLineCase{"prefixMatches",
+                        {"-launcher_mainpath2", "a", "-launcher_language", "b"},
+                        "a/",
+                        "b",
+                        {}},
+        CommandLineCase{"optionAtEndPassedOn",
+                        {"-nosound", "-launcher_lang"},
+                        P,
+                        {},
+                        {"-nosound", "-launcher_lang"}},
+        CommandLineCase{"valueLooksLikeOption",
+                        {"-launcher_mainpath", "-launcher_lang", "de"},
+                        "-launcher_lang/",
+                        {},
+                        {"de"}},
         CommandLineCase{"emptyLanguage", {"-launcher_lang", ""}, P, {}, {}},
-        CommandLineCase{"lastOneWins", {"-launcher_lang", "de", "-launcher_lang", "fr"}, P, "fr", {}},
-        CommandLineCase{"duplicatesKept", {"+map", "+map", "", "x y"}, P, {}, {"+map", "+map", "", "x y"}}),
-    [](const testing::TestParamInfo<CommandLineCase>& info) { return std::string(info.param.name); });
+        CommandLineCase{
+            "lastOneWins", {"-launcher_lang", "de", "-launcher_lang", "fr"}, P, "fr", {}},
+        CommandLineCase{
+            "duplicatesKept", {"+map", "+map", "", "x y"}, P, {}, {"+map", "+map", "", "x y"}}),
+    [](const testing::TestParamInfo<CommandLineCase>& info) {
+        return std::string(info.param.name);
+    });
 
 } // namespace

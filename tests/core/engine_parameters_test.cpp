@@ -6,8 +6,7 @@
 
 namespace {
 
-LaunchSettings defaults()
-{
+LaunchSettings defaults() {
     LaunchSettings settings;
     settings.engineExecutable = "vor.exe";
     settings.dataArchive = "vor.ipk3";
@@ -20,15 +19,13 @@ struct ParameterCase {
     QStringList expected;
 };
 
-void PrintTo(const ParameterCase& c, std::ostream* out)
-{
+void PrintTo(const ParameterCase& c, std::ostream* out) {
     *out << c.name;
 }
 
 class EngineParametersTest : public testing::TestWithParam<ParameterCase> {};
 
-TEST_P(EngineParametersTest, BuildsTheEngineParameters)
-{
+TEST_P(EngineParametersTest, BuildsTheEngineParameters) {
     LaunchSettings settings = defaults();
     GetParam().change(settings);
     EXPECT_EQ(buildEngineParameters(settings), GetParam().expected);
@@ -41,8 +38,7 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, EngineParametersTest,
     testing::Values(
         ParameterCase{"defaults", [](LaunchSettings&) {}, base + commentaryOff},
-        ParameterCase{"addonNotTicked",
-                      [](LaunchSettings& s) { s.addonFileName = "a.vor"; },
+        ParameterCase{"addonNotTicked", [](LaunchSettings& s) { s.addonFileName = "a.vor"; },
                       base + commentaryOff},
         ParameterCase{"tickedWithoutAddon", [](LaunchSettings& s) { s.launchWithAddon = true; },
                       base + commentaryOff},
@@ -102,10 +98,8 @@ INSTANTIATE_TEST_SUITE_P(
                       QStringList{"-iwad", ""} + commentaryOff}),
     [](const testing::TestParamInfo<ParameterCase>& info) { return std::string(info.param.name); });
 
-TEST(DetailPresetFile, CoversEveryListItem)
-{
-    const char* expected[] = {nullptr,  "default", "verylow", "low",
-                              "normal", "high",    "veryhigh"};
+TEST(DetailPresetFile, CoversEveryListItem) {
+    const char* expected[] = {nullptr, "default", "verylow", "low", "normal", "high", "veryhigh"};
     for (int index = 0; index < 7; ++index) {
         const auto file = detailPresetFile(index);
         if (!expected[index])

@@ -4,8 +4,7 @@
 
 #include <gtest/gtest.h>
 
-TEST(IniDocument, ReadsValuesByTheReadingRules)
-{
+TEST(IniDocument, ReadsValuesByTheReadingRules) {
     const IniDocument document = IniDocument::parse("  stray = before any section\r\n"
                                                     "[launcher]\n"
                                                     "; devcommentary=0\n"
@@ -23,11 +22,11 @@ TEST(IniDocument, ReadsValuesByTheReadingRules)
         QString section, key;
         std::optional<QString> value;
     } cases[] = {
-        {"Launcher", "DevCommentary", "1"},   {"LAUNCHER", "title", "quoted"},
-        {"Launcher", "single", "one"},        {"Launcher", "mixed", "\"mixed'"},
-        {"Launcher", "lone", "\""},           {"Launcher", "inner", "a \"b\" c"},
-        {"Launcher", "split", "a=b"},         {"Other", "Title", "other"},
-        {"Launcher", "stray", std::nullopt},  {"Launcher", "; devcommentary", std::nullopt},
+        {"Launcher", "DevCommentary", "1"},  {"LAUNCHER", "title", "quoted"},
+        {"Launcher", "single", "one"},       {"Launcher", "mixed", "\"mixed'"},
+        {"Launcher", "lone", "\""},          {"Launcher", "inner", "a \"b\" c"},
+        {"Launcher", "split", "a=b"},        {"Other", "Title", "other"},
+        {"Launcher", "stray", std::nullopt}, {"Launcher", "; devcommentary", std::nullopt},
         {"Missing", "Title", std::nullopt},
     };
     for (const auto& c : cases)
@@ -35,8 +34,7 @@ TEST(IniDocument, ReadsValuesByTheReadingRules)
             << c.section.toStdString() << "/" << c.key.toStdString();
 }
 
-TEST(IniDocument, RewritesKeepingWhatItDoesNotTouch)
-{
+TEST(IniDocument, RewritesKeepingWhatItDoesNotTouch) {
     IniDocument document = IniDocument::parse("; made by hand\n"
                                               "[Graphics]\n"
                                               "Gamma = \"1.2\"\n"
@@ -65,8 +63,7 @@ TEST(IniDocument, RewritesKeepingWhatItDoesNotTouch)
                                   "Count=2\r\n");
 }
 
-TEST(IniDocument, NewDocumentStartsWithTheSection)
-{
+TEST(IniDocument, NewDocumentStartsWithTheSection) {
     IniDocument document;
     document.setValue("Launcher", "DevCommentary", "0");
     document.setValue("Launcher", "DisplacementTextures", "0");

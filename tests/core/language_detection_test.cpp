@@ -4,8 +4,7 @@
 
 #include <gtest/gtest.h>
 
-TEST(LanguageDetection, TakesTheLowerCaseLanguageOfAKnownLocale)
-{
+TEST(LanguageDetection, TakesTheLowerCaseLanguageOfAKnownLocale) {
     const struct {
         QString language, country, code;
     } cases[] = {

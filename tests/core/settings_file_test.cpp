@@ -14,15 +14,13 @@ class SettingsFileTest : public testing::Test {
 protected:
     QString path() const { return m_folder.filePath("vor-launcher.ini"); }
 
-    void write(const QByteArray& content) const
-    {
+    void write(const QByteArray& content) const {
         QFile file(path());
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(content);
     }
 
-    QByteArray read() const
-    {
+    QByteArray read() const {
         QFile file(path());
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
     }
@@ -30,8 +28,7 @@ protected:
     QTemporaryDir m_folder;
 };
 
-TEST_F(SettingsFileTest, MissingFileGivesDefaultsAndFirstSaveWritesFourLines)
-{
+TEST_F(SettingsFileTest, MissingFileGivesDefaultsAndFirstSaveWritesFourLines) {
     const StoredSettings settings = readSettingsFile(path());
     EXPECT_FALSE(settings.devCommentary);
     EXPECT_EQ(settings.displacementTextures, 0);
@@ -40,18 +37,18 @@ TEST_F(SettingsFileTest, MissingFileGivesDefaultsAndFirstSaveWritesFourLines)
     EXPECT_TRUE(settings.addonFileName.isEmpty());
 
     saveSettingsFile(path(), settings);
-    EXPECT_EQ(read(), "[Launcher]\r\nDevCommentary=0\r\nDisplacementTextures=0\r\nLaunchWithAddon=0\r\n");
+    EXPECT_EQ(read(),
+              "[Launcher]\r\nDevCommentary=0\r\nDisplacementTextures=0\r\nLaunchWithAddon=0\r\n");
 }
 
-TEST_F(SettingsFileTest, ReadsBooleansAndIntegersLeniently)
-{
+TEST_F(SettingsFileTest, ReadsBooleansAndIntegersLeniently) {
     const struct {
         QByteArray line;
         bool devCommentary;
         int displacement;
     } cases[] = {
-        {"DevCommentary=true", false, 0},   {"DevCommentary=1", true, 0},
-        {"DevCommentary=10", true, 0},      {"DisplacementTextures=7", false, 7},
+        {"DevCommentary=true", false, 0},       {"DevCommentary=1", true, 0},
+        {"DevCommentary=10", true, 0},          {"DisplacementTextures=7", false, 7},
         {"DisplacementTextures=-1", false, -1}, {"DisplacementTextures=one", false, 0},
         {"DisplacementTextures=", false, 0},
     };
@@ -63,8 +60,7 @@ TEST_F(SettingsFileTest, ReadsBooleansAndIntegersLeniently)
     }
 }
 
-TEST_F(SettingsFileTest, AddonKeysAreWrittenOnlyWhenLaunchingWithAddon)
-{
+TEST_F(SettingsFileTest, AddonKeysAreWrittenOnlyWhenLaunchingWithAddon) {
     write("[Launcher]\naddonTitle='Old title'\naddonFileName=old.vor\n");
     StoredSettings settings = readSettingsFile(path());
     EXPECT_EQ(settings.addonTitle, "Old title");
@@ -82,15 +78,13 @@ TEST_F(SettingsFileTest, AddonKeysAreWrittenOnlyWhenLaunchingWithAddon)
                       "DevCommentary=0\r\nDisplacementTextures=0\r\nLaunchWithAddon=1\r\n");
 }
 
-TEST_F(SettingsFileTest, SaveCreatesMissingFolders)
-{
+TEST_F(SettingsFileTest, SaveCreatesMissingFolders) {
     const QString nested = m_folder.filePath("a/b/vor-launcher.ini");
     saveSettingsFile(nested, {});
     EXPECT_TRUE(QFile::exists(nested));
 }
 
-TEST_F(SettingsFileTest, ReadOnlyFileIsNotReplaced)
-{
+TEST_F(SettingsFileTest, ReadOnlyFileIsNotReplaced) {
     write("[Launcher]\nDevCommentary=1\n");
     QFile::setPermissions(path(), QFile::ReadOwner);
     if (QFile(path()).open(QIODevice::Append))
@@ -104,8 +98,7 @@ TEST_F(SettingsFileTest, ReadOnlyFileIsNotReplaced)
     EXPECT_EQ(read(), "[Launcher]\nDevCommentary=1\n");
 }
 
-TEST_F(SettingsFileTest, FolderThatCannotBeCreatedIsNamed)
-{
+TEST_F(SettingsFileTest, FolderThatCannotBeCreatedIsNamed) {
     write("");
     const QString blocked = m_folder.filePath("vor-launcher.ini/sub/vor-launcher.ini");
     try {
@@ -117,8 +110,7 @@ TEST_F(SettingsFileTest, FolderThatCannotBeCreatedIsNamed)
     }
 }
 
-TEST_F(SettingsFileTest, UnreadableFileIsAnError)
-{
+TEST_F(SettingsFileTest, UnreadableFileIsAnError) {
     ASSERT_TRUE(QDir(m_folder.path()).mkdir("vor-launcher.ini"));
     EXPECT_THROW(readSettingsFile(path()), LauncherError);
 }

@@ -7,8 +7,7 @@
 
 #include <gtest/gtest.h>
 
-TEST(TranslatableTexts, RegistryHoldsEveryTextOnceInOrder)
-{
+TEST(TranslatableTexts, RegistryHoldsEveryTextOnceInOrder) {
     QSet<QString> keys;
     for (std::size_t i = 0; i < textCount; ++i) {
         const TextDefinition& definition = textDefinitions()[i];
@@ -21,8 +20,7 @@ TEST(TranslatableTexts, RegistryHoldsEveryTextOnceInOrder)
     EXPECT_EQ(keys.size(), 32);
 }
 
-TEST(TranslatableTexts, CatalogueReplacesOnlyTheTextsItTranslates)
-{
+TEST(TranslatableTexts, CatalogueReplacesOnlyTheTextsItTranslates) {
     const auto catalogue = PoCatalogue::parse("#: unit1.rsplay\n"
                                               "msgid \"Play\"\n"
                                               "msgstr \"Spielen\"\n"
@@ -39,8 +37,7 @@ TEST(TranslatableTexts, CatalogueReplacesOnlyTheTextsItTranslates)
     EXPECT_EQ(texts[TextId::andMore], ", and %d more");
 }
 
-TEST(TranslatableTexts, CatalogueFileNameKeepsTheCodeAsGiven)
-{
+TEST(TranslatableTexts, CatalogueFileNameKeepsTheCodeAsGiven) {
     EXPECT_EQ(catalogueFileName("PL"), "language/Vorthane - Launcher.PL.po");
     EXPECT_EQ(catalogueFileName("de"), "language/Vorthane - Launcher.de.po");
 }

@@ -13,19 +13,16 @@ namespace {
 
 using LayoutTest = LauncherWindowTest;
 
-int centreX(const QWidget* control)
-{
+int centreX(const QWidget* control) {
     return control->x() + control->width() / 2;
 }
 
-int paddedWidth(const QWidget& form, const QString& caption)
-{
+int paddedWidth(const QWidget& form, const QString& caption) {
     return form.fontMetrics().horizontalAdvance("_____" + caption + "_____");
 }
 
 // Every relation of the window that holds in both arrangements.
-void expectCommonRelations(const TForm1& form)
-{
+void expectCommonRelations(const TForm1& form) {
     const QRect panel = form.pnlSettingsControls->geometry();
     EXPECT_EQ(panel.top(), 155);
     EXPECT_EQ(form.pnlActiveAddon->x(), panel.x());
@@ -45,8 +42,7 @@ void expectCommonRelations(const TForm1& form)
     EXPECT_EQ(form.cbDetailPreset->y(), form.lblDetailPreset->geometry().bottom() + 1 + 5);
 }
 
-void expectRow(const TForm1& form)
-{
+void expectRow(const TForm1& form) {
     expectCommonRelations(form);
     const QRect panel = form.pnlSettingsControls->geometry();
     EXPECT_LE(std::abs(centreX(form.pnlSettingsControls) - form.width() / 2), 1);
@@ -66,8 +62,7 @@ void expectRow(const TForm1& form)
     EXPECT_EQ(panel.height(), form.chkbDeveloperCommentary->geometry().bottom() + 1);
 }
 
-TEST_F(LayoutTest, SizingPassFitsListsButtonsAndHeight)
-{
+TEST_F(LayoutTest, SizingPassFitsListsButtonsAndHeight) {
     const auto catalogue = PoCatalogue::parse("#: unit1.rsplay\nmsgid \"Play\"\n"
                                               "msgstr \"Spiel starten\"\n\n"
                                               "#: unit1.rsexit\nmsgid \"Exit\"\nmsgstr \"Ende\"\n");
@@ -81,7 +76,8 @@ TEST_F(LayoutTest, SizingPassFitsListsButtonsAndHeight)
     EXPECT_EQ(form.btnExit->width(), form.btnPlay->width());
     EXPECT_EQ(form.btnAddonScan->width(), paddedWidth(form, "Scan for addons"));
     EXPECT_EQ(form.btnAddonMultiselect->width(), paddedWidth(form, "Select multiple addons"));
-    for (const QComboBox* list : {form.cbDetailPreset, form.cbDisplacementTextures, form.cbLanguage}) {
+    for (const QComboBox* list :
+         {form.cbDetailPreset, form.cbDisplacementTextures, form.cbLanguage}) {
         int widest = 0;
         for (int i = 0; i < list->count(); ++i)
             widest = std::max(widest, form.fontMetrics().horizontalAdvance(list->itemText(i)));
@@ -97,23 +93,23 @@ TEST_F(LayoutTest, SizingPassFitsListsButtonsAndHeight)
     EXPECT_FALSE(form.delayedExecutionTimer->isActive());
 }
 
-TEST_F(LayoutTest, ColumnAndBackRestoreTheWindow)
-{
+TEST_F(LayoutTest, ColumnAndBackRestoreTheWindow) {
     TForm1& form = showForm();
     const QRect rowWindow = form.geometry();
     const int rowTop = form.y();
     const QRect rowPanel = form.pnlSettingsControls->geometry();
     const int minimumHeight = form.minimumHeight();
-    const int widest = std::max({form.cbDetailPreset->minimumWidth(),
-                                 form.cbDisplacementTextures->minimumWidth(),
-                                 form.cbLanguage->minimumWidth()});
+    const int widest =
+        std::max({form.cbDetailPreset->minimumWidth(), form.cbDisplacementTextures->minimumWidth(),
+                  form.cbLanguage->minimumWidth()});
 
     form.settingsControlsHorizontal(false);
     expectCommonRelations(form);
     EXPECT_EQ(form.pnlSettingsControls->x(), 15);
-    const QWidget* column[] = {form.lblDetailPreset,    form.cbDetailPreset, form.lblDisplacementTextures,
-                               form.cbDisplacementTextures, form.lblLanguage, form.cbLanguage,
-                               form.chkbDeveloperCommentary};
+    const QWidget* column[] = {
+        form.lblDetailPreset,        form.cbDetailPreset, form.lblDisplacementTextures,
+        form.cbDisplacementTextures, form.lblLanguage,    form.cbLanguage,
+        form.chkbDeveloperCommentary};
     const int gaps[] = {5, 30, 5, 30, 5, 30};
     for (int i = 0; i < 7; ++i) {
         EXPECT_EQ(column[i]->x(), 0) << column[i]->objectName().toStdString();
@@ -122,7 +118,8 @@ TEST_F(LayoutTest, ColumnAndBackRestoreTheWindow)
                 << column[i]->objectName().toStdString();
         }
     }
-    for (const QComboBox* list : {form.cbDetailPreset, form.cbDisplacementTextures, form.cbLanguage})
+    for (const QComboBox* list :
+         {form.cbDetailPreset, form.cbDisplacementTextures, form.cbLanguage})
         EXPECT_EQ(list->width(), widest);
     EXPECT_EQ(form.pnlSettingsControls->height(),
               form.chkbDeveloperCommentary->geometry().bottom() + 1 + 30);
@@ -137,8 +134,7 @@ TEST_F(LayoutTest, ColumnAndBackRestoreTheWindow)
     EXPECT_EQ(form.pnlSettingsControls->geometry(), rowPanel);
 }
 
-TEST_F(LayoutTest, AfterTheFirstSwitchThePanelFollowsTheWindowHeight)
-{
+TEST_F(LayoutTest, AfterTheFirstSwitchThePanelFollowsTheWindowHeight) {
     TForm1& form = showForm();
     form.resize(form.width(), form.height() + 40);
     EXPECT_EQ(form.pnlSettingsControls->height(),
@@ -156,8 +152,7 @@ TEST_F(LayoutTest, AfterTheFirstSwitchThePanelFollowsTheWindowHeight)
     EXPECT_EQ(form.pnlActiveAddon->y(), form.pnlSettingsControls->geometry().bottom() + 1 + 5);
 }
 
-TEST_F(LayoutTest, EmptyListGetsFrameAndArrowOnly)
-{
+TEST_F(LayoutTest, EmptyListGetsFrameAndArrowOnly) {
     TForm1& form = showForm();
     const int withItems = form.cbLanguage->width();
     const int widestItem = form.fontMetrics().horizontalAdvance("Use last settings");

@@ -14,8 +14,7 @@
 
 namespace {
 
-QStringList items(const QComboBox* list)
-{
+QStringList items(const QComboBox* list) {
     QStringList texts;
     for (int i = 0; i < list->count(); ++i)
         texts.append(list->itemText(i));
@@ -24,8 +23,7 @@ QStringList items(const QComboBox* list)
 
 using TForm1Test = LauncherWindowTest;
 
-TEST_F(TForm1Test, FirstStartShowsDefaults)
-{
+TEST_F(TForm1Test, FirstStartShowsDefaults) {
     TForm1& form = createForm();
     EXPECT_EQ(form.windowTitle(), "Vorthane");
     EXPECT_EQ(form.minimumWidth(), 900);
@@ -36,7 +34,8 @@ TEST_F(TForm1Test, FirstStartShowsDefaults)
     EXPECT_EQ(items(form.cbDisplacementTextures),
               (QStringList{"Disable (faster)", "Enable (beautiful)"}));
     EXPECT_EQ(items(form.cbLanguage), QStringList{"Use last settings"});
-    for (const QComboBox* list : {form.cbDetailPreset, form.cbDisplacementTextures, form.cbLanguage})
+    for (const QComboBox* list :
+         {form.cbDetailPreset, form.cbDisplacementTextures, form.cbLanguage})
         EXPECT_EQ(list->currentIndex(), 0) << list->objectName().toStdString();
     EXPECT_EQ(form.lblDetailPreset->text(), "Detail preset:");
     EXPECT_EQ(form.lblDisplacementTextures->text(), "Displacement textures:");
@@ -61,8 +60,7 @@ TEST_F(TForm1Test, FirstStartShowsDefaults)
     EXPECT_FALSE(QFile::exists("vor-launcher.ini"));
 }
 
-TEST_F(TForm1Test, FocusMovesThroughTheControlsInOrder)
-{
+TEST_F(TForm1Test, FocusMovesThroughTheControlsInOrder) {
     TForm1& form = showForm();
     const QWidget* expected[] = {form.btnPlay,        form.btnExit,
                                  form.btnAddonScan,   form.btnAddonMultiselect,
@@ -76,8 +74,7 @@ TEST_F(TForm1Test, FocusMovesThroughTheControlsInOrder)
     }
 }
 
-TEST_F(TForm1Test, StoredAddonIsOfferedAgain)
-{
+TEST_F(TForm1Test, StoredAddonIsOfferedAgain) {
     const struct {
         QByteArray stored;
         bool visible;
@@ -109,8 +106,7 @@ TEST_F(TForm1Test, StoredAddonIsOfferedAgain)
     }
 }
 
-TEST_F(TForm1Test, StoredDisplacementIndexOutsideTheListIsIgnored)
-{
+TEST_F(TForm1Test, StoredDisplacementIndexOutsideTheListIsIgnored) {
     const struct {
         QByteArray stored;
         int index;
@@ -122,8 +118,7 @@ TEST_F(TForm1Test, StoredDisplacementIndexOutsideTheListIsIgnored)
     }
 }
 
-TEST_F(TForm1Test, HidingTheCheckBoxTwiceKeepsTheFirstText)
-{
+TEST_F(TForm1Test, HidingTheCheckBoxTwiceKeepsTheFirstText) {
     TForm1& form = createForm();
     form.chkbLaunchWithAddonVisibilityChange(true);
     form.lblActiveAddon->setText("\"Chosen\"");
@@ -135,14 +130,13 @@ TEST_F(TForm1Test, HidingTheCheckBoxTwiceKeepsTheFirstText)
     EXPECT_EQ(form.lblActiveAddon->text(), "kept");
 }
 
-TEST_F(TForm1Test, OverlayRisesRestsAndSinks)
-{
+TEST_F(TForm1Test, OverlayRisesRestsAndSinks) {
     TForm1& form = createForm();
     const struct {
         int offset;
         int interval;
-    } ticks[] = {{1, 100}, {2, 100}, {3, 100}, {4, 1000}, {3, 100}, {2, 100},
-                 {1, 100}, {0, 1000}, {1, 100}, {2, 100}};
+    } ticks[] = {{1, 100}, {2, 100}, {3, 100},  {4, 1000}, {3, 100},
+                 {2, 100}, {1, 100}, {0, 1000}, {1, 100},  {2, 100}};
     int tick = 0;
     for (const auto& expected : ticks) {
         ++tick;
@@ -154,8 +148,7 @@ TEST_F(TForm1Test, OverlayRisesRestsAndSinks)
     }
 }
 
-TEST_F(TForm1Test, CatalogueTranslatesTextsButNotTheCaption)
-{
+TEST_F(TForm1Test, CatalogueTranslatesTextsButNotTheCaption) {
     const auto catalogue = PoCatalogue::parse("#: unit1.rsuselastsettings\n"
                                               "msgid \"Use last settings\"\n"
                                               "msgstr \"Letzte Einstellungen\"\n\n"
@@ -172,8 +165,7 @@ TEST_F(TForm1Test, CatalogueTranslatesTextsButNotTheCaption)
     EXPECT_EQ(form.lblActiveAddon->text(), QString::fromUtf8("Kein Addon gew\xc3\xa4hlt."));
 }
 
-TEST_F(TForm1Test, ExitWritesNothing)
-{
+TEST_F(TForm1Test, ExitWritesNothing) {
     TForm1& form = showForm();
     form.chkbDeveloperCommentary->setChecked(true);
     QTest::mouseClick(form.btnExit, Qt::LeftButton);
@@ -181,8 +173,7 @@ TEST_F(TForm1Test, ExitWritesNothing)
     EXPECT_FALSE(QFile::exists("vor-launcher.ini"));
 }
 
-TEST_F(TForm1Test, WindowMovesOnlyFromBannerBackgroundAndSettingsPanel)
-{
+TEST_F(TForm1Test, WindowMovesOnlyFromBannerBackgroundAndSettingsPanel) {
     TForm1& form = showForm();
     const struct {
         QWidget* control;
@@ -202,7 +193,8 @@ TEST_F(TForm1Test, WindowMovesOnlyFromBannerBackgroundAndSettingsPanel)
     for (const auto& c : cases) {
         ASSERT_EQ(c.control->childAt(c.at), nullptr) << c.control->objectName().toStdString();
         QTest::mousePress(c.control, Qt::RightButton, {}, c.at);
-        EXPECT_EQ(QWidget::mouseGrabber() == &form, c.moves) << c.control->objectName().toStdString();
+        EXPECT_EQ(QWidget::mouseGrabber() == &form, c.moves)
+            << c.control->objectName().toStdString();
         if (QWidget::mouseGrabber() == &form) {
             const QPoint before = form.pos();
             QTest::mouseMove(&form, form.mapFromGlobal(QCursor::pos()) + QPoint(30, 20));

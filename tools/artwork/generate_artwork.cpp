@@ -20,8 +20,7 @@ constexpr int bannerWidth = 1280;
 constexpr int bannerHeight = 200;
 const QPointF moonCentre(1105, 78);
 
-QPainterPath mountainRidge(double baseY, double amplitude, quint32 seed, int step)
-{
+QPainterPath mountainRidge(double baseY, double amplitude, quint32 seed, int step) {
     QRandomGenerator random(seed);
     QPainterPath ridge;
     ridge.moveTo(0, bannerHeight);
@@ -36,8 +35,7 @@ QPainterPath mountainRidge(double baseY, double amplitude, quint32 seed, int ste
     return ridge;
 }
 
-void drawSky(QPainter& p)
-{
+void drawSky(QPainter& p) {
     QLinearGradient sky(0, 0, 0, bannerHeight);
     sky.setColorAt(0.0, QColor(8, 7, 22));
     sky.setColorAt(0.55, QColor(30, 16, 44));
@@ -71,8 +69,7 @@ void drawSky(QPainter& p)
     p.drawEllipse(moonCentre + QPointF(8, 26), 7, 6);
 }
 
-void drawCastle(QPainter& p, double left, double ground)
-{
+void drawCastle(QPainter& p, double left, double ground) {
     QPainterPath castle;
     castle.setFillRule(Qt::WindingFill);
     const auto tower = [&](double x, double width, double height) {
@@ -99,8 +96,7 @@ void drawCastle(QPainter& p, double left, double ground)
         p.drawRect(QRectF(window, QSizeF(3, 6)));
 }
 
-void drawLandscape(QPainter& p)
-{
+void drawLandscape(QPainter& p) {
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(38, 24, 48));
     p.drawPath(mountainRidge(120, 9, 11, 24));
@@ -117,8 +113,7 @@ void drawLandscape(QPainter& p)
     p.fillRect(0, 140, bannerWidth, 60, mist);
 }
 
-void drawTitle(QPainter& p)
-{
+void drawTitle(QPainter& p) {
     QFont title(QStringLiteral("DejaVu Serif"));
     title.setPixelSize(78);
     title.setBold(true);
@@ -126,7 +121,8 @@ void drawTitle(QPainter& p)
     QPainterPath text;
     text.addText(0, 0, title, QStringLiteral("VORTHANE"));
     const QRectF bounds = text.boundingRect();
-    text.translate(bannerWidth / 2.0 - bounds.center().x(), 108 - bounds.bottom() + bounds.height() / 2);
+    text.translate(bannerWidth / 2.0 - bounds.center().x(),
+                   108 - bounds.bottom() + bounds.height() / 2);
 
     p.setBrush(Qt::NoBrush);
     for (int width = 14; width >= 4; width -= 5) {
@@ -153,8 +149,7 @@ void drawTitle(QPainter& p)
 
 // The hooded wanderer floating before the moon; drawn alike in the banner and
 // in the overlay, so that the two line up exactly.
-void drawFigure(QPainter& p)
-{
+void drawFigure(QPainter& p) {
     p.setPen(Qt::NoPen);
     QPainterPath cloak;
     cloak.moveTo(1105, 42);
@@ -202,8 +197,7 @@ void drawFigure(QPainter& p)
     p.drawEllipse(QPointF(1160, 56), 20, 20);
 }
 
-bool save(const QImage& image, const QString& path, const char* format, bool progressive)
-{
+bool save(const QImage& image, const QString& path, const char* format, bool progressive) {
     QImageWriter writer(path, format);
     writer.setQuality(92);
     writer.setProgressiveScanWrite(progressive);
@@ -213,8 +207,7 @@ bool save(const QImage& image, const QString& path, const char* format, bool pro
     return false;
 }
 
-QImage banner()
-{
+QImage banner() {
     QImage image(bannerWidth, bannerHeight, QImage::Format_RGB32);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
@@ -225,8 +218,7 @@ QImage banner()
     return image;
 }
 
-QImage overlay()
-{
+QImage overlay() {
     QImage image(bannerWidth, bannerHeight, QImage::Format_ARGB32);
     image.fill(Qt::transparent);
     QPainter p(&image);
@@ -235,8 +227,7 @@ QImage overlay()
     return image;
 }
 
-QImage icon()
-{
+QImage icon() {
     QImage image(256, 256, QImage::Format_ARGB32);
     image.fill(Qt::transparent);
     QPainter p(&image);
@@ -258,16 +249,16 @@ QImage icon()
 
 } // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     QGuiApplication application(argc, argv);
     if (argc != 2) {
         std::fprintf(stderr, "usage: generate_artwork <output folder>\n");
         return 2;
     }
     const QString folder = QString::fromLocal8Bit(argv[1]) + QStringLiteral("/");
-    const bool written = save(banner(), folder + QStringLiteral("launcher-image.jpg"), "jpeg", true) &&
-                         save(overlay(), folder + QStringLiteral("simple-animation.png"), "png", false) &&
-                         save(icon(), folder + QStringLiteral("icon.png"), "png", false);
+    const bool written =
+        save(banner(), folder + QStringLiteral("launcher-image.jpg"), "jpeg", true) &&
+        save(overlay(), folder + QStringLiteral("simple-animation.png"), "png", false) &&
+        save(icon(), folder + QStringLiteral("icon.png"), "png", false);
     return written ? 0 : 1;
 }
