@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // Small text rules shared by the file formats the launcher reads.
 
@@ -9,3 +10,7 @@ QString asciiLower(const QString& text);
 
 // Removes characters with codes 0 to 32 from both ends.
 QString trimControlAndBlank(const QString& text);
+
+// Lines end at CR LF, a lone CR or a lone LF; a terminator at the very end
+// adds no empty line.
+QStringList splitTextLines(const QString& text);

@@ -1,5 +1,7 @@
 #include "engine_parameters.h"
 
+#include "game_definition.h"
+
 #include <array>
 
 std::optional<QString> detailPresetFile(int detailPresetIndex) {
@@ -18,11 +20,20 @@ std::optional<QString> detailPresetFile(int detailPresetIndex) {
     return QString::fromLatin1(files[detailPresetIndex]);
 }
 
-QStringList buildEngineParameters(const LaunchSettings& settings) {
-    QStringList parameters;
+EngineParameters buildEngineParameters(const LaunchSettings& settings) {
+    EngineParameters parameters;
     addEngineParameters(parameters, QStringLiteral("-iwad"), settings.dataArchive);
-    if (!settings.addonFileName.isEmpty() && settings.launchWithAddon)
-        addEngineParameters(parameters, QStringLiteral("-file"), settings.addonFileName);
+    if (!settings.addonFileName.isEmpty() && settings.launchWithAddon) {
+        addEngineParameters(parameters, QStringLiteral("-file"));
+        if (!settings.addonFileName.contains(u':')) {
+            addEngineParameters(parameters, settings.addonFileName);
+        } else {
+            for (const QString& archive : settings.addonFileName.split(u':')) {
+                const GameInfo info = readGameInfo(archive);
+                parameters.append({info.load, info.loadEntries});
+            }
+        }
+    }
     if (settings.displacementTexturesIndex == 1)
         addEngineParameters(parameters, QStringLiteral("-file"), QStringLiteral("vor_dt.pk3"));
     if (const auto preset = detailPresetFile(settings.detailPresetIndex))
@@ -34,6 +45,31 @@ QStringList buildEngineParameters(const LaunchSettings& settings) {
     if (settings.languageIndex >= 1 && settings.languageIndex <= settings.languageCodes.size())
         addEngineParameters(parameters, QStringLiteral("+set"), QStringLiteral("language"),
                             settings.languageCodes[settings.languageIndex - 1]);
-    parameters.append(settings.passThroughArguments);
+    for (const QString& argument : settings.passThroughArguments)
+        addEngineParameters(parameters, argument);
     return parameters;
+}
+
+QStringList parameterTexts(const EngineParameters& parameters) {
+    QStringList texts;
+    for (const EngineParameter& parameter : parameters)
+        texts.append(parameter.text);
+    return texts;
+}
+
+QStringList engineArguments(const EngineParameters& parameters) {
+    QStringList arguments;
+    for (const EngineParameter& parameter : parameters) {
+        if (!parameter.loadEntries) {
+            arguments.append(parameter.text);
+            continue;
+        }
+        for (QString entry : *parameter.loadEntries) {
+            if (entry.size() >= 2 && entry.startsWith(u'"') && entry.endsWith(u'"'))
+                entry = entry.mid(1, entry.size() - 2);
+            if (!entry.isEmpty())
+                arguments.append(entry);
+        }
+    }
+    return arguments;
 }

@@ -2,9 +2,19 @@
 
 #include "launch_settings.h"
 
+#include <QList>
 #include <QStringList>
 
 #include <optional>
+
+// One engine parameter. The "load" list of a several-addon launch also keeps
+// its entries, since an argument vector passes each entry on its own.
+struct EngineParameter {
+    QString text;
+    std::optional<QStringList> loadEntries;
+};
+
+using EngineParameters = QList<EngineParameter>;
 
 // The preset configuration that "+exec" runs for an item of the detail list;
 // empty for "Use last settings" and any index outside the list.
@@ -12,9 +22,19 @@ std::optional<QString> detailPresetFile(int detailPresetIndex);
 
 // Appends each text as one parameter, in the order given.
 template <typename... Texts>
-void addEngineParameters(QStringList& parameters, const Texts&... texts) {
-    (parameters.append(texts), ...);
+void addEngineParameters(EngineParameters& parameters, const Texts&... texts) {
+    (parameters.append(EngineParameter{texts, std::nullopt}), ...);
 }
 
-// The engine's parameters, one element per engine argument.
-QStringList buildEngineParameters(const LaunchSettings& settings);
+// The engine's parameters. With several addons, each archive's game definition
+// is read for its "load" list; an archive that cannot be read throws
+// LauncherError before anything is started.
+EngineParameters buildEngineParameters(const LaunchSettings& settings);
+
+// One text per parameter, as they stand on a Windows command line.
+QStringList parameterTexts(const EngineParameters& parameters);
+
+// The argument vector: one argument per parameter, except that each entry of a
+// "load" list becomes an argument of its own, without its enclosing double
+// quotes, and empty entries add none.
+QStringList engineArguments(const EngineParameters& parameters);

@@ -4,22 +4,6 @@
 
 namespace {
 
-QStringList splitLines(const QString& text) {
-    QStringList lines;
-    qsizetype start = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] != u'\r' && text[i] != u'\n')
-            continue;
-        lines.append(text.mid(start, i - start));
-        if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
-            ++i;
-        start = i + 1;
-    }
-    if (start < text.size())
-        lines.append(text.mid(start));
-    return lines;
-}
-
 QString withoutOuterQuotes(const QString& value) {
     if (value.size() >= 2 && (value.front() == u'"' || value.front() == u'\'') &&
         value.back() == value.front())
@@ -31,7 +15,7 @@ QString withoutOuterQuotes(const QString& value) {
 
 IniDocument IniDocument::parse(const QByteArray& content) {
     IniDocument document;
-    for (const QString& rawLine : splitLines(QString::fromUtf8(content))) {
+    for (const QString& rawLine : splitTextLines(QString::fromUtf8(content))) {
         const QString line = trimControlAndBlank(rawLine);
         if (line.isEmpty())
             continue;

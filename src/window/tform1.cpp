@@ -4,6 +4,7 @@
 #include "image_control.h"
 #include "launch/engine_parameters.h"
 #include "launch/game_process.h"
+#include "launch/language_options.h"
 #include "launch/patchable_names.h"
 #include "settings_file.h"
 #include "window_drag.h"
@@ -172,6 +173,8 @@ void TForm1::FormCreate() {
     cutAtColon(m_engineExecutable);
     cutAtColon(m_dataArchive);
 
+    loadLanguageOptions();
+
     delayedExecutionTimer = new QTimer(this);
     delayedExecutionTimer->setObjectName(QStringLiteral("delayedExecutionTimer"));
     connect(delayedExecutionTimer, &QTimer::timeout, this, &TForm1::delayedExecution);
@@ -199,6 +202,13 @@ void TForm1::loadSettings() {
     }
 }
 
+void TForm1::loadLanguageOptions() {
+    for (const GameLanguage& language : readLanguageOptions(m_dataArchive)) {
+        m_languageCodes.append(language.code);
+        cbLanguage->addItem(language.name);
+    }
+}
+
 void TForm1::saveSettings() {
     StoredSettings settings;
     settings.devCommentary = chkbDeveloperCommentary->isChecked();
@@ -221,7 +231,8 @@ void TForm1::launchGame() {
     settings.languageIndex = cbLanguage->currentIndex();
     settings.languageCodes = m_languageCodes;
     settings.passThroughArguments = m_commandLine.passThroughArguments;
-    startGame(gameCommand(settings.engineExecutable, buildEngineParameters(settings)));
+    startGame(
+        gameCommand(settings.engineExecutable, engineArguments(buildEngineParameters(settings))));
 }
 
 void TForm1::chkbLaunchWithAddonVisibilityChange(bool visible) {

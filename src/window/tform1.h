@@ -75,6 +75,7 @@ private:
     void setFocusOrder();
     void FormCreate();
     void loadSettings();
+    void loadLanguageOptions();
     void saveSettings();
     void launchGame();
 

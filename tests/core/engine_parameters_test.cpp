@@ -28,7 +28,8 @@ class EngineParametersTest : public testing::TestWithParam<ParameterCase> {};
 TEST_P(EngineParametersTest, BuildsTheEngineParameters) {
     LaunchSettings settings = defaults();
     GetParam().change(settings);
-    EXPECT_EQ(buildEngineParameters(settings), GetParam().expected);
+    EXPECT_EQ(parameterTexts(buildEngineParameters(settings)), GetParam().expected);
+    EXPECT_EQ(engineArguments(buildEngineParameters(settings)), GetParam().expected);
 }
 
 const QStringList base{"-iwad", "vor.ipk3"};

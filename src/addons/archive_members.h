@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+class ZipArchive;
+
+// Index, in directory order, of the first entry whose name is exactly
+// `memberName` ("\" in stored names read as "/"); -1 when there is none.
+int findMemberIndex(const ZipArchive& archive, const QByteArray& memberName);
+
+// The whole member, read into memory; empty when no entry has exactly that
+// name. When several entries match it ignoring letter case, the last one is
+// read. Errors of the archive are LauncherErrors naming it.
+std::optional<QByteArray> unzipMemberToStream(const QString& archiveName,
+                                              const QString& memberName);
+
+// The member as text lines (see decodeMemberText and splitTextLines).
+std::optional<QStringList> unzipMemberToStrings(const QString& archiveName,
+                                                const QString& memberName);
+
+// A byte-order mark selects UTF-8, UTF-16 LE or BE and is removed; without
+// one the bytes are UTF-8.
+QString decodeMemberText(const QByteArray& bytes);

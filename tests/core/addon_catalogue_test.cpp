@@ -1,0 +1,142 @@
+#include "addons/addon_catalogue.h"
+
+#include "app/launcher_error.h"
+#include "support/qt_printing.h"
+#include "support/zip_fixture.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Discovery runs in the current folder, as in the launcher's own folder.
+class AddonCatalogueTest : public testing::Test {
+protected:
+    void SetUp() override {
+        m_previous = QDir::currentPath();
+        ASSERT_TRUE(QDir::setCurrent(m_folder.path()));
+    }
+    void TearDown() override { QDir::setCurrent(m_previous); }
+
+    static QStringList fileNames(const dotVorFileArray& addons) {
+        QStringList names;
+        for (const dotVorFile& addon : addons)
+            names.append(addon.fileName);
+        return names;
+    }
+
+    QTemporaryDir m_folder;
+    QString m_previous;
+};
+
+TEST_F(AddonCatalogueTest, ArchivesAreFoundInNameOrderWhateverTheirCase) {
+    for (const char* name : {"b.vor", "A.vor", "c.VOR", ".hidden.vor", "a:b.vor"})
+        writeZip(name, {{"readme.txt", "x"}});
+    writeBytes("notes.txt", "");
+    writeBytes("d.vor.bak", "");
+    dotVorFileArray addons;
+    scanAddonFiles(addons, "en");
+    EXPECT_EQ(fileNames(addons), (QStringList{".hidden.vor", "A.vor", "b.vor", "c.VOR"}));
+}
+
+TEST_F(AddonCatalogueTest, RecordsCarryTheDescriptorOrTheFileName) {
+    writeZip("full.vor", {{"addoninfo.txt", "\xEF\xBB\xBFtitle=Full\r\ncredits=Anna\r\n"
+                                            "creditsfull=Anna\\nBo\r\ndescription=Long\r\n"
+                                            "requirements=None\r\npreviewimages=2\r\n"}});
+    writeZip("empty.vor", {{"addoninfo.txt", ""}});
+    writeZip("none.vor", {{"preview/1.jpg", "x"}});
+    writeZip("other case.vor", {{"AddonInfo.txt", "title=Hidden"}});
+    dotVorFileArray addons;
+    scanAddonFiles(addons, "en");
+    ASSERT_EQ(fileNames(addons),
+              (QStringList{"empty.vor", "full.vor", "none.vor", "other case.vor"}));
+
+    const dotVorFile& empty = addons[0];
+    EXPECT_TRUE(empty.hasAddonInfo);
+    EXPECT_EQ(empty.title, "missing title");
+    EXPECT_EQ(empty.credits, "missing credits");
+    EXPECT_EQ(empty.creditsFull, "");
+    EXPECT_EQ(empty.description, "missing description");
+    EXPECT_EQ(empty.requirements, "missing requirements");
+    EXPECT_EQ(empty.previewImageCount, 0);
+
+    const dotVorFile& full = addons[1];
+    EXPECT_TRUE(full.hasAddonInfo);
+    EXPECT_EQ(full.title, "Full");
+    EXPECT_EQ(full.credits, "Anna");
+    EXPECT_EQ(full.creditsFull, "Anna\\nBo");
+    EXPECT_EQ(full.description, "Long");
+    EXPECT_EQ(full.requirements, "None");
+    EXPECT_EQ(full.previewImageCount, 2);
+
+    for (const dotVorFile& bare : {addons[2], addons[3]}) {
+        EXPECT_FALSE(bare.hasAddonInfo);
+        EXPECT_EQ(bare.title, bare.fileName);
+        EXPECT_TRUE(bare.credits.isEmpty() && bare.creditsFull.isEmpty() &&
+                    bare.description.isEmpty() && bare.requirements.isEmpty());
+        EXPECT_EQ(bare.previewImageCount, 0);
+    }
+}
+
+TEST_F(AddonCatalogueTest, RescanKeepsPlacesAndTilesAndRewritesTheRest) {
+    writeZip("a.vor", {{"addoninfo.txt", "title=A"}});
+    writeZip("c.vor", {{"readme.txt", "x"}});
+    dotVorFileArray addons;
+    scanAddonFiles(addons, "en");
+    ASSERT_EQ(addons.size(), 2);
+    QObject tileA, tileC;
+    addons[0].tile = &tileA;
+    addons[1].tile = &tileC;
+
+    scanAddonFiles(addons, "en");
+    EXPECT_EQ(addons[0].tile, &tileA);
+    EXPECT_EQ(addons[1].tile, &tileC);
+    EXPECT_EQ(addons[0].title, "A");
+
+    writeZip("b.vor", {{"addoninfo.txt", "title=B"}});
+    scanAddonFiles(addons, "en");
+    ASSERT_EQ(fileNames(addons), (QStringList{"a.vor", "b.vor", "c.vor"}));
+    EXPECT_EQ(addons[1].tile, &tileC) << "the record at index 1 keeps its tile";
+    EXPECT_EQ(addons[1].title, "B");
+    EXPECT_EQ(addons[2].tile, nullptr);
+    EXPECT_EQ(addons[2].title, "c.vor");
+
+    QFile::remove("a.vor");
+    QFile::remove("b.vor");
+    QFile::remove("c.vor");
+    scanAddonFiles(addons, "en");
+    EXPECT_TRUE(addons.isEmpty());
+}
+
+TEST_F(AddonCatalogueTest, UnreadableArchiveStopsTheScanAndIsNamed) {
+    writeZip("a.vor", {{"addoninfo.txt", "title=A"}});
+    writeZip("c.vor", {{"addoninfo.txt", "title=C\npreviewimages=several"}});
+    writeZip("d.vor", {{"addoninfo.txt", "title=D"}});
+    ASSERT_TRUE(QDir().mkdir("b.vor"));
+    dotVorFileArray addons(4);
+    addons[3].title = "from before";
+
+    try {
+        scanAddonFiles(addons, "en");
+        FAIL() << "a folder named like an archive was read";
+    } catch (const LauncherError& error) {
+        EXPECT_TRUE(error.message().contains("b.vor")) << error.what();
+    }
+    EXPECT_EQ(addons[0].title, "A");
+    EXPECT_EQ(addons[1].fileName, "b.vor");
+    EXPECT_EQ(addons[1].title, "");
+    EXPECT_EQ(addons[3].title, "from before");
+
+    ASSERT_TRUE(QDir().rmdir("b.vor"));
+    try {
+        scanAddonFiles(addons, "en");
+        FAIL() << "a preview count that is no number was accepted";
+    } catch (const LauncherError& error) {
+        EXPECT_TRUE(error.message().contains("c.vor")) << error.what();
+        EXPECT_TRUE(error.message().contains("\"several\"")) << error.what();
+    }
+}
+
+} // namespace

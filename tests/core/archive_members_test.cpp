@@ -1,0 +1,223 @@
+#include "addons/archive_members.h"
+
+#include "addons/member_text.h"
+#include "addons/zip_archive.h"
+#include "app/launcher_error.h"
+#include "support/qt_printing.h"
+#include "support/zip_fixture.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class ArchiveMembersTest : public testing::Test {
+protected:
+    QString path(const QString& name) const { return m_folder.filePath(name); }
+
+    // The error message of reading `member`, or "<no error>".
+    static std::string errorOf(const QString& archive, const QString& member = "a.txt") {
+        try {
+            unzipMemberToStream(archive, member);
+        } catch (const LauncherError& error) {
+            return error.what();
+        }
+        return "<no error>";
+    }
+
+    QTemporaryDir m_folder;
+};
+
+TEST_F(ArchiveMembersTest, MemberNamesMatchExactlyAndTheLastCaseInsensitiveEntryIsRead) {
+    const QString archive = path("names.vor");
+    writeZip(archive, {{"Addoninfo.txt", "capital"},
+                       {"preview\\icon.png", "icon", false},
+                       {"sub/gameinfo.txt", "nested"},
+                       {"readme.txt", "lower"},
+                       {"README.TXT", "upper"},
+                       {"empty.txt", ""}});
+    const struct {
+        QString member;
+        int index;
+        std::optional<QByteArray> content;
+    } cases[] = {
+        {"addoninfo.txt", -1, std::nullopt}, {"Addoninfo.txt", 0, "capital"},
+        {"preview/icon.png", 1, "icon"},     {"preview\\icon.png", -1, std::nullopt},
+        {"gameinfo.txt", -1, std::nullopt},  {"readme.txt", 3, "upper"},
+        {"README.TXT", 4, "upper"},          {"empty.txt", 5, ""},
+    };
+    const ZipArchive reader(archive);
+    for (const auto& c : cases) {
+        EXPECT_EQ(findMemberIndex(reader, c.member.toUtf8()), c.index) << c.member.toStdString();
+        EXPECT_EQ(unzipMemberToStream(archive, c.member), c.content) << c.member.toStdString();
+    }
+    EXPECT_EQ(unzipMemberToStrings(archive, "empty.txt"), QStringList{});
+    EXPECT_FALSE(unzipMemberToStrings(archive, "missing.txt"));
+}
+
+TEST_F(ArchiveMembersTest, TextIsDecodedAndSplitIntoLines) {
+    const struct {
+        QByteArray bytes;
+        QStringList lines;
+    } cases[] = {
+        {"a\r\n\r\nb\n", {"a", "", "b"}},
+        {"a\rb", {"a", "b"}},
+        {"a\n\rb\r", {"a", "", "b"}},
+        {"\n", {""}},
+        {"last", {"last"}},
+        {"\xEF\xBB\xBFtitle=\xC3\xA9", {QString::fromUtf8("title=\xC3\xA9")}},
+        {QByteArray("\xFF\xFEt\0=\0\xE9\0\r\0\n\0x\0", 14), {QString::fromUtf8("t=\xC3\xA9"), "x"}},
+        {QByteArray("\xFE\xFF\0t\0=\0\xE9", 8), {QString::fromUtf8("t=\xC3\xA9")}},
+    };
+    const QString archive = path("text.vor");
+    for (const auto& c : cases) {
+        writeZip(archive, {{"text.txt", c.bytes}});
+        EXPECT_EQ(unzipMemberToStrings(archive, "text.txt"), c.lines)
+            << c.bytes.toHex().toStdString();
+    }
+}
+
+TEST_F(ArchiveMembersTest, StripCommentKeepsUrls) {
+    const struct {
+        QString line, stripped;
+    } cases[] = {
+        {"k=v://w", "k=v://w"},
+        {"a = b // c", "a = b"},
+        {"// c", ""},
+        {"  a = b  ", "  a = b  "},
+        {"x=:\\/\\/y", "x=://y"},
+        {"see a://b // note", "see a://b"},
+        {"/* not */ x", "/* not */ x"},
+        {"a//b//c", "a"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(stripComment(c.line), c.stripped) << c.line.toStdString();
+}
+
+TEST_F(ArchiveMembersTest, DataDescriptorsAndZip64AreRead) {
+    const QList<ZipMember> members = {
+        {"a.txt", QByteArray(5000, 'a')}, {"b.txt", "stored bytes", false}, {"c.txt", ""}};
+    for (const QString mode : {"descriptors", "zip64"}) {
+        const QString archive = path(mode + ".zip");
+        writeZipWithPython(archive, mode, members);
+        for (const ZipMember& member : members)
+            EXPECT_EQ(unzipMemberToStream(archive, member.name), member.content)
+                << mode.toStdString() << " " << member.name.toStdString();
+    }
+}
+
+TEST_F(ArchiveMembersTest, ArchiveWithMoreThan65535EntriesIsRead) {
+    const QString archive = path("many.ipk3");
+    writeZipWithPython(archive, "many", {{"menudef.txt", "first"}}, 66000);
+    EXPECT_EQ(ZipArchive(archive).entries().size(), 66001u);
+    EXPECT_EQ(unzipMemberToStream(archive, "menudef.txt"), "first");
+    EXPECT_EQ(unzipMemberToStream(archive, "filler/65999.txt"), "");
+}
+
+// Offsets into a small libzip archive of one member, for damage on purpose.
+struct Layout {
+    QByteArray bytes;
+    qsizetype directory; // central directory header
+    qsizetype end;       // end of central directory record
+};
+
+Layout layoutOf(const QString& archive) {
+    const QByteArray bytes = readBytes(archive);
+    return {bytes, bytes.indexOf("PK\x01\x02"), bytes.lastIndexOf("PK\x05\x06")};
+}
+
+void put16(QByteArray& bytes, qsizetype at, quint16 value) {
+    bytes[at] = char(value & 0xFF);
+    bytes[at + 1] = char(value >> 8);
+}
+
+void put32(QByteArray& bytes, qsizetype at, quint32 value) {
+    put16(bytes, at, quint16(value & 0xFFFF));
+    put16(bytes, at + 2, quint16(value >> 16));
+}
+
+TEST_F(ArchiveMembersTest, EveryReaderErrorNamesTheArchiveAndMember) {
+    const QString good = path("good.vor");
+    const QByteArray text = QByteArray("Vorthane ").repeated(50);
+    writeZip(good, {{"a.txt", text}});
+    ASSERT_EQ(unzipMemberToStream(good, "a.txt"), text);
+    const Layout deflated = layoutOf(good);
+    writeZip(good, {{"a.txt", text, false}});
+    const Layout stored = layoutOf(good);
+
+    const struct {
+        const char* name;
+        Layout base;
+        void (*damage)(Layout&);
+        const char* problem;
+    } cases[] = {
+        {"notZip", stored,
+         [](Layout& l) { l.bytes = QByteArray("plain text, not an archive").repeated(3); },
+         "not a ZIP archive"},
+        {"tiny", stored, [](Layout& l) { l.bytes = "PK"; }, "not a ZIP archive"},
+        {"truncated", stored, [](Layout& l) { l.bytes.truncate(l.end + 10); }, "not a ZIP archive"},
+        {"directorySignature", stored, [](Layout& l) { l.bytes[l.directory + 2] = 9; },
+         "directory is damaged"},
+        {"directoryBeyondFile", stored, [](Layout& l) { put32(l.bytes, l.end + 16, 0x7FFFFFF0); },
+         "directory is damaged"},
+        {"entryCountTooLarge", stored, [](Layout& l) { put16(l.bytes, l.end + 10, 60000); },
+         "directory is damaged"},
+        {"nameBeyondDirectory", stored, [](Layout& l) { put16(l.bytes, l.directory + 28, 60000); },
+         "directory is damaged"},
+        {"localHeaderOutside", stored,
+         [](Layout& l) { put32(l.bytes, l.directory + 42, 0x7FFFFFF0); },
+         "member \"a.txt\": its header is damaged"},
+        {"dataBeyondFile", stored,
+         [](Layout& l) {
+             put32(l.bytes, l.directory + 20, 0x7FFFFFF0);
+             put32(l.bytes, l.directory + 24, 0x7FFFFFF0);
+         },
+         "member \"a.txt\": it would take"},
+        {"compressedBeyondFile", deflated,
+         [](Layout& l) { put32(l.bytes, l.directory + 20, 0x7FFFFFF0); },
+         "member \"a.txt\": it reaches beyond the end of the file"},
+        {"encrypted", stored,
+         [](Layout& l) { l.bytes[l.directory + 8] = char(l.bytes[l.directory + 8] | 1); },
+         "member \"a.txt\": it is encrypted"},
+        {"bzip2", stored, [](Layout& l) { put16(l.bytes, l.directory + 10, 12); },
+         "member \"a.txt\": it is compressed with method 12"},
+        {"storedCrc", stored, [](Layout& l) { l.bytes[l.directory - 5] = '!'; }, "CRC mismatch"},
+        {"deflatedCrc", deflated, [](Layout& l) { put32(l.bytes, l.directory + 16, 1234); },
+         "CRC mismatch"},
+        {"deflateDamaged", deflated,
+         [](Layout& l) {
+             l.bytes[l.directory - 3] = char(0xFF);
+             l.bytes[l.directory - 4] = char(0xFF);
+         },
+         "member \"a.txt\": its compressed data is damaged"},
+        {"sizeUnderstated", deflated, [](Layout& l) { put32(l.bytes, l.directory + 24, 10); },
+         "member \"a.txt\": its compressed data is damaged"},
+        {"zipBomb", deflated, [](Layout& l) { put32(l.bytes, l.directory + 24, 0xF0000000); },
+         "member \"a.txt\": it would take 3840 MiB"},
+    };
+    for (const auto& c : cases) {
+        Layout damaged = c.base;
+        c.damage(damaged);
+        const QString archive = path(QString::fromLatin1(c.name) + ".vor");
+        writeBytes(archive, damaged.bytes);
+        const std::string message = errorOf(archive);
+        EXPECT_NE(message.find(QDir::toNativeSeparators(archive).toStdString() + ":"),
+                  std::string::npos)
+            << c.name << ": " << message;
+        EXPECT_NE(message.find(c.problem), std::string::npos) << c.name << ": " << message;
+    }
+}
+
+TEST_F(ArchiveMembersTest, ArchivesThatCannotBeOpenedAreErrors) {
+    QDir(m_folder.path()).mkdir("folder.vor");
+    EXPECT_NE(errorOf(path("missing.vor")).find("missing.vor: the file does not exist"),
+              std::string::npos);
+    EXPECT_NE(errorOf(path("folder.vor")).find("folder.vor: this is a folder"), std::string::npos);
+    EXPECT_NE(errorOf("").find("without a name"), std::string::npos);
+    writeBytes(path("empty.vor"), "");
+    EXPECT_NE(errorOf(path("empty.vor")).find("not a ZIP archive"), std::string::npos);
+}
+
+} // namespace
