@@ -10,6 +10,7 @@ import subprocess
 import tempfile
 import time
 import unittest
+import zipfile
 from pathlib import Path
 
 BUILD_DIR = Path(os.environ.get("LAUNCHER_BUILD_DIR", Path(__file__).resolve().parents[2] / "build"))
@@ -66,6 +67,11 @@ class GameFolder:
         target.parent.mkdir(parents=True, exist_ok=True)
         target.write_bytes(content)
 
+    def write_zip(self, name, members: dict):
+        with zipfile.ZipFile(self.path / name, "w", zipfile.ZIP_DEFLATED) as archive:
+            for member, content in members.items():
+                archive.writestr(member, content)
+
     def read(self, name) -> bytes:
         return (self.path / name).read_bytes()
 
@@ -99,13 +105,14 @@ class Launcher:
         return result.stdout.split()
 
     def window(self, name_pattern, timeout=DEFAULT_TIMEOUT):
-        """The id of the visible window whose name matches, once it exists."""
+        """The id of this launcher's visible window whose name matches, once it exists."""
         deadline = time.monotonic() + timeout
         while time.monotonic() < deadline:
             if self.process.poll() is not None:
                 raise AssertionError(f"the launcher ended with {self.process.returncode}")
             try:
-                found = self.xdotool("search", "--onlyvisible", "--name", name_pattern)
+                found = self.xdotool("search", "--onlyvisible", "--pid", str(self.process.pid),
+                                     "--name", name_pattern)
             except subprocess.CalledProcessError:
                 found = []
             if found:
@@ -123,8 +130,9 @@ class Launcher:
         time.sleep(0.3)  # the sizing pass runs once the event loop starts
         return window
 
-    def press_play(self):
-        self.press(self.main_window(), "space")
+    def press_play(self, *keys_before):
+        """Presses "Play" with the keyboard, after `keys_before` (focus starts on "Play")."""
+        self.press(self.main_window(), *keys_before, "space")
 
     def wait_for_exit(self, timeout=DEFAULT_TIMEOUT):
         return self.process.wait(timeout=timeout)
