@@ -5,6 +5,6 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
 scripts/build.sh
-python3 tools/make_demo_folder.py demo
+python3 tools/make_demo_folder.py demo build/tools/artwork/generate_artwork
 cmake --install build --prefix demo >/dev/null
 exec demo/vorthane-launcher "$@"

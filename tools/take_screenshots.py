@@ -35,8 +35,9 @@ def main() -> int:
     x_server = launcher_harness.XServer()
     try:
         game = launcher_harness.GameFolder()
+        generator = launcher_harness.BUILD_DIR / "tools" / "artwork" / "generate_artwork"
         subprocess.run([sys.executable, str(REPOSITORY / "tools" / "make_demo_folder.py"),
-                        str(game.path)], check=True)
+                        str(game.path), str(generator)], check=True)
         launcher = launcher_harness.Launcher(x_server, game)
         window = launcher.main_window()
         time.sleep(1.0)

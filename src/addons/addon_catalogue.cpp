@@ -9,7 +9,8 @@
 
 #include <algorithm>
 
-QStringList addonArchiveNames() {
+QStringList addonArchiveNames()
+{
     QDir folder = QDir::current();
     folder.setNameFilters({QStringLiteral("*.vor")});
     folder.setFilter(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
@@ -22,7 +23,8 @@ QStringList addonArchiveNames() {
     return names;
 }
 
-void scanAddonFiles(dotVorFileArray& addonFiles, const QString& launcherLanguage) {
+void scanAddonFiles(dotVorFileArray& addonFiles, const QString& launcherLanguage)
+{
     const QStringList names = addonArchiveNames();
     addonFiles.resize(names.size());
     const QDir folder = QDir::current();

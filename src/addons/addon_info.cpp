@@ -3,7 +3,8 @@
 #include "app/launcher_error.h"
 #include "member_text.h"
 
-std::optional<std::int32_t> parseInteger(const QString& text) {
+std::optional<std::int32_t> parseInteger(const QString& text)
+{
     qsizetype at = 0;
     bool negative = false;
     if (at < text.size() && (text[at] == u'+' || text[at] == u'-'))
@@ -45,7 +46,8 @@ std::optional<std::int32_t> parseInteger(const QString& text) {
     return std::int32_t(value);
 }
 
-AddonInfo parseAddonInfo(const QStringList& lines, const QString& launcherLanguage) {
+AddonInfo parseAddonInfo(const QStringList& lines, const QString& launcherLanguage)
+{
     const QString suffix =
         launcherLanguage == QStringLiteral("en") ? QString() : u'_' + launcherLanguage.toLower();
     AddonInfo info;

@@ -5,39 +5,55 @@
 
 #include <QStringDecoder>
 
-#include <algorithm>
+namespace {
 
-int findMemberIndex(const ZipArchive& archive, const QByteArray& memberName) {
-    const auto& entries = archive.entries();
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-        if (archive.nameEquals(entries[i], memberName))
-            return int(i);
-    }
-    return -1;
+// What one pass over the directory finds for a member name.
+struct MemberMatch {
+    int exactIndex = -1;                        // first entry with exactly this name
+    std::optional<ZipArchive::Entry> lastMatch; // last entry with this name in any letter case
+};
+
+MemberMatch matchMember(const ZipArchive& archive, QByteArrayView memberName)
+{
+    MemberMatch match;
+    int index = 0;
+    archive.forEachEntry([&](const ZipArchive::Entry& entry) {
+        if (match.exactIndex < 0 && ZipArchive::nameEquals(entry, memberName))
+            match.exactIndex = index;
+        if (ZipArchive::nameEqualsIgnoringCase(entry, memberName))
+            match.lastMatch = entry;
+        ++index;
+    });
+    return match;
 }
 
-std::optional<QByteArray> unzipMemberToStream(const QString& archiveName,
-                                              const QString& memberName) {
+} // namespace
+
+int findMemberIndex(const ZipArchive& archive, const QByteArray& memberName)
+{
+    return matchMember(archive, memberName).exactIndex;
+}
+
+std::optional<QByteArray> unzipMemberToStream(const QString& archiveName, const QString& memberName)
+{
     const ZipArchive archive(archiveName);
-    const QByteArray name = memberName.toUtf8();
-    if (findMemberIndex(archive, name) < 0)
+    const MemberMatch match = matchMember(archive, memberName.toUtf8());
+    if (match.exactIndex < 0)
         return std::nullopt;
-    const auto& entries = archive.entries();
-    const auto last = std::find_if(entries.rbegin(), entries.rend(), [&](const auto& entry) {
-        return archive.nameEqualsIgnoringCase(entry, name);
-    });
-    return archive.read(*last);
+    return archive.read(*match.lastMatch);
 }
 
 std::optional<QStringList> unzipMemberToStrings(const QString& archiveName,
-                                                const QString& memberName) {
+                                                const QString& memberName)
+{
     const auto bytes = unzipMemberToStream(archiveName, memberName);
     if (!bytes)
         return std::nullopt;
     return splitTextLines(decodeMemberText(*bytes));
 }
 
-QString decodeMemberText(const QByteArray& bytes) {
+QString decodeMemberText(const QByteArray& bytes)
+{
     const auto decode = [&](QStringConverter::Encoding encoding, qsizetype markLength) {
         QStringDecoder decoder(encoding, QStringConverter::Flag::Stateless);
         return QString(decoder(QByteArrayView(bytes).sliced(markLength)));

@@ -2,7 +2,8 @@
 
 #include "app/text_rules.h"
 
-QString stripComment(const QString& line) {
+QString stripComment(const QString& line)
+{
     const QString url = QStringLiteral("://");
     const QString escapedUrl = QStringLiteral(":\\/\\/");
     QString text = line;
@@ -13,7 +14,8 @@ QString stripComment(const QString& line) {
     return text.replace(escapedUrl, url);
 }
 
-std::optional<KeyValue> parseKeyValueLine(const QString& line) {
+std::optional<KeyValue> parseKeyValueLine(const QString& line)
+{
     const QString text = stripComment(line);
     const qsizetype equals = text.indexOf(u'=');
     if (text.isEmpty() || equals < 0)

@@ -4,11 +4,13 @@
 
 namespace {
 
-bool startsWithOption(const QString& argument, QLatin1StringView option) {
+bool startsWithOption(const QString& argument, QLatin1StringView option)
+{
     return asciiLower(argument.left(option.size())) == option;
 }
 
-QString withoutOneTrailingSeparator(QString folder) {
+QString withoutOneTrailingSeparator(QString folder)
+{
     if (folder.endsWith(u'\\') || folder.endsWith(u'/'))
         folder.chop(1);
     return folder;
@@ -16,7 +18,8 @@ QString withoutOneTrailingSeparator(QString folder) {
 
 } // namespace
 
-CommandLine parseCommandLine(const QStringList& arguments) {
+CommandLine parseCommandLine(const QStringList& arguments)
+{
     CommandLine result;
     const qsizetype count = arguments.size();
     qsizetype i = 0;

@@ -8,7 +8,8 @@
 
 #include <cstdlib>
 
-void reportError(const QString& message) {
+void reportError(const QString& message)
+{
     QMessageBox box(QMessageBox::Critical, QApplication::applicationName(), message);
     box.setObjectName(QStringLiteral("errorDialog"));
     QPushButton* goOn = box.addButton(QStringLiteral("Continue"), QMessageBox::AcceptRole);
@@ -19,7 +20,8 @@ void reportError(const QString& message) {
         std::exit(EXIT_FAILURE);
 }
 
-void runReportingErrors(const std::function<void()>& handler) {
+void runReportingErrors(const std::function<void()>& handler)
+{
     try {
         handler();
     } catch (const std::exception& error) {

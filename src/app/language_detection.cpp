@@ -2,7 +2,8 @@
 
 #include <QLocale>
 
-QString languageFromLocale(const QString& language, const QString& country) {
+QString languageFromLocale(const QString& language, const QString& country)
+{
     const QString languagePart = language.left(2).toLower();
     if (languagePart.isEmpty() || country.isEmpty())
         return {};
@@ -10,7 +11,8 @@ QString languageFromLocale(const QString& language, const QString& country) {
     return locale.size() > 2 ? locale.left(2) : locale;
 }
 
-QString detectLauncherLanguage() {
+QString detectLauncherLanguage()
+{
     const QLocale system = QLocale::system();
     if (system.language() == QLocale::C || system.language() == QLocale::AnyLanguage)
         return {};

@@ -9,7 +9,8 @@
 
 namespace {
 
-QPalette nightPalette() {
+QPalette nightPalette()
+{
     QPalette palette;
     const QColor window(36, 32, 42);
     const QColor base(24, 21, 29);
@@ -36,7 +37,8 @@ QPalette nightPalette() {
 } // namespace
 
 LauncherApplication::LauncherApplication(int& argc, char** argv)
-    : QApplication(argc, argv) {
+    : QApplication(argc, argv)
+{
     setApplicationName(QStringLiteral("Vorthane Launcher"));
     setWindowIcon(QIcon(QStringLiteral(":/ICON")));
     setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
@@ -47,7 +49,8 @@ LauncherApplication::LauncherApplication(int& argc, char** argv)
     setFont(font);
 }
 
-bool LauncherApplication::notify(QObject* receiver, QEvent* event) {
+bool LauncherApplication::notify(QObject* receiver, QEvent* event)
+{
     try {
         return QApplication::notify(receiver, event);
     } catch (const std::exception& error) {

@@ -9,7 +9,8 @@
 class LauncherError : public std::runtime_error {
 public:
     explicit LauncherError(const QString& message)
-        : std::runtime_error(message.toStdString()) {}
+        : std::runtime_error(message.toStdString())
+    {}
 
     QString message() const { return QString::fromStdString(what()); }
 };

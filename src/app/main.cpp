@@ -7,7 +7,8 @@
 
 #include <QDir>
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     // Every argument but the program's name belongs to the launcher or the
     // engine; the toolkit must not take any for itself.
     QStringList arguments;

@@ -6,7 +6,8 @@ namespace {
 
 class MalformedCatalogue {};
 
-int hexValue(char c) {
+int hexValue(char c)
+{
     if (c >= '0' && c <= '9')
         return c - '0';
     if (c >= 'a' && c <= 'f')
@@ -17,7 +18,8 @@ int hexValue(char c) {
 }
 
 // Reads one C-quoted string that must make up the rest of `text`.
-QByteArray unquote(QByteArray text) {
+QByteArray unquote(QByteArray text)
+{
     text = text.trimmed();
     if (text.size() < 2 || text.front() != '"')
         throw MalformedCatalogue{};
@@ -98,14 +100,16 @@ struct PendingEntry {
     std::optional<QByteArray> msgid;
     std::optional<QByteArray> msgstr;
     QByteArray* continued = nullptr; // the string that a following "..." line extends
-    bool hasContent() const {
+    bool hasContent() const
+    {
         return msgid || msgstr || !identifier.isEmpty() || fuzzy || badformat;
     }
 };
 
 } // namespace
 
-std::optional<PoCatalogue> PoCatalogue::parse(const QByteArray& content) {
+std::optional<PoCatalogue> PoCatalogue::parse(const QByteArray& content)
+{
     PoCatalogue catalogue;
     PendingEntry entry;
     QByteArray msgctxt; // read for well-formedness; the launcher's texts have no context
@@ -196,14 +200,16 @@ std::optional<PoCatalogue> PoCatalogue::parse(const QByteArray& content) {
     return catalogue;
 }
 
-std::optional<PoCatalogue> PoCatalogue::load(const QString& fileName) {
+std::optional<PoCatalogue> PoCatalogue::load(const QString& fileName)
+{
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
     return parse(file.readAll());
 }
 
-std::optional<QString> PoCatalogue::translate(const QString& key, const QString& english) const {
+std::optional<QString> PoCatalogue::translate(const QString& key, const QString& english) const
+{
     auto found = m_byIdentifier.constFind(key.toLower());
     if (found == m_byIdentifier.cend()) {
         found = m_byMsgid.constFind(english);

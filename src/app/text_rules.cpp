@@ -1,6 +1,7 @@
 #include "text_rules.h"
 
-QString asciiLower(const QString& text) {
+QString asciiLower(const QString& text)
+{
     QString result = text;
     for (QChar& c : result) {
         if (c >= u'A' && c <= u'Z')
@@ -9,7 +10,8 @@ QString asciiLower(const QString& text) {
     return result;
 }
 
-QString trimControlAndBlank(const QString& text) {
+QString trimControlAndBlank(const QString& text)
+{
     const auto isTrimmed = [](QChar c) {
         return c.unicode() <= 32;
     };
@@ -22,7 +24,8 @@ QString trimControlAndBlank(const QString& text) {
     return text.mid(begin, end - begin);
 }
 
-QStringList splitTextLines(const QString& text) {
+QStringList splitTextLines(const QString& text)
+{
     QStringList lines;
     qsizetype start = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {

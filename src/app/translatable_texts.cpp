@@ -2,7 +2,8 @@
 
 #include "po_catalogue.h"
 
-const std::array<TextDefinition, textCount>& textDefinitions() {
+const std::array<TextDefinition, textCount>& textDefinitions()
+{
     static const std::array<TextDefinition, textCount> definitions{{
         {TextId::useLastSettings, "unit1.rsuselastsettings", "Use last settings"},
         {TextId::resetToDefaultSettings, "unit1.rsresettodefaultsettings",
@@ -44,12 +45,14 @@ const std::array<TextDefinition, textCount>& textDefinitions() {
     return definitions;
 }
 
-TranslatableTexts::TranslatableTexts() {
+TranslatableTexts::TranslatableTexts()
+{
     for (const TextDefinition& definition : textDefinitions())
         m_values[std::size_t(definition.id)] = QString::fromUtf8(definition.english);
 }
 
-void TranslatableTexts::applyCatalogue(const PoCatalogue& catalogue) {
+void TranslatableTexts::applyCatalogue(const PoCatalogue& catalogue)
+{
     for (const TextDefinition& definition : textDefinitions()) {
         const auto translation = catalogue.translate(QString::fromUtf8(definition.key),
                                                      QString::fromUtf8(definition.english));
@@ -58,7 +61,8 @@ void TranslatableTexts::applyCatalogue(const PoCatalogue& catalogue) {
     }
 }
 
-QString catalogueFileName(const QString& launcherLanguage) {
+QString catalogueFileName(const QString& launcherLanguage)
+{
     return QStringLiteral("language/Vorthane - Launcher.") + launcherLanguage +
            QStringLiteral(".po");
 }

@@ -4,7 +4,8 @@
 
 #include <array>
 
-std::optional<QString> detailPresetFile(int detailPresetIndex) {
+std::optional<QString> detailPresetFile(int detailPresetIndex)
+{
     static const std::array<const char*, 7> files{
         nullptr,
         "launcher-resource/detail-default.cfg",
@@ -20,7 +21,8 @@ std::optional<QString> detailPresetFile(int detailPresetIndex) {
     return QString::fromLatin1(files[detailPresetIndex]);
 }
 
-EngineParameters buildEngineParameters(const LaunchSettings& settings) {
+EngineParameters buildEngineParameters(const LaunchSettings& settings)
+{
     EngineParameters parameters;
     addEngineParameters(parameters, QStringLiteral("-iwad"), settings.dataArchive);
     if (!settings.addonFileName.isEmpty() && settings.launchWithAddon) {
@@ -50,14 +52,16 @@ EngineParameters buildEngineParameters(const LaunchSettings& settings) {
     return parameters;
 }
 
-QStringList parameterTexts(const EngineParameters& parameters) {
+QStringList parameterTexts(const EngineParameters& parameters)
+{
     QStringList texts;
     for (const EngineParameter& parameter : parameters)
         texts.append(parameter.text);
     return texts;
 }
 
-QStringList engineArguments(const EngineParameters& parameters) {
+QStringList engineArguments(const EngineParameters& parameters)
+{
     QStringList arguments;
     for (const EngineParameter& parameter : parameters) {
         if (!parameter.loadEntries) {

@@ -22,7 +22,8 @@ std::optional<QString> detailPresetFile(int detailPresetIndex);
 
 // Appends each text as one parameter, in the order given.
 template <typename... Texts>
-void addEngineParameters(EngineParameters& parameters, const Texts&... texts) {
+void addEngineParameters(EngineParameters& parameters, const Texts&... texts)
+{
     (parameters.append(EngineParameter{texts, std::nullopt}), ...);
 }
 

@@ -4,7 +4,8 @@
 #include "addons/member_text.h"
 #include "app/text_rules.h"
 
-GameInfo parseGameInfo(const QStringList& lines) {
+GameInfo parseGameInfo(const QStringList& lines)
+{
     GameInfo info;
     for (const QString& line : lines) {
         const auto pair = parseKeyValueLine(line);
@@ -23,7 +24,8 @@ GameInfo parseGameInfo(const QStringList& lines) {
     return info;
 }
 
-GameInfo readGameInfo(const QString& archiveName) {
+GameInfo readGameInfo(const QString& archiveName)
+{
     const auto lines = unzipMemberToStrings(archiveName, QStringLiteral("gameinfo.txt"));
     return lines ? parseGameInfo(*lines) : GameInfo{};
 }

@@ -12,7 +12,8 @@ const QString commandScript = QStringLiteral("vor.cmd");
 
 } // namespace
 
-GameCommand gameCommand(const QString& engineExecutable, const QStringList& parameters) {
+GameCommand gameCommand(const QString& engineExecutable, const QStringList& parameters)
+{
     const QFileInfo script(commandScript);
     if (script.isFile()) {
         const QString path = script.absoluteFilePath();
@@ -26,7 +27,8 @@ GameCommand gameCommand(const QString& engineExecutable, const QStringList& para
     return {QDir::current().absoluteFilePath(engineExecutable), parameters};
 }
 
-void startGame(const GameCommand& command) {
+void startGame(const GameCommand& command)
+{
     QProcess process;
     process.setProgram(command.program);
     process.setArguments(command.arguments);

@@ -10,18 +10,21 @@
 
 namespace {
 
-bool isListHeader(const QString& line) {
+bool isListHeader(const QString& line)
+{
     return asciiLower(trimControlAndBlank(line))
         .startsWith(QStringLiteral("optionstring \"vorlanguageoptions\""));
 }
 
-int braceBalance(const QString& line) {
+int braceBalance(const QString& line)
+{
     return int(line.count(u'{') - line.count(u'}'));
 }
 
 } // namespace
 
-QList<GameLanguage> parseLanguageOptions(const QStringList& lines) {
+QList<GameLanguage> parseLanguageOptions(const QStringList& lines)
+{
     QList<GameLanguage> languages;
     const auto header = std::find_if(lines.begin(), lines.end(), isListHeader);
     if (header == lines.end() || header + 1 == lines.end())
@@ -48,7 +51,8 @@ QList<GameLanguage> parseLanguageOptions(const QStringList& lines) {
     return languages;
 }
 
-QList<GameLanguage> readLanguageOptions(const QString& dataArchive) {
+QList<GameLanguage> readLanguageOptions(const QString& dataArchive)
+{
     if (!QFileInfo(dataArchive).isFile())
         return {};
     const auto lines = unzipMemberToStrings(dataArchive, QStringLiteral("menudef.txt"));

@@ -11,7 +11,8 @@ namespace {
 
 // Reads through a volatile pointer so that the compiler cannot replace the
 // patched bytes by the text it compiled in, nor stop at a zero byte.
-QString readField(const char* field, int width) {
+QString readField(const char* field, int width)
+{
     const volatile char* bytes = field;
     QByteArray text(width, '\0');
     for (int i = 0; i < width; ++i)
@@ -21,15 +22,18 @@ QString readField(const char* field, int width) {
 
 } // namespace
 
-QString rawEngineExecutable() {
+QString rawEngineExecutable()
+{
     return readField(engineNameField, engineNameFieldWidth);
 }
 
-QString rawDataArchive() {
+QString rawDataArchive()
+{
     return readField(dataArchiveNameField, dataArchiveNameFieldWidth);
 }
 
-void cutAtColon(QString& text) {
+void cutAtColon(QString& text)
+{
     const qsizetype colon = text.indexOf(u':');
     if (colon >= 0)
         text.truncate(colon);

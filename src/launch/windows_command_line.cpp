@@ -1,12 +1,14 @@
 #include "windows_command_line.h"
 
-QString windowsQuoted(const QString& text) {
+QString windowsQuoted(const QString& text)
+{
     if (text.contains(u' ') && !text.contains(u'"'))
         return u'"' + text + u'"';
     return text;
 }
 
-QString windowsCommandLine(const QString& program, const QStringList& parameters) {
+QString windowsCommandLine(const QString& program, const QStringList& parameters)
+{
     QString commandLine = windowsQuoted(program);
     for (const QString& parameter : parameters)
         commandLine += u' ' + windowsQuoted(parameter);

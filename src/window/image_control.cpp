@@ -4,19 +4,23 @@
 #include <QPainter>
 
 ImageControl::ImageControl(QWidget* parent)
-    : QWidget(parent) {}
+    : QWidget(parent)
+{}
 
-void ImageControl::setPicture(const QImage& picture) {
+void ImageControl::setPicture(const QImage& picture)
+{
     m_picture = picture;
     update();
 }
 
-void ImageControl::paintEvent(QPaintEvent*) {
+void ImageControl::paintEvent(QPaintEvent*)
+{
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawImage(rect(), m_picture);
 }
 
-void ImageControl::mousePressEvent(QMouseEvent* event) {
+void ImageControl::mousePressEvent(QMouseEvent* event)
+{
     emit mouseDown(event->globalPosition().toPoint());
 }

@@ -4,7 +4,8 @@
 
 namespace {
 
-QString withoutOuterQuotes(const QString& value) {
+QString withoutOuterQuotes(const QString& value)
+{
     if (value.size() >= 2 && (value.front() == u'"' || value.front() == u'\'') &&
         value.back() == value.front())
         return value.mid(1, value.size() - 2);
@@ -13,7 +14,8 @@ QString withoutOuterQuotes(const QString& value) {
 
 } // namespace
 
-IniDocument IniDocument::parse(const QByteArray& content) {
+IniDocument IniDocument::parse(const QByteArray& content)
+{
     IniDocument document;
     for (const QString& rawLine : splitTextLines(QString::fromUtf8(content))) {
         const QString line = trimControlAndBlank(rawLine);
@@ -38,7 +40,8 @@ IniDocument IniDocument::parse(const QByteArray& content) {
     return document;
 }
 
-IniDocument::Section* IniDocument::findSection(const QString& name) {
+IniDocument::Section* IniDocument::findSection(const QString& name)
+{
     for (Section& section : m_sections) {
         if (section.name.compare(name, Qt::CaseInsensitive) == 0)
             return &section;
@@ -46,11 +49,13 @@ IniDocument::Section* IniDocument::findSection(const QString& name) {
     return nullptr;
 }
 
-const IniDocument::Section* IniDocument::findSection(const QString& name) const {
+const IniDocument::Section* IniDocument::findSection(const QString& name) const
+{
     return const_cast<IniDocument*>(this)->findSection(name);
 }
 
-std::optional<QString> IniDocument::value(const QString& section, const QString& key) const {
+std::optional<QString> IniDocument::value(const QString& section, const QString& key) const
+{
     if (const Section* found = findSection(section)) {
         for (const Line& line : found->lines) {
             if (!line.key.isEmpty() && line.key.compare(key, Qt::CaseInsensitive) == 0)
@@ -60,7 +65,8 @@ std::optional<QString> IniDocument::value(const QString& section, const QString&
     return std::nullopt;
 }
 
-void IniDocument::setValue(const QString& section, const QString& key, const QString& value) {
+void IniDocument::setValue(const QString& section, const QString& key, const QString& value)
+{
     Section* found = findSection(section);
     if (!found) {
         m_sections.append({section, {}});
@@ -75,7 +81,8 @@ void IniDocument::setValue(const QString& section, const QString& key, const QSt
     found->lines.append({key, value});
 }
 
-QByteArray IniDocument::toBytes() const {
+QByteArray IniDocument::toBytes() const
+{
     QString text;
     for (const QString& line : m_preamble)
         text += line + QStringLiteral("\r\n");

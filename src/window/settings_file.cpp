@@ -12,11 +12,13 @@ namespace {
 
 const QString section = QStringLiteral("Launcher");
 
-QString shown(const QString& path) {
+QString shown(const QString& path)
+{
     return QDir::toNativeSeparators(path);
 }
 
-IniDocument readDocument(const QString& path) {
+IniDocument readDocument(const QString& path)
+{
     QFile file(path);
     if (!file.exists())
         return {};
@@ -26,27 +28,32 @@ IniDocument readDocument(const QString& path) {
     return IniDocument::parse(file.readAll());
 }
 
-bool readBoolean(const IniDocument& document, const QString& key) {
+bool readBoolean(const IniDocument& document, const QString& key)
+{
     return document.value(section, key).value_or(QString()).startsWith(u'1');
 }
 
-int readInteger(const IniDocument& document, const QString& key) {
+int readInteger(const IniDocument& document, const QString& key)
+{
     bool ok = false;
     const int value = document.value(section, key).value_or(QString()).toInt(&ok);
     return ok ? value : 0;
 }
 
-QString flag(bool value) {
+QString flag(bool value)
+{
     return value ? QStringLiteral("1") : QStringLiteral("0");
 }
 
 } // namespace
 
-QString settingsFilePath(const QString& launcherMainPath) {
+QString settingsFilePath(const QString& launcherMainPath)
+{
     return launcherMainPath + QStringLiteral("vor-launcher.ini");
 }
 
-StoredSettings readSettingsFile(const QString& path) {
+StoredSettings readSettingsFile(const QString& path)
+{
     const IniDocument document = readDocument(path);
     StoredSettings settings;
     settings.devCommentary = readBoolean(document, QStringLiteral("DevCommentary"));
@@ -58,7 +65,8 @@ StoredSettings readSettingsFile(const QString& path) {
     return settings;
 }
 
-void saveSettingsFile(const QString& path, const StoredSettings& settings) {
+void saveSettingsFile(const QString& path, const StoredSettings& settings)
+{
     IniDocument document = readDocument(path);
     document.setValue(section, QStringLiteral("DevCommentary"), flag(settings.devCommentary));
     document.setValue(section, QStringLiteral("DisplacementTextures"),

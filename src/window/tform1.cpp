@@ -34,14 +34,16 @@ TForm1::TForm1(const CommandLine& commandLine, const TranslatableTexts& texts, Q
     , m_texts(texts)
     , m_drag(new WindowDrag(this))
     , m_engineExecutable(rawEngineExecutable())
-    , m_dataArchive(rawDataArchive()) {
+    , m_dataArchive(rawDataArchive())
+{
     createControls();
     if (const QScreen* display = screen())
         move(display->availableGeometry().center() - rect().center());
     runReportingErrors([this] { FormCreate(); });
 }
 
-void TForm1::createControls() {
+void TForm1::createControls()
+{
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Vorthane"));
     resize(900, 300);
@@ -127,7 +129,8 @@ void TForm1::createControls() {
     arrangeControls();
 }
 
-void TForm1::setFocusOrder() {
+void TForm1::setFocusOrder()
+{
     QWidget* const order[] = {btnPlay,
                               btnExit,
                               btnAddonScan,
@@ -143,7 +146,8 @@ void TForm1::setFocusOrder() {
     btnPlay->setFocus();
 }
 
-void TForm1::FormCreate() {
+void TForm1::FormCreate()
+{
     lblDetailPreset->setText(m_texts[TextId::detailPreset]);
     cbDetailPreset->addItems(
         {m_texts[TextId::useLastSettings], m_texts[TextId::resetToDefaultSettings],
@@ -181,7 +185,8 @@ void TForm1::FormCreate() {
     delayedExecutionTimer->start(1);
 }
 
-void TForm1::loadSettings() {
+void TForm1::loadSettings()
+{
     const StoredSettings stored =
         readSettingsFile(settingsFilePath(m_commandLine.launcherMainPath));
     chkbDeveloperCommentary->setChecked(stored.devCommentary);
@@ -202,14 +207,16 @@ void TForm1::loadSettings() {
     }
 }
 
-void TForm1::loadLanguageOptions() {
+void TForm1::loadLanguageOptions()
+{
     for (const GameLanguage& language : readLanguageOptions(m_dataArchive)) {
         m_languageCodes.append(language.code);
         cbLanguage->addItem(language.name);
     }
 }
 
-void TForm1::saveSettings() {
+void TForm1::saveSettings()
+{
     StoredSettings settings;
     settings.devCommentary = chkbDeveloperCommentary->isChecked();
     settings.displacementTextures = cbDisplacementTextures->currentIndex();
@@ -219,7 +226,8 @@ void TForm1::saveSettings() {
     saveSettingsFile(settingsFilePath(m_commandLine.launcherMainPath), settings);
 }
 
-void TForm1::launchGame() {
+void TForm1::launchGame()
+{
     LaunchSettings settings;
     settings.engineExecutable = m_engineExecutable;
     settings.dataArchive = m_dataArchive;
@@ -235,7 +243,8 @@ void TForm1::launchGame() {
         gameCommand(settings.engineExecutable, engineArguments(buildEngineParameters(settings))));
 }
 
-void TForm1::chkbLaunchWithAddonVisibilityChange(bool visible) {
+void TForm1::chkbLaunchWithAddonVisibilityChange(bool visible)
+{
     if (chkbLaunchWithAddon->isHidden() != visible)
         return;
     chkbLaunchWithAddon->setVisible(visible);
@@ -244,15 +253,18 @@ void TForm1::chkbLaunchWithAddonVisibilityChange(bool visible) {
     arrangeControls();
 }
 
-void TForm1::FormMouseDown(const QPoint& globalPosition) {
+void TForm1::FormMouseDown(const QPoint& globalPosition)
+{
     m_drag->start(globalPosition);
 }
 
-void TForm1::mousePressEvent(QMouseEvent* event) {
+void TForm1::mousePressEvent(QMouseEvent* event)
+{
     FormMouseDown(event->globalPosition().toPoint());
 }
 
-bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+bool TForm1::eventFilter(QObject* watched, QEvent* event)
+{
     if (watched == pnlSettingsControls && event->type() == QEvent::MouseButtonPress) {
         FormMouseDown(static_cast<QMouseEvent*>(event)->globalPosition().toPoint());
         return true;
@@ -260,7 +272,8 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
-void TForm1::Timer1Timer() {
+void TForm1::Timer1Timer()
+{
     Timer1->setInterval(overlayStepInterval);
     if (!m_overlayDescending) {
         ++m_overlayOffset;
@@ -278,13 +291,15 @@ void TForm1::Timer1Timer() {
     arrangeControls();
 }
 
-void TForm1::btnPlayClick() {
+void TForm1::btnPlayClick()
+{
     saveSettings();
     launchGame();
     QApplication::quit();
 }
 
-void TForm1::btnExitClick() {
+void TForm1::btnExitClick()
+{
     m_exitRequested = true;
     QApplication::quit();
 }

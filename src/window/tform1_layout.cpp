@@ -23,23 +23,27 @@ constexpr int listHeight = 23;
 constexpr int buttonHeight = 25;
 constexpr int activeAddonMinimumHeight = 20;
 
-int rightOf(const QRect& rect) {
+int rightOf(const QRect& rect)
+{
     return rect.x() + rect.width();
 }
 
-int bottomOf(const QRect& rect) {
+int bottomOf(const QRect& rect)
+{
     return rect.y() + rect.height();
 }
 
 // A label horizontally centred on a list, its bottom `gap` above the list's top.
-QRect labelOver(const QSize& label, const QRect& list, int gap) {
+QRect labelOver(const QSize& label, const QRect& list, int gap)
+{
     return {list.x() + (list.width() - label.width()) / 2, list.y() - gap - label.height(),
             label.width(), label.height()};
 }
 
 } // namespace
 
-void TForm1::arrangeControls() {
+void TForm1::arrangeControls()
+{
     const QRect banner(0, 0, width(), bannerHeight);
     Image1->setGeometry(banner);
     Image2->setGeometry(0, -m_overlayOffset, width(), bannerHeight);
@@ -60,7 +64,8 @@ void TForm1::arrangeControls() {
                             panel.height());
 }
 
-void TForm1::arrangeSettingsPanel() {
+void TForm1::arrangeSettingsPanel()
+{
     const QSize detailLabel = lblDetailPreset->sizeHint();
     const QSize displacementLabel = lblDisplacementTextures->sizeHint();
     const QSize languageLabel = lblLanguage->sizeHint();
@@ -114,7 +119,8 @@ void TForm1::arrangeSettingsPanel() {
     pnlSettingsControls->setGeometry(panelLeft, top, content.width(), panelHeight);
 }
 
-void TForm1::arrangeActiveAddonPanel() {
+void TForm1::arrangeActiveAddonPanel()
+{
     QSize size(0, activeAddonMinimumHeight);
     const QSize label = lblActiveAddon->sizeHint();
     if (chkbLaunchWithAddon->isHidden()) {
@@ -131,21 +137,25 @@ void TForm1::arrangeActiveAddonPanel() {
     pnlActiveAddon->setGeometry(QRect(QPoint(panel.x(), bottomOf(panel) + 5), size));
 }
 
-int TForm1::contentHeight() const {
+int TForm1::contentHeight() const
+{
     return bottomOf(btnPlay->geometry()) + 15;
 }
 
-void TForm1::resizeEvent(QResizeEvent* event) {
+void TForm1::resizeEvent(QResizeEvent* event)
+{
     QWidget::resizeEvent(event);
     arrangeControls();
 }
 
-int TForm1::paddedCaptionWidth(const QString& caption) const {
+int TForm1::paddedCaptionWidth(const QString& caption) const
+{
     const QString padding(5, u'_');
     return fontMetrics().horizontalAdvance(padding + caption + padding);
 }
 
-void TForm1::fitComboWidth(QComboBox* list) {
+void TForm1::fitComboWidth(QComboBox* list)
+{
     int widest = 0;
     for (int i = 0; i < list->count(); ++i)
         widest = std::max(widest, fontMetrics().horizontalAdvance(list->itemText(i)));
@@ -159,7 +169,8 @@ void TForm1::fitComboWidth(QComboBox* list) {
     list->resize(fitted, list->height());
 }
 
-void TForm1::delayedExecution() {
+void TForm1::delayedExecution()
+{
     delayedExecutionTimer->stop();
     fitComboWidth(cbDetailPreset);
     fitComboWidth(cbDisplacementTextures);
@@ -177,7 +188,8 @@ void TForm1::delayedExecution() {
     resize(width(), fittedHeight);
 }
 
-void TForm1::settingsControlsHorizontal(bool horizontal) {
+void TForm1::settingsControlsHorizontal(bool horizontal)
+{
     m_panelBottomDistance.reset();
     m_settingsInColumn = !horizontal;
     QComboBox* const lists[] = {cbDetailPreset, cbDisplacementTextures, cbLanguage};

@@ -6,9 +6,11 @@
 
 WindowDrag::WindowDrag(QWidget* window)
     : QObject(window)
-    , m_window(window) {}
+    , m_window(window)
+{}
 
-void WindowDrag::start(const QPoint& pressed) {
+void WindowDrag::start(const QPoint& pressed)
+{
     QWindow* handle = m_window->windowHandle();
     if (handle && handle->startSystemMove())
         return;
@@ -18,7 +20,8 @@ void WindowDrag::start(const QPoint& pressed) {
     m_window->grabMouse();
 }
 
-bool WindowDrag::eventFilter(QObject* watched, QEvent* event) {
+bool WindowDrag::eventFilter(QObject* watched, QEvent* event)
+{
     if (!m_following || watched != m_window)
         return false;
     switch (event->type()) {

@@ -14,13 +14,15 @@ namespace {
 // Discovery runs in the current folder, as in the launcher's own folder.
 class AddonCatalogueTest : public testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         m_previous = QDir::currentPath();
         ASSERT_TRUE(QDir::setCurrent(m_folder.path()));
     }
     void TearDown() override { QDir::setCurrent(m_previous); }
 
-    static QStringList fileNames(const dotVorFileArray& addons) {
+    static QStringList fileNames(const dotVorFileArray& addons)
+    {
         QStringList names;
         for (const dotVorFile& addon : addons)
             names.append(addon.fileName);
@@ -31,7 +33,8 @@ protected:
     QString m_previous;
 };
 
-TEST_F(AddonCatalogueTest, ArchivesAreFoundInNameOrderWhateverTheirCase) {
+TEST_F(AddonCatalogueTest, ArchivesAreFoundInNameOrderWhateverTheirCase)
+{
     for (const char* name : {"b.vor", "A.vor", "c.VOR", ".hidden.vor", "a:b.vor"})
         writeZip(name, {{"readme.txt", "x"}});
     writeBytes("notes.txt", "");
@@ -41,7 +44,8 @@ TEST_F(AddonCatalogueTest, ArchivesAreFoundInNameOrderWhateverTheirCase) {
     EXPECT_EQ(fileNames(addons), (QStringList{".hidden.vor", "A.vor", "b.vor", "c.VOR"}));
 }
 
-TEST_F(AddonCatalogueTest, RecordsCarryTheDescriptorOrTheFileName) {
+TEST_F(AddonCatalogueTest, RecordsCarryTheDescriptorOrTheFileName)
+{
     writeZip("full.vor", {{"addoninfo.txt", "\xEF\xBB\xBFtitle=Full\r\ncredits=Anna\r\n"
                                             "creditsfull=Anna\\nBo\r\ndescription=Long\r\n"
                                             "requirements=None\r\npreviewimages=2\r\n"}});
@@ -80,7 +84,8 @@ TEST_F(AddonCatalogueTest, RecordsCarryTheDescriptorOrTheFileName) {
     }
 }
 
-TEST_F(AddonCatalogueTest, RescanKeepsPlacesAndTilesAndRewritesTheRest) {
+TEST_F(AddonCatalogueTest, RescanKeepsPlacesAndTilesAndRewritesTheRest)
+{
     writeZip("a.vor", {{"addoninfo.txt", "title=A"}});
     writeZip("c.vor", {{"readme.txt", "x"}});
     dotVorFileArray addons;
@@ -110,7 +115,8 @@ TEST_F(AddonCatalogueTest, RescanKeepsPlacesAndTilesAndRewritesTheRest) {
     EXPECT_TRUE(addons.isEmpty());
 }
 
-TEST_F(AddonCatalogueTest, UnreadableArchiveStopsTheScanAndIsNamed) {
+TEST_F(AddonCatalogueTest, UnreadableArchiveStopsTheScanAndIsNamed)
+{
     writeZip("a.vor", {{"addoninfo.txt", "title=A"}});
     writeZip("c.vor", {{"addoninfo.txt", "title=C\npreviewimages=several"}});
     writeZip("d.vor", {{"addoninfo.txt", "title=D"}});

@@ -7,7 +7,8 @@
 
 namespace {
 
-TEST(AddonInfo, DescriptorLinesSetTheResults) {
+TEST(AddonInfo, DescriptorLinesSetTheResults)
+{
     const struct {
         QStringList lines;
         QString language;
@@ -34,7 +35,8 @@ TEST(AddonInfo, DescriptorLinesSetTheResults) {
             << c.lines.join('|').toStdString();
 }
 
-TEST(AddonInfo, EveryResultHasItsKeyDefaultAndVariant) {
+TEST(AddonInfo, EveryResultHasItsKeyDefaultAndVariant)
+{
     const AddonInfo defaults = parseAddonInfo({}, "de");
     EXPECT_EQ(defaults.title, "missing title");
     EXPECT_EQ(defaults.credits, "missing credits");
@@ -54,7 +56,8 @@ TEST(AddonInfo, EveryResultHasItsKeyDefaultAndVariant) {
     EXPECT_EQ(info.previewImageCount, 3);
 }
 
-TEST(AddonInfo, PreviewImageCountAcceptsEveryIntegerNotation) {
+TEST(AddonInfo, PreviewImageCountAcceptsEveryIntegerNotation)
+{
     const struct {
         QString text;
         std::optional<std::int32_t> value;
@@ -95,7 +98,8 @@ TEST(AddonInfo, PreviewImageCountAcceptsEveryIntegerNotation) {
         EXPECT_EQ(parseInteger(c.text), c.value) << c.text.toStdString();
 }
 
-TEST(AddonInfo, PreviewImageCountThatIsNoNumberIsAnErrorNamingTheValue) {
+TEST(AddonInfo, PreviewImageCountThatIsNoNumberIsAnErrorNamingTheValue)
+{
     for (const QString value : {"", "three"}) {
         try {
             parseAddonInfo({"previewimages = " + value}, "en");

@@ -18,7 +18,8 @@ protected:
     QString path(const QString& name) const { return m_folder.filePath(name); }
 
     // The error message of reading `member`, or "<no error>".
-    static std::string errorOf(const QString& archive, const QString& member = "a.txt") {
+    static std::string errorOf(const QString& archive, const QString& member = "a.txt")
+    {
         try {
             unzipMemberToStream(archive, member);
         } catch (const LauncherError& error) {
@@ -30,7 +31,8 @@ protected:
     QTemporaryDir m_folder;
 };
 
-TEST_F(ArchiveMembersTest, MemberNamesMatchExactlyAndTheLastCaseInsensitiveEntryIsRead) {
+TEST_F(ArchiveMembersTest, MemberNamesMatchExactlyAndTheLastCaseInsensitiveEntryIsRead)
+{
     const QString archive = path("names.vor");
     writeZip(archive, {{"Addoninfo.txt", "capital"},
                        {"preview\\icon.png", "icon", false},
@@ -57,7 +59,8 @@ TEST_F(ArchiveMembersTest, MemberNamesMatchExactlyAndTheLastCaseInsensitiveEntry
     EXPECT_FALSE(unzipMemberToStrings(archive, "missing.txt"));
 }
 
-TEST_F(ArchiveMembersTest, TextIsDecodedAndSplitIntoLines) {
+TEST_F(ArchiveMembersTest, TextIsDecodedAndSplitIntoLines)
+{
     const struct {
         QByteArray bytes;
         QStringList lines;
@@ -79,7 +82,8 @@ TEST_F(ArchiveMembersTest, TextIsDecodedAndSplitIntoLines) {
     }
 }
 
-TEST_F(ArchiveMembersTest, StripCommentKeepsUrls) {
+TEST_F(ArchiveMembersTest, StripCommentKeepsUrls)
+{
     const struct {
         QString line, stripped;
     } cases[] = {
@@ -96,7 +100,8 @@ TEST_F(ArchiveMembersTest, StripCommentKeepsUrls) {
         EXPECT_EQ(stripComment(c.line), c.stripped) << c.line.toStdString();
 }
 
-TEST_F(ArchiveMembersTest, DataDescriptorsAndZip64AreRead) {
+TEST_F(ArchiveMembersTest, DataDescriptorsAndZip64AreRead)
+{
     const QList<ZipMember> members = {
         {"a.txt", QByteArray(5000, 'a')}, {"b.txt", "stored bytes", false}, {"c.txt", ""}};
     for (const QString mode : {"descriptors", "zip64"}) {
@@ -108,10 +113,11 @@ TEST_F(ArchiveMembersTest, DataDescriptorsAndZip64AreRead) {
     }
 }
 
-TEST_F(ArchiveMembersTest, ArchiveWithMoreThan65535EntriesIsRead) {
+TEST_F(ArchiveMembersTest, ArchiveWithMoreThan65535EntriesIsRead)
+{
     const QString archive = path("many.ipk3");
     writeZipWithPython(archive, "many", {{"menudef.txt", "first"}}, 66000);
-    EXPECT_EQ(ZipArchive(archive).entries().size(), 66001u);
+    EXPECT_EQ(ZipArchive(archive).entryCount(), 66001u);
     EXPECT_EQ(unzipMemberToStream(archive, "menudef.txt"), "first");
     EXPECT_EQ(unzipMemberToStream(archive, "filler/65999.txt"), "");
 }
@@ -123,22 +129,26 @@ struct Layout {
     qsizetype end;       // end of central directory record
 };
 
-Layout layoutOf(const QString& archive) {
+Layout layoutOf(const QString& archive)
+{
     const QByteArray bytes = readBytes(archive);
     return {bytes, bytes.indexOf("PK\x01\x02"), bytes.lastIndexOf("PK\x05\x06")};
 }
 
-void put16(QByteArray& bytes, qsizetype at, quint16 value) {
+void put16(QByteArray& bytes, qsizetype at, quint16 value)
+{
     bytes[at] = char(value & 0xFF);
     bytes[at + 1] = char(value >> 8);
 }
 
-void put32(QByteArray& bytes, qsizetype at, quint32 value) {
+void put32(QByteArray& bytes, qsizetype at, quint32 value)
+{
     put16(bytes, at, quint16(value & 0xFFFF));
     put16(bytes, at + 2, quint16(value >> 16));
 }
 
-TEST_F(ArchiveMembersTest, EveryReaderErrorNamesTheArchiveAndMember) {
+TEST_F(ArchiveMembersTest, EveryReaderErrorNamesTheArchiveAndMember)
+{
     const QString good = path("good.vor");
     const QByteArray text = QByteArray("Vorthane ").repeated(50);
     writeZip(good, {{"a.txt", text}});
@@ -210,7 +220,8 @@ TEST_F(ArchiveMembersTest, EveryReaderErrorNamesTheArchiveAndMember) {
     }
 }
 
-TEST_F(ArchiveMembersTest, ArchivesThatCannotBeOpenedAreErrors) {
+TEST_F(ArchiveMembersTest, ArchivesThatCannotBeOpenedAreErrors)
+{
     QDir(m_folder.path()).mkdir("folder.vor");
     EXPECT_NE(errorOf(path("missing.vor")).find("missing.vor: the file does not exist"),
               std::string::npos);

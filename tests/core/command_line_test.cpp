@@ -14,13 +14,15 @@ struct CommandLineCase {
     QStringList passThrough;
 };
 
-void PrintTo(const CommandLineCase& c, std::ostream* out) {
+void PrintTo(const CommandLineCase& c, std::ostream* out)
+{
     *out << c.name;
 }
 
 class CommandLineTest : public testing::TestWithParam<CommandLineCase> {};
 
-TEST_P(CommandLineTest, SplitsOptionsFromEngineArguments) {
+TEST_P(CommandLineTest, SplitsOptionsFromEngineArguments)
+{
     const CommandLineCase& c = GetParam();
     const CommandLine result = parseCommandLine(c.arguments);
     EXPECT_EQ(result.launcherMainPath, c.mainPath);

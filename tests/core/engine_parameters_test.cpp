@@ -6,7 +6,8 @@
 
 namespace {
 
-LaunchSettings defaults() {
+LaunchSettings defaults()
+{
     LaunchSettings settings;
     settings.engineExecutable = "vor.exe";
     settings.dataArchive = "vor.ipk3";
@@ -19,13 +20,15 @@ struct ParameterCase {
     QStringList expected;
 };
 
-void PrintTo(const ParameterCase& c, std::ostream* out) {
+void PrintTo(const ParameterCase& c, std::ostream* out)
+{
     *out << c.name;
 }
 
 class EngineParametersTest : public testing::TestWithParam<ParameterCase> {};
 
-TEST_P(EngineParametersTest, BuildsTheEngineParameters) {
+TEST_P(EngineParametersTest, BuildsTheEngineParameters)
+{
     LaunchSettings settings = defaults();
     GetParam().change(settings);
     EXPECT_EQ(parameterTexts(buildEngineParameters(settings)), GetParam().expected);
@@ -99,7 +102,8 @@ INSTANTIATE_TEST_SUITE_P(
                       QStringList{"-iwad", ""} + commentaryOff}),
     [](const testing::TestParamInfo<ParameterCase>& info) { return std::string(info.param.name); });
 
-TEST(DetailPresetFile, CoversEveryListItem) {
+TEST(DetailPresetFile, CoversEveryListItem)
+{
     const char* expected[] = {nullptr, "default", "verylow", "low", "normal", "high", "veryhigh"};
     for (int index = 0; index < 7; ++index) {
         const auto file = detailPresetFile(index);

@@ -8,7 +8,8 @@
 
 #include <gtest/gtest.h>
 
-TEST(GameDefinition, LoadEntriesAreTrimmedAndJoinedBySingleBlanks) {
+TEST(GameDefinition, LoadEntriesAreTrimmedAndJoinedBySingleBlanks)
+{
     const struct {
         QStringList lines;
         QString iwad, load;
@@ -34,7 +35,8 @@ TEST(GameDefinition, LoadEntriesAreTrimmedAndJoinedBySingleBlanks) {
     }
 }
 
-TEST(GameDefinition, ReadsTheArchiveMember) {
+TEST(GameDefinition, ReadsTheArchiveMember)
+{
     QTemporaryDir folder;
     const QString with = folder.filePath("with.vor");
     const QString without = folder.filePath("without.vor");

@@ -17,13 +17,15 @@ namespace {
 // the launcher's own folder is.
 class GameProcessTest : public testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         m_previous = QDir::currentPath();
         ASSERT_TRUE(QDir::setCurrent(m_folder.path()));
     }
     void TearDown() override { QDir::setCurrent(m_previous); }
 
-    static void writeScript(const QString& name, const QByteArray& body, bool executable) {
+    static void writeScript(const QString& name, const QByteArray& body, bool executable)
+    {
         QFile file(name);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write("#!/bin/sh\n" + body);
@@ -35,7 +37,8 @@ protected:
     }
 
     // Waits for the detached program to leave its record of the arguments.
-    static QStringList recordedArguments(const QString& record = "args.txt") {
+    static QStringList recordedArguments(const QString& record = "args.txt")
+    {
         QElapsedTimer clock;
         clock.start();
         while (clock.elapsed() < 10000) {
@@ -58,7 +61,8 @@ protected:
     QString m_previous;
 };
 
-TEST_F(GameProcessTest, StartsTheEngineFromTheCurrentFolderWithEveryArgument) {
+TEST_F(GameProcessTest, StartsTheEngineFromTheCurrentFolderWithEveryArgument)
+{
     writeScript("engine", recorder, true);
     startGame(gameCommand("engine", {"-iwad", "my data.ipk3", "", "+set"}));
     const QString prefix = m_folder.filePath("engine") + "|" + m_folder.path() + "|";
@@ -66,7 +70,8 @@ TEST_F(GameProcessTest, StartsTheEngineFromTheCurrentFolderWithEveryArgument) {
               (QStringList{prefix + "-iwad", prefix + "my data.ipk3", prefix, prefix + "+set"}));
 }
 
-TEST_F(GameProcessTest, PrefersTheCommandScript) {
+TEST_F(GameProcessTest, PrefersTheCommandScript)
+{
     writeScript("engine", "touch engine-ran\n", true);
     writeScript("vor.cmd", recorder, false);
     const GameCommand command = gameCommand("engine", {"-iwad", "vor.ipk3"});
@@ -80,12 +85,14 @@ TEST_F(GameProcessTest, PrefersTheCommandScript) {
     EXPECT_EQ(gameCommand("engine", {}).program, m_folder.filePath("vor.cmd"));
 }
 
-TEST_F(GameProcessTest, IgnoresAFolderNamedLikeTheScriptAndNeverSearchesThePath) {
+TEST_F(GameProcessTest, IgnoresAFolderNamedLikeTheScriptAndNeverSearchesThePath)
+{
     ASSERT_TRUE(QDir().mkdir("vor.cmd"));
     EXPECT_EQ(gameCommand("sh", {}).program, m_folder.filePath("sh"));
 }
 
-TEST_F(GameProcessTest, StartFailureCarriesTheSystemReason) {
+TEST_F(GameProcessTest, StartFailureCarriesTheSystemReason)
+{
     const struct {
         QString engine;
         QString reason;

@@ -4,7 +4,8 @@
 
 #include <gtest/gtest.h>
 
-TEST(IniDocument, ReadsValuesByTheReadingRules) {
+TEST(IniDocument, ReadsValuesByTheReadingRules)
+{
     const IniDocument document = IniDocument::parse("  stray = before any section\r\n"
                                                     "[launcher]\n"
                                                     "; devcommentary=0\n"
@@ -34,7 +35,8 @@ TEST(IniDocument, ReadsValuesByTheReadingRules) {
             << c.section.toStdString() << "/" << c.key.toStdString();
 }
 
-TEST(IniDocument, RewritesKeepingWhatItDoesNotTouch) {
+TEST(IniDocument, RewritesKeepingWhatItDoesNotTouch)
+{
     IniDocument document = IniDocument::parse("; made by hand\n"
                                               "[Graphics]\n"
                                               "Gamma = \"1.2\"\n"
@@ -63,7 +65,8 @@ TEST(IniDocument, RewritesKeepingWhatItDoesNotTouch) {
                                   "Count=2\r\n");
 }
 
-TEST(IniDocument, NewDocumentStartsWithTheSection) {
+TEST(IniDocument, NewDocumentStartsWithTheSection)
+{
     IniDocument document;
     document.setValue("Launcher", "DevCommentary", "0");
     document.setValue("Launcher", "DisplacementTextures", "0");

@@ -4,7 +4,8 @@
 
 #include <gtest/gtest.h>
 
-TEST(LanguageDetection, TakesTheLowerCaseLanguageOfAKnownLocale) {
+TEST(LanguageDetection, TakesTheLowerCaseLanguageOfAKnownLocale)
+{
     const struct {
         QString language, country, code;
     } cases[] = {

@@ -9,7 +9,8 @@
 
 #include <gtest/gtest.h>
 
-void PrintTo(const GameLanguage& language, std::ostream* out) {
+void PrintTo(const GameLanguage& language, std::ostream* out)
+{
     *out << language.code.toStdString() << "=" << language.name.toStdString();
 }
 
@@ -17,7 +18,8 @@ namespace {
 
 const QString header = "OptionString \"vorlanguageoptions\"";
 
-TEST(LanguageOptions, ListRules) {
+TEST(LanguageOptions, ListRules)
+{
     const struct {
         const char* name;
         QStringList lines;
@@ -65,7 +67,8 @@ TEST(LanguageOptions, ListRules) {
         EXPECT_EQ(parseLanguageOptions(c.lines), c.languages) << c.name;
 }
 
-TEST(LanguageOptions, ReadFromTheDataArchive) {
+TEST(LanguageOptions, ReadFromTheDataArchive)
+{
     QTemporaryDir folder;
     const QString archive = folder.filePath("vor.ipk3");
     writeZip(archive, {{"menudef.txt", (header + "\n{\n\"en\", \"English\"\n}\n").toUtf8()}});

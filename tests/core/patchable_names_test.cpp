@@ -4,7 +4,8 @@
 
 #include <gtest/gtest.h>
 
-TEST(PatchableNames, FieldsAreReadAtTheirFullWidth) {
+TEST(PatchableNames, FieldsAreReadAtTheirFullWidth)
+{
     const QString padding = "PADDINGPADDINGPADDINGPADDINGFORYOURHEXEDITMODIFICATIONS";
     EXPECT_EQ(rawEngineExecutable(), "vor.exe:" + padding);
     EXPECT_EQ(rawEngineExecutable().size(), 63);
@@ -12,7 +13,8 @@ TEST(PatchableNames, FieldsAreReadAtTheirFullWidth) {
     EXPECT_EQ(rawDataArchive().size(), 64);
 }
 
-TEST(PatchableNames, CutAtColonKeepsTheNameBeforeTheFirstColon) {
+TEST(PatchableNames, CutAtColonKeepsTheNameBeforeTheFirstColon)
+{
     const struct {
         QString field;
         QString name;

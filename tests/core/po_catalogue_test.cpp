@@ -13,14 +13,16 @@ const QByteArray header = "msgid \"\"\n"
                           "\"Content-Type: text/plain; charset=UTF-8\\n\"\n"
                           "\n";
 
-PoCatalogue parsed(const QByteArray& entries) {
+PoCatalogue parsed(const QByteArray& entries)
+{
     const auto catalogue = PoCatalogue::parse(header + entries);
     if (!catalogue)
         throw std::runtime_error("catalogue rejected");
     return *catalogue;
 }
 
-TEST(PoCatalogue, FindsEntriesByReferenceThenByMsgid) {
+TEST(PoCatalogue, FindsEntriesByReferenceThenByMsgid)
+{
     const PoCatalogue catalogue = parsed("#: unit1:RSPLAY\n"
                                          "msgid \"Start\"\n"
                                          "msgstr \"Spielen\"\n"
@@ -33,7 +35,8 @@ TEST(PoCatalogue, FindsEntriesByReferenceThenByMsgid) {
     EXPECT_FALSE(catalogue.translate("unit1.rsother", "Other"));
 }
 
-TEST(PoCatalogue, FuzzyBadformatAndEmptyEntriesKeepTheEnglishText) {
+TEST(PoCatalogue, FuzzyBadformatAndEmptyEntriesKeepTheEnglishText)
+{
     const PoCatalogue catalogue = parsed("#: unit1.rsplay\n"
                                          "#, fuzzy\n"
                                          "msgid \"Play\"\n"
@@ -57,7 +60,8 @@ TEST(PoCatalogue, FuzzyBadformatAndEmptyEntriesKeepTheEnglishText) {
     EXPECT_FALSE(catalogue.translate("unit1.rsplay", "Hide addons"));
 }
 
-TEST(PoCatalogue, ReadsMultiLineStringsEscapesAndUtf8) {
+TEST(PoCatalogue, ReadsMultiLineStringsEscapesAndUtf8)
+{
     const PoCatalogue catalogue = parsed("#: unit1.rscreditsauthor\r\n"
                                          "msgid \"\"\r\n"
                                          "\" by %s \"\r\n"
@@ -73,7 +77,8 @@ TEST(PoCatalogue, ReadsMultiLineStringsEscapesAndUtf8) {
     EXPECT_EQ(*text, QString::fromUtf8(" \"\\\tAB\n\xd0\xbe\xd1\x82 %s "));
 }
 
-TEST(PoCatalogue, RejectsMalformedCatalogues) {
+TEST(PoCatalogue, RejectsMalformedCatalogues)
+{
     const QByteArray cases[] = {
         "msgid \"Play\"\nmsgstr \"Spielen\n",            // unterminated string
         "msgid \"Play\"\n",                              // no msgstr
@@ -89,7 +94,8 @@ TEST(PoCatalogue, RejectsMalformedCatalogues) {
         EXPECT_FALSE(PoCatalogue::parse(header + entries)) << entries.toStdString();
 }
 
-TEST(PoCatalogue, LoadLeavesNothingForMissingOrMalformedFiles) {
+TEST(PoCatalogue, LoadLeavesNothingForMissingOrMalformedFiles)
+{
     QTemporaryDir folder;
     EXPECT_FALSE(PoCatalogue::load(folder.filePath("missing.po")));
     EXPECT_FALSE(PoCatalogue::load(folder.path()));

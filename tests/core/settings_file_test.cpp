@@ -14,13 +14,15 @@ class SettingsFileTest : public testing::Test {
 protected:
     QString path() const { return m_folder.filePath("vor-launcher.ini"); }
 
-    void write(const QByteArray& content) const {
+    void write(const QByteArray& content) const
+    {
         QFile file(path());
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(content);
     }
 
-    QByteArray read() const {
+    QByteArray read() const
+    {
         QFile file(path());
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
     }
@@ -28,7 +30,8 @@ protected:
     QTemporaryDir m_folder;
 };
 
-TEST_F(SettingsFileTest, MissingFileGivesDefaultsAndFirstSaveWritesFourLines) {
+TEST_F(SettingsFileTest, MissingFileGivesDefaultsAndFirstSaveWritesFourLines)
+{
     const StoredSettings settings = readSettingsFile(path());
     EXPECT_FALSE(settings.devCommentary);
     EXPECT_EQ(settings.displacementTextures, 0);
@@ -41,7 +44,8 @@ TEST_F(SettingsFileTest, MissingFileGivesDefaultsAndFirstSaveWritesFourLines) {
               "[Launcher]\r\nDevCommentary=0\r\nDisplacementTextures=0\r\nLaunchWithAddon=0\r\n");
 }
 
-TEST_F(SettingsFileTest, ReadsBooleansAndIntegersLeniently) {
+TEST_F(SettingsFileTest, ReadsBooleansAndIntegersLeniently)
+{
     const struct {
         QByteArray line;
         bool devCommentary;
@@ -60,7 +64,8 @@ TEST_F(SettingsFileTest, ReadsBooleansAndIntegersLeniently) {
     }
 }
 
-TEST_F(SettingsFileTest, AddonKeysAreWrittenOnlyWhenLaunchingWithAddon) {
+TEST_F(SettingsFileTest, AddonKeysAreWrittenOnlyWhenLaunchingWithAddon)
+{
     write("[Launcher]\naddonTitle='Old title'\naddonFileName=old.vor\n");
     StoredSettings settings = readSettingsFile(path());
     EXPECT_EQ(settings.addonTitle, "Old title");
@@ -78,13 +83,15 @@ TEST_F(SettingsFileTest, AddonKeysAreWrittenOnlyWhenLaunchingWithAddon) {
                       "DevCommentary=0\r\nDisplacementTextures=0\r\nLaunchWithAddon=1\r\n");
 }
 
-TEST_F(SettingsFileTest, SaveCreatesMissingFolders) {
+TEST_F(SettingsFileTest, SaveCreatesMissingFolders)
+{
     const QString nested = m_folder.filePath("a/b/vor-launcher.ini");
     saveSettingsFile(nested, {});
     EXPECT_TRUE(QFile::exists(nested));
 }
 
-TEST_F(SettingsFileTest, ReadOnlyFileIsNotReplaced) {
+TEST_F(SettingsFileTest, ReadOnlyFileIsNotReplaced)
+{
     write("[Launcher]\nDevCommentary=1\n");
     QFile::setPermissions(path(), QFile::ReadOwner);
     if (QFile(path()).open(QIODevice::Append))
@@ -98,7 +105,8 @@ TEST_F(SettingsFileTest, ReadOnlyFileIsNotReplaced) {
     EXPECT_EQ(read(), "[Launcher]\nDevCommentary=1\n");
 }
 
-TEST_F(SettingsFileTest, FolderThatCannotBeCreatedIsNamed) {
+TEST_F(SettingsFileTest, FolderThatCannotBeCreatedIsNamed)
+{
     write("");
     const QString blocked = m_folder.filePath("vor-launcher.ini/sub/vor-launcher.ini");
     try {
@@ -110,7 +118,8 @@ TEST_F(SettingsFileTest, FolderThatCannotBeCreatedIsNamed) {
     }
 }
 
-TEST_F(SettingsFileTest, UnreadableFileIsAnError) {
+TEST_F(SettingsFileTest, UnreadableFileIsAnError)
+{
     ASSERT_TRUE(QDir(m_folder.path()).mkdir("vor-launcher.ini"));
     EXPECT_THROW(readSettingsFile(path()), LauncherError);
 }

@@ -16,7 +16,8 @@ namespace {
 // current folder, as in the launcher's own folder.
 class SeveralAddonsTest : public testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         m_previous = QDir::currentPath();
         ASSERT_TRUE(QDir::setCurrent(m_folder.path()));
         writeZip("plain.vor", {{"gameinfo.txt", "load = maps.pk3, music.pk3\niwad=other.ipk3"}});
@@ -26,7 +27,8 @@ protected:
     }
     void TearDown() override { QDir::setCurrent(m_previous); }
 
-    static LaunchSettings withAddons(const QString& addonFileName) {
+    static LaunchSettings withAddons(const QString& addonFileName)
+    {
         LaunchSettings settings;
         settings.engineExecutable = "vor.exe";
         settings.dataArchive = "vor.ipk3";
@@ -39,7 +41,8 @@ protected:
     QString m_previous;
 };
 
-TEST_F(SeveralAddonsTest, EachArchivePassesItsLoadList) {
+TEST_F(SeveralAddonsTest, EachArchivePassesItsLoadList)
+{
     const EngineParameters parameters = buildEngineParameters(withAddons("plain.vor:bare.vor"));
     EXPECT_EQ(parameterTexts(parameters),
               (QStringList{"-iwad", "vor.ipk3", "-file", "maps.pk3 music.pk3", "", "+set",
@@ -51,7 +54,8 @@ TEST_F(SeveralAddonsTest, EachArchivePassesItsLoadList) {
                            "vor_devcomswitch", "0"}));
 }
 
-TEST_F(SeveralAddonsTest, QuotedEntriesKeepTheirQuotesOnTheCommandLineOnly) {
+TEST_F(SeveralAddonsTest, QuotedEntriesKeepTheirQuotesOnTheCommandLineOnly)
+{
     LaunchSettings settings = withAddons("quoted.vor:noload.vor:plain.vor");
     settings.displacementTexturesIndex = 1;
     const EngineParameters parameters = buildEngineParameters(settings);
@@ -67,7 +71,8 @@ TEST_F(SeveralAddonsTest, QuotedEntriesKeepTheirQuotesOnTheCommandLineOnly) {
                            "music.pk3", "-file", "vor_dt.pk3", "+set", "vor_devcomswitch", "0"}));
 }
 
-TEST_F(SeveralAddonsTest, UnreadableSegmentStopsTheLaunch) {
+TEST_F(SeveralAddonsTest, UnreadableSegmentStopsTheLaunch)
+{
     writeBytes("broken.vor", "not an archive");
     for (const QString selection : {"plain.vor:", ":plain.vor", "plain.vor::bare.vor",
                                     "plain.vor:missing.vor", "broken.vor:plain.vor"})
@@ -75,7 +80,8 @@ TEST_F(SeveralAddonsTest, UnreadableSegmentStopsTheLaunch) {
             << selection.toStdString();
 }
 
-TEST_F(SeveralAddonsTest, NotTickedPassesNothing) {
+TEST_F(SeveralAddonsTest, NotTickedPassesNothing)
+{
     LaunchSettings settings = withAddons("missing.vor:broken.vor");
     settings.launchWithAddon = false;
     EXPECT_EQ(parameterTexts(buildEngineParameters(settings)),

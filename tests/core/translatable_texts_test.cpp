@@ -7,7 +7,8 @@
 
 #include <gtest/gtest.h>
 
-TEST(TranslatableTexts, RegistryHoldsEveryTextOnceInOrder) {
+TEST(TranslatableTexts, RegistryHoldsEveryTextOnceInOrder)
+{
     QSet<QString> keys;
     for (std::size_t i = 0; i < textCount; ++i) {
         const TextDefinition& definition = textDefinitions()[i];
@@ -20,7 +21,8 @@ TEST(TranslatableTexts, RegistryHoldsEveryTextOnceInOrder) {
     EXPECT_EQ(keys.size(), 32);
 }
 
-TEST(TranslatableTexts, CatalogueReplacesOnlyTheTextsItTranslates) {
+TEST(TranslatableTexts, CatalogueReplacesOnlyTheTextsItTranslates)
+{
     const auto catalogue = PoCatalogue::parse("#: unit1.rsplay\n"
                                               "msgid \"Play\"\n"
                                               "msgstr \"Spielen\"\n"
@@ -37,7 +39,8 @@ TEST(TranslatableTexts, CatalogueReplacesOnlyTheTextsItTranslates) {
     EXPECT_EQ(texts[TextId::andMore], ", and %d more");
 }
 
-TEST(TranslatableTexts, CatalogueFileNameKeepsTheCodeAsGiven) {
+TEST(TranslatableTexts, CatalogueFileNameKeepsTheCodeAsGiven)
+{
     EXPECT_EQ(catalogueFileName("PL"), "language/Vorthane - Launcher.PL.po");
     EXPECT_EQ(catalogueFileName("de"), "language/Vorthane - Launcher.de.po");
 }

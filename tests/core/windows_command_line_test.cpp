@@ -4,7 +4,8 @@
 
 #include <gtest/gtest.h>
 
-TEST(WindowsCommandLine, QuotesOnlyTextsWithSpaceAndNoQuote) {
+TEST(WindowsCommandLine, QuotesOnlyTextsWithSpaceAndNoQuote)
+{
     const struct {
         QString text;
         QString quoted;
@@ -19,7 +20,8 @@ TEST(WindowsCommandLine, QuotesOnlyTextsWithSpaceAndNoQuote) {
         EXPECT_EQ(windowsQuoted(c.text), c.quoted) << c.text.toStdString();
 }
 
-TEST(WindowsCommandLine, JoinsProgramAndParametersWithSingleSpaces) {
+TEST(WindowsCommandLine, JoinsProgramAndParametersWithSingleSpaces)
+{
     EXPECT_EQ(windowsCommandLine("vor.exe", {"-iwad", "vor.ipk3", "+set", "vor_devcomswitch", "0"}),
               "vor.exe -iwad vor.ipk3 +set vor_devcomswitch 0");
     EXPECT_EQ(windowsCommandLine("C:\\Game Folder\\vor.exe", {"-file", "a b.pk3 c.pk3", ""}),

@@ -6,11 +6,13 @@
 #include <ostream>
 
 // Readable failure messages for Qt's text types.
-inline void PrintTo(const QString& text, std::ostream* out) {
+inline void PrintTo(const QString& text, std::ostream* out)
+{
     *out << '"' << text.toStdString() << '"';
 }
 
-inline void PrintTo(const QStringList& texts, std::ostream* out) {
+inline void PrintTo(const QStringList& texts, std::ostream* out)
+{
     *out << '{';
     for (qsizetype i = 0; i < texts.size(); ++i) {
         *out << (i ? ", " : "");

@@ -7,7 +7,8 @@
 
 #include <stdexcept>
 
-void writeZip(const QString& path, const QList<ZipMember>& members) {
+void writeZip(const QString& path, const QList<ZipMember>& members)
+{
     int error = 0;
     zip_t* archive =
         zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &error);
@@ -28,7 +29,8 @@ void writeZip(const QString& path, const QList<ZipMember>& members) {
 }
 
 void writeZipWithPython(const QString& path, const QString& mode, const QList<ZipMember>& members,
-                        int count) {
+                        int count)
+{
     QByteArray input;
     for (const ZipMember& member : members)
         input += member.name.toHex() + ' ' + member.content.toHex() + ' ' +
@@ -43,14 +45,16 @@ void writeZipWithPython(const QString& path, const QString& mode, const QList<Zi
                                  python.readAllStandardError().toStdString());
 }
 
-QByteArray readBytes(const QString& path) {
+QByteArray readBytes(const QString& path)
+{
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw std::runtime_error("cannot read " + path.toStdString());
     return file.readAll();
 }
 
-void writeBytes(const QString& path, const QByteArray& bytes) {
+void writeBytes(const QString& path, const QByteArray& bytes)
+{
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
         throw std::runtime_error("cannot write " + path.toStdString());

@@ -16,30 +16,35 @@
 // current folder while the test runs.
 class LauncherWindowTest : public testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         m_previous = QDir::currentPath();
         ASSERT_TRUE(QDir::setCurrent(m_folder.path()));
     }
 
-    void TearDown() override {
+    void TearDown() override
+    {
         m_form.reset();
         QDir::setCurrent(m_previous);
     }
 
-    TForm1& createForm(const TranslatableTexts& texts = {}) {
+    TForm1& createForm(const TranslatableTexts& texts = {})
+    {
         m_form = std::make_unique<TForm1>(CommandLine{}, texts);
         return *m_form;
     }
 
     // Shows the window and lets the one-shot sizing pass run.
-    TForm1& showForm(const TranslatableTexts& texts = {}) {
+    TForm1& showForm(const TranslatableTexts& texts = {})
+    {
         TForm1& form = createForm(texts);
         form.show();
         EXPECT_TRUE(QTest::qWaitFor([&] { return !form.delayedExecutionTimer->isActive(); }));
         return form;
     }
 
-    static void writeFile(const QString& name, const QByteArray& content) {
+    static void writeFile(const QString& name, const QByteArray& content)
+    {
         QFile file(name);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(content);

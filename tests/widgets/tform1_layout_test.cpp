@@ -13,16 +13,19 @@ namespace {
 
 using LayoutTest = LauncherWindowTest;
 
-int centreX(const QWidget* control) {
+int centreX(const QWidget* control)
+{
     return control->x() + control->width() / 2;
 }
 
-int paddedWidth(const QWidget& form, const QString& caption) {
+int paddedWidth(const QWidget& form, const QString& caption)
+{
     return form.fontMetrics().horizontalAdvance("_____" + caption + "_____");
 }
 
 // Every relation of the window that holds in both arrangements.
-void expectCommonRelations(const TForm1& form) {
+void expectCommonRelations(const TForm1& form)
+{
     const QRect panel = form.pnlSettingsControls->geometry();
     EXPECT_EQ(panel.top(), 155);
     EXPECT_EQ(form.pnlActiveAddon->x(), panel.x());
@@ -42,7 +45,8 @@ void expectCommonRelations(const TForm1& form) {
     EXPECT_EQ(form.cbDetailPreset->y(), form.lblDetailPreset->geometry().bottom() + 1 + 5);
 }
 
-void expectRow(const TForm1& form) {
+void expectRow(const TForm1& form)
+{
     expectCommonRelations(form);
     const QRect panel = form.pnlSettingsControls->geometry();
     EXPECT_LE(std::abs(centreX(form.pnlSettingsControls) - form.width() / 2), 1);
@@ -62,7 +66,8 @@ void expectRow(const TForm1& form) {
     EXPECT_EQ(panel.height(), form.chkbDeveloperCommentary->geometry().bottom() + 1);
 }
 
-TEST_F(LayoutTest, SizingPassFitsListsButtonsAndHeight) {
+TEST_F(LayoutTest, SizingPassFitsListsButtonsAndHeight)
+{
     const auto catalogue = PoCatalogue::parse("#: unit1.rsplay\nmsgid \"Play\"\n"
                                               "msgstr \"Spiel starten\"\n\n"
                                               "#: unit1.rsexit\nmsgid \"Exit\"\nmsgstr \"Ende\"\n");
@@ -93,7 +98,8 @@ TEST_F(LayoutTest, SizingPassFitsListsButtonsAndHeight) {
     EXPECT_FALSE(form.delayedExecutionTimer->isActive());
 }
 
-TEST_F(LayoutTest, ColumnAndBackRestoreTheWindow) {
+TEST_F(LayoutTest, ColumnAndBackRestoreTheWindow)
+{
     TForm1& form = showForm();
     const QRect rowWindow = form.geometry();
     const int rowTop = form.y();
@@ -134,7 +140,8 @@ TEST_F(LayoutTest, ColumnAndBackRestoreTheWindow) {
     EXPECT_EQ(form.pnlSettingsControls->geometry(), rowPanel);
 }
 
-TEST_F(LayoutTest, AfterTheFirstSwitchThePanelFollowsTheWindowHeight) {
+TEST_F(LayoutTest, AfterTheFirstSwitchThePanelFollowsTheWindowHeight)
+{
     TForm1& form = showForm();
     form.resize(form.width(), form.height() + 40);
     EXPECT_EQ(form.pnlSettingsControls->height(),
@@ -152,7 +159,8 @@ TEST_F(LayoutTest, AfterTheFirstSwitchThePanelFollowsTheWindowHeight) {
     EXPECT_EQ(form.pnlActiveAddon->y(), form.pnlSettingsControls->geometry().bottom() + 1 + 5);
 }
 
-TEST_F(LayoutTest, EmptyListGetsFrameAndArrowOnly) {
+TEST_F(LayoutTest, EmptyListGetsFrameAndArrowOnly)
+{
     TForm1& form = showForm();
     const int withItems = form.cbLanguage->width();
     const int widestItem = form.fontMetrics().horizontalAdvance("Use last settings");

@@ -2,11 +2,13 @@
 
 #include "app/po_catalogue.h"
 #include "support/qt_printing.h"
+#include "support/zip_fixture.h"
 #include "window/image_control.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTest>
@@ -14,7 +16,8 @@
 
 namespace {
 
-QStringList items(const QComboBox* list) {
+QStringList items(const QComboBox* list)
+{
     QStringList texts;
     for (int i = 0; i < list->count(); ++i)
         texts.append(list->itemText(i));
@@ -23,7 +26,8 @@ QStringList items(const QComboBox* list) {
 
 using TForm1Test = LauncherWindowTest;
 
-TEST_F(TForm1Test, FirstStartShowsDefaults) {
+TEST_F(TForm1Test, FirstStartShowsDefaults)
+{
     TForm1& form = createForm();
     EXPECT_EQ(form.windowTitle(), "Vorthane");
     EXPECT_EQ(form.minimumWidth(), 900);
@@ -60,7 +64,8 @@ TEST_F(TForm1Test, FirstStartShowsDefaults) {
     EXPECT_FALSE(QFile::exists("vor-launcher.ini"));
 }
 
-TEST_F(TForm1Test, FocusMovesThroughTheControlsInOrder) {
+TEST_F(TForm1Test, FocusMovesThroughTheControlsInOrder)
+{
     TForm1& form = showForm();
     const QWidget* expected[] = {form.btnPlay,        form.btnExit,
                                  form.btnAddonScan,   form.btnAddonMultiselect,
@@ -74,7 +79,8 @@ TEST_F(TForm1Test, FocusMovesThroughTheControlsInOrder) {
     }
 }
 
-TEST_F(TForm1Test, StoredAddonIsOfferedAgain) {
+TEST_F(TForm1Test, StoredAddonIsOfferedAgain)
+{
     const struct {
         QByteArray stored;
         bool visible;
@@ -106,7 +112,8 @@ TEST_F(TForm1Test, StoredAddonIsOfferedAgain) {
     }
 }
 
-TEST_F(TForm1Test, StoredDisplacementIndexOutsideTheListIsIgnored) {
+TEST_F(TForm1Test, StoredDisplacementIndexOutsideTheListIsIgnored)
+{
     const struct {
         QByteArray stored;
         int index;
@@ -118,7 +125,8 @@ TEST_F(TForm1Test, StoredDisplacementIndexOutsideTheListIsIgnored) {
     }
 }
 
-TEST_F(TForm1Test, HidingTheCheckBoxTwiceKeepsTheFirstText) {
+TEST_F(TForm1Test, HidingTheCheckBoxTwiceKeepsTheFirstText)
+{
     TForm1& form = createForm();
     form.chkbLaunchWithAddonVisibilityChange(true);
     form.lblActiveAddon->setText("\"Chosen\"");
@@ -130,7 +138,8 @@ TEST_F(TForm1Test, HidingTheCheckBoxTwiceKeepsTheFirstText) {
     EXPECT_EQ(form.lblActiveAddon->text(), "kept");
 }
 
-TEST_F(TForm1Test, OverlayRisesRestsAndSinks) {
+TEST_F(TForm1Test, OverlayRisesRestsAndSinks)
+{
     TForm1& form = createForm();
     const struct {
         int offset;
@@ -148,7 +157,8 @@ TEST_F(TForm1Test, OverlayRisesRestsAndSinks) {
     }
 }
 
-TEST_F(TForm1Test, CatalogueTranslatesTextsButNotTheCaption) {
+TEST_F(TForm1Test, CatalogueTranslatesTextsButNotTheCaption)
+{
     const auto catalogue = PoCatalogue::parse("#: unit1.rsuselastsettings\n"
                                               "msgid \"Use last settings\"\n"
                                               "msgstr \"Letzte Einstellungen\"\n\n"
@@ -165,7 +175,8 @@ TEST_F(TForm1Test, CatalogueTranslatesTextsButNotTheCaption) {
     EXPECT_EQ(form.lblActiveAddon->text(), QString::fromUtf8("Kein Addon gew\xc3\xa4hlt."));
 }
 
-TEST_F(TForm1Test, ExitWritesNothing) {
+TEST_F(TForm1Test, ExitWritesNothing)
+{
     TForm1& form = showForm();
     form.chkbDeveloperCommentary->setChecked(true);
     QTest::mouseClick(form.btnExit, Qt::LeftButton);
@@ -173,7 +184,8 @@ TEST_F(TForm1Test, ExitWritesNothing) {
     EXPECT_FALSE(QFile::exists("vor-launcher.ini"));
 }
 
-TEST_F(TForm1Test, WindowMovesOnlyFromBannerBackgroundAndSettingsPanel) {
+TEST_F(TForm1Test, WindowMovesOnlyFromBannerBackgroundAndSettingsPanel)
+{
     TForm1& form = showForm();
     const struct {
         QWidget* control;
@@ -205,6 +217,33 @@ TEST_F(TForm1Test, WindowMovesOnlyFromBannerBackgroundAndSettingsPanel) {
         }
         EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
     }
+}
+
+TEST_F(TForm1Test, GameLanguagesComeFromTheDataArchive)
+{
+    writeZip("vor.ipk3", {{"menudef.txt", "OptionString \"vorlanguageoptions\"\n{\n"
+                                          "\"en\", \"English\"\n\"de\", \"Deutsch\"\n}\n"}});
+    const TForm1& form = createForm();
+    EXPECT_EQ(items(form.cbLanguage), (QStringList{"Use last settings", "English", "Deutsch"}));
+    EXPECT_EQ(form.languageCodes(), (QStringList{"en", "de"}));
+    EXPECT_EQ(form.cbLanguage->currentIndex(), 0);
+}
+
+TEST_F(TForm1Test, DamagedDataArchiveIsReportedAndTheWindowStaysUsable)
+{
+    writeFile("vor.ipk3", "not a ZIP archive");
+    QString reported;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        reported = dialog->text();
+        dialog->defaultButton()->click();
+    });
+    const TForm1& form = createForm();
+    EXPECT_TRUE(reported.contains("vor.ipk3: not a ZIP archive")) << reported.toStdString();
+    EXPECT_EQ(items(form.cbLanguage), QStringList{"Use last settings"});
+    EXPECT_EQ(form.delayedExecutionTimer, nullptr) << "the steps after the error are skipped";
+    EXPECT_EQ(form.btnPlay->text(), "Play");
 }
 
 } // namespace

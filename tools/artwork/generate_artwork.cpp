@@ -1,6 +1,8 @@
 // Draws the launcher's artwork: the banner (progressive JPEG), the overlay
-// with the floating figure alone on transparency (PNG), and the icon.
+// with the floating figure alone on transparency (PNG), and the icon; and, for
+// the demo game folder, landscape pictures of imaginary addons.
 // Usage: generate_artwork <output folder>
+//        generate_artwork --scene <seed> <width> <height> <caption> <file>
 
 #include <QFont>
 #include <QGuiApplication>
@@ -20,22 +22,24 @@ constexpr int bannerWidth = 1280;
 constexpr int bannerHeight = 200;
 const QPointF moonCentre(1105, 78);
 
-QPainterPath mountainRidge(double baseY, double amplitude, quint32 seed, int step) {
+QPainterPath mountainRidge(QSize size, double baseY, double amplitude, quint32 seed, int step)
+{
     QRandomGenerator random(seed);
     QPainterPath ridge;
-    ridge.moveTo(0, bannerHeight);
+    ridge.moveTo(0, size.height());
     double y = baseY;
-    for (int x = 0; x <= bannerWidth; x += step) {
+    for (int x = 0; x <= size.width() + step; x += step) {
         y += (random.bounded(2.0) - 1.0) * amplitude;
         y = qBound(baseY - 3 * amplitude, y, baseY + amplitude);
         ridge.lineTo(x, y);
     }
-    ridge.lineTo(bannerWidth, bannerHeight);
+    ridge.lineTo(size.width() + step, size.height());
     ridge.closeSubpath();
     return ridge;
 }
 
-void drawSky(QPainter& p) {
+void drawSky(QPainter& p)
+{
     QLinearGradient sky(0, 0, 0, bannerHeight);
     sky.setColorAt(0.0, QColor(8, 7, 22));
     sky.setColorAt(0.55, QColor(30, 16, 44));
@@ -69,7 +73,8 @@ void drawSky(QPainter& p) {
     p.drawEllipse(moonCentre + QPointF(8, 26), 7, 6);
 }
 
-void drawCastle(QPainter& p, double left, double ground) {
+void drawCastle(QPainter& p, double left, double ground)
+{
     QPainterPath castle;
     castle.setFillRule(Qt::WindingFill);
     const auto tower = [&](double x, double width, double height) {
@@ -96,15 +101,17 @@ void drawCastle(QPainter& p, double left, double ground) {
         p.drawRect(QRectF(window, QSizeF(3, 6)));
 }
 
-void drawLandscape(QPainter& p) {
+void drawLandscape(QPainter& p)
+{
+    const QSize size(bannerWidth, bannerHeight);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(38, 24, 48));
-    p.drawPath(mountainRidge(120, 9, 11, 24));
+    p.drawPath(mountainRidge(size, 120, 9, 11, 24));
     p.setBrush(QColor(22, 15, 30));
-    p.drawPath(mountainRidge(150, 7, 23, 16));
+    p.drawPath(mountainRidge(size, 150, 7, 23, 16));
     drawCastle(p, 150, 162);
     p.setBrush(QColor(10, 8, 14));
-    p.drawPath(mountainRidge(178, 4, 31, 12));
+    p.drawPath(mountainRidge(size, 178, 4, 31, 12));
 
     QLinearGradient mist(0, 140, 0, bannerHeight);
     mist.setColorAt(0.0, QColor(170, 120, 150, 0));
@@ -113,7 +120,8 @@ void drawLandscape(QPainter& p) {
     p.fillRect(0, 140, bannerWidth, 60, mist);
 }
 
-void drawTitle(QPainter& p) {
+void drawTitle(QPainter& p)
+{
     QFont title(QStringLiteral("DejaVu Serif"));
     title.setPixelSize(78);
     title.setBold(true);
@@ -149,7 +157,8 @@ void drawTitle(QPainter& p) {
 
 // The hooded wanderer floating before the moon; drawn alike in the banner and
 // in the overlay, so that the two line up exactly.
-void drawFigure(QPainter& p) {
+void drawFigure(QPainter& p)
+{
     p.setPen(Qt::NoPen);
     QPainterPath cloak;
     cloak.moveTo(1105, 42);
@@ -197,7 +206,8 @@ void drawFigure(QPainter& p) {
     p.drawEllipse(QPointF(1160, 56), 20, 20);
 }
 
-bool save(const QImage& image, const QString& path, const char* format, bool progressive) {
+bool save(const QImage& image, const QString& path, const char* format, bool progressive)
+{
     QImageWriter writer(path, format);
     writer.setQuality(92);
     writer.setProgressiveScanWrite(progressive);
@@ -207,7 +217,8 @@ bool save(const QImage& image, const QString& path, const char* format, bool pro
     return false;
 }
 
-QImage banner() {
+QImage banner()
+{
     QImage image(bannerWidth, bannerHeight, QImage::Format_RGB32);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
@@ -218,7 +229,8 @@ QImage banner() {
     return image;
 }
 
-QImage overlay() {
+QImage overlay()
+{
     QImage image(bannerWidth, bannerHeight, QImage::Format_ARGB32);
     image.fill(Qt::transparent);
     QPainter p(&image);
@@ -227,7 +239,8 @@ QImage overlay() {
     return image;
 }
 
-QImage icon() {
+QImage icon()
+{
     QImage image(256, 256, QImage::Format_ARGB32);
     image.fill(Qt::transparent);
     QPainter p(&image);
@@ -247,12 +260,79 @@ QImage icon() {
     return image;
 }
 
+// A moonlit or sunset landscape whose colours and hills follow the seed, with
+// a caption; the pictures of the demo addons.
+QImage scene(quint32 seed, QSize size, const QString& caption)
+{
+    QImage image(size, QImage::Format_RGB32);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    QRandomGenerator random(seed);
+    const int hue = random.bounded(360);
+    const double w = size.width();
+    const double h = size.height();
+
+    QLinearGradient sky(0, 0, 0, h);
+    sky.setColorAt(0.0, QColor::fromHsv(hue, 160, 40));
+    sky.setColorAt(0.6, QColor::fromHsv((hue + 20) % 360, 170, 110));
+    sky.setColorAt(1.0, QColor::fromHsv((hue + 40) % 360, 150, 200));
+    p.fillRect(image.rect(), sky);
+    const QPointF light(w * (0.2 + random.bounded(0.6)), h * (0.18 + random.bounded(0.15)));
+    QRadialGradient glow(light, h * 0.45);
+    glow.setColorAt(0.0, QColor(255, 240, 210, 170));
+    glow.setColorAt(1.0, QColor(255, 240, 210, 0));
+    p.setPen(Qt::NoPen);
+    p.setBrush(glow);
+    p.drawEllipse(light, h * 0.45, h * 0.45);
+    p.setBrush(QColor(255, 246, 226));
+    p.drawEllipse(light, h * 0.07, h * 0.07);
+
+    for (int layer = 0; layer < 4; ++layer) {
+        p.setBrush(QColor::fromHsv((hue + 200) % 360, 90, 90 - 23 * layer));
+        p.drawPath(mountainRidge(size, h * (0.5 + 0.13 * layer), h * (0.05 - 0.008 * layer),
+                                 seed + quint32(layer), std::max(8, int(w / (20 + 10 * layer)))));
+    }
+
+    QFont font(QStringLiteral("DejaVu Serif"));
+    font.setPixelSize(std::max(14, int(h / 9)));
+    font.setBold(true);
+    p.setFont(font);
+    const QRectF box(w * 0.05, h * 0.7, w * 0.9, h * 0.26);
+    const int flags = Qt::AlignLeft | Qt::AlignBottom | Qt::TextWordWrap;
+    p.setPen(QColor(0, 0, 0, 160));
+    p.drawText(box.translated(2, 2), flags, caption);
+    p.setPen(QColor(255, 232, 190));
+    p.drawText(box, flags, caption);
+    return image;
+}
+
+// generate_artwork --scene <seed> <width> <height> <caption> <file>
+int drawScene(char** argv)
+{
+    bool seedOk = false, widthOk = false, heightOk = false;
+    const quint32 seed = QString::fromLocal8Bit(argv[2]).toUInt(&seedOk);
+    const QSize size(QString::fromLocal8Bit(argv[3]).toInt(&widthOk),
+                     QString::fromLocal8Bit(argv[4]).toInt(&heightOk));
+    if (!seedOk || !widthOk || !heightOk || size.isEmpty()) {
+        std::fprintf(stderr, "generate_artwork: bad scene arguments\n");
+        return 2;
+    }
+    const QString file = QString::fromLocal8Bit(argv[6]);
+    const char* format = file.endsWith(QStringLiteral(".jpg")) ? "jpeg" : "png";
+    return save(scene(seed, size, QString::fromUtf8(argv[5])), file, format, false) ? 0 : 1;
+}
+
 } // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     QGuiApplication application(argc, argv);
+    if (argc == 7 && qstrcmp(argv[1], "--scene") == 0)
+        return drawScene(argv);
     if (argc != 2) {
-        std::fprintf(stderr, "usage: generate_artwork <output folder>\n");
+        std::fprintf(stderr, "usage: generate_artwork <output folder>\n"
+                             "       generate_artwork --scene <seed> <width> <height> <caption> "
+                             "<file>\n");
         return 2;
     }
     const QString folder = QString::fromLocal8Bit(argv[1]) + QStringLiteral("/");

@@ -1,0 +1,164 @@
+// Reading members: the launcher's reader against libzip in the same process,
+// and as whole processes against Info-ZIP's `unzip -p`, on generated data:
+// a data archive of 60,000 entries and a folder of 1,000 addons.
+//
+// Usage: archive_bench [work folder]       (default: a temporary folder)
+//        archive_bench --read <archive> <member>   (one read, for the process figures)
+
+#include "addons/addon_catalogue.h"
+#include "addons/archive_members.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <zip.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <stdexcept>
+#include <vector>
+
+namespace {
+
+constexpr int dataArchiveEntries = 60000;
+constexpr int addonCount = 1000;
+constexpr int runs = 15;
+
+void writeArchive(const QString& path, const std::vector<std::pair<QByteArray, QByteArray>>& members)
+{
+    int error = 0;
+    zip_t* archive = zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+    if (!archive)
+        throw std::runtime_error("cannot create " + path.toStdString());
+    for (const auto& [name, content] : members) {
+        zip_source_t* source = zip_source_buffer(archive, content.constData(), content.size(), 0);
+        if (zip_file_add(archive, name.constData(), source, ZIP_FL_ENC_UTF_8) < 0)
+            throw std::runtime_error("cannot add " + name.toStdString());
+    }
+    if (zip_close(archive) != 0)
+        throw std::runtime_error("cannot write " + path.toStdString());
+}
+
+QByteArray libzipRead(const QString& path, const char* member)
+{
+    int error = 0;
+    zip_t* archive = zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY, &error);
+    if (!archive)
+        throw std::runtime_error("libzip cannot open " + path.toStdString());
+    QByteArray content;
+    const zip_int64_t index = zip_name_locate(archive, member, 0);
+    zip_stat_t stat;
+    if (index >= 0 && zip_stat_index(archive, zip_uint64_t(index), 0, &stat) == 0) {
+        zip_file_t* file = zip_fopen_index(archive, zip_uint64_t(index), 0);
+        content.resize(qsizetype(stat.size));
+        zip_fread(file, content.data(), stat.size);
+        zip_fclose(file);
+    }
+    zip_discard(archive);
+    return content;
+}
+
+// Median wall time of `runs` calls, in milliseconds.
+double medianMs(const std::function<void()>& work)
+{
+    std::vector<double> times;
+    for (int i = 0; i < runs; ++i) {
+        QElapsedTimer clock;
+        clock.start();
+        work();
+        times.push_back(clock.nsecsElapsed() / 1e6);
+    }
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
+void runProcess(const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    process.setStandardOutputFile(QProcess::nullDevice());
+    process.start(program, arguments);
+    if (!process.waitForFinished(60000) || process.exitCode() != 0)
+        throw std::runtime_error("failed: " + program.toStdString());
+}
+
+void row(const char* task, const char* peer, double ours, double theirs)
+{
+    std::printf("| %-44s | %10.3f | %-12s | %10.3f | %7.1fx |\n", task, ours, peer, theirs,
+                theirs / ours);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication application(argc, argv);
+    if (argc == 4 && qstrcmp(argv[1], "--read") == 0) {
+        const auto content = unzipMemberToStream(QString::fromLocal8Bit(argv[2]),
+                                                  QString::fromLocal8Bit(argv[3]));
+        return content ? 0 : 1;
+    }
+
+    QTemporaryDir temporary;
+    const QString folder = argc == 2 ? QString::fromLocal8Bit(argv[1]) : temporary.path();
+    QDir().mkpath(folder + "/addons");
+
+    const QString data = folder + "/vor.ipk3";
+    if (!QFile::exists(data)) {
+        std::vector<std::pair<QByteArray, QByteArray>> members;
+        for (int i = 0; i < dataArchiveEntries - 1; ++i)
+            members.emplace_back("textures/set" + QByteArray::number(i / 500) + "/t" +
+                                     QByteArray::number(i) + ".png",
+                                 QByteArray::number(i).repeated(8));
+        members.emplace_back("menudef.txt",
+                             "OptionString \"vorlanguageoptions\"\n{\n\"en\", \"English\"\n}\n");
+        writeArchive(data, members);
+    }
+    const QString addons = folder + "/addons";
+    for (int i = 0; i < addonCount; ++i) {
+        const QString path = QStringLiteral("%1/addon%2.vor").arg(addons).arg(i, 4, 10, QChar('0'));
+        if (!QFile::exists(path))
+            writeArchive(path, {{"addoninfo.txt", "title=Addon " + QByteArray::number(i) +
+                                                      "\ncredits=Bench\npreviewimages=1\n"},
+                                {"gameinfo.txt", "load=a.pk3"},
+                                {"preview/1.jpg", QByteArray(20000, 'j')}});
+    }
+
+    std::printf("| %-44s | %10s | %-12s | %10s | %8s |\n", "task", "ours (ms)", "peer",
+                "peer (ms)", "speed-up");
+    std::printf("|%s|%s|%s|%s|%s|\n", QByteArray(46, '-').constData(), QByteArray(12, '-').constData(),
+                QByteArray(14, '-').constData(), QByteArray(12, '-').constData(),
+                QByteArray(10, '-').constData());
+
+    row("menudef.txt of 60,000 entries, in process", "libzip",
+        medianMs([&] { unzipMemberToStream(data, "menudef.txt"); }),
+        medianMs([&] { libzipRead(data, "menudef.txt"); }));
+    row("menudef.txt of 60,000 entries, process", "unzip -p",
+        medianMs([&] {
+            runProcess(QCoreApplication::applicationFilePath(), {"--read", data, "menudef.txt"});
+        }),
+        medianMs([&] { runProcess("unzip", {"-p", data, "menudef.txt"}); }));
+
+    const QStringList names = QDir(addons).entryList({"*.vor"}, QDir::Files, QDir::Name);
+    row("addoninfo.txt of 1,000 addons, in process", "libzip", medianMs([&] {
+            for (const QString& name : names)
+                unzipMemberToStream(addons + '/' + name, "addoninfo.txt");
+        }),
+        medianMs([&] {
+            for (const QString& name : names)
+                libzipRead(addons + '/' + name, "addoninfo.txt");
+        }));
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(addons);
+    dotVorFileArray catalogue;
+    const double scan = medianMs([&] { scanAddonFiles(catalogue, "en"); });
+    QDir::setCurrent(previous);
+    row("discovery of 1,000 addons (scanAddonFiles)", "unzip -p", scan, medianMs([&] {
+            for (const QString& name : names.mid(0, 100))
+                runProcess("unzip", {"-p", addons + '/' + name, "addoninfo.txt"});
+        }) * 10);
+    return 0;
+}
