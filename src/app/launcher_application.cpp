@@ -23,6 +23,12 @@ QPalette nightPalette()
     palette.setColor(QPalette::ToolTipText, text);
     palette.setColor(QPalette::Text, text);
     palette.setColor(QPalette::Button, QColor(54, 46, 60));
+    // Bevels in the night colours rather than white.
+    palette.setColor(QPalette::Light, QColor(88, 76, 96));
+    palette.setColor(QPalette::Midlight, QColor(66, 58, 74));
+    palette.setColor(QPalette::Mid, QColor(40, 36, 46));
+    palette.setColor(QPalette::Dark, QColor(20, 18, 24));
+    palette.setColor(QPalette::Shadow, QColor(8, 7, 10));
     palette.setColor(QPalette::ButtonText, text);
     palette.setColor(QPalette::BrightText, QColor(255, 220, 150));
     palette.setColor(QPalette::Highlight, QColor(150, 96, 40));

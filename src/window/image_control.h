@@ -1,10 +1,15 @@
 #pragma once
 
+#include <QByteArray>
 #include <QImage>
 #include <QWidget>
 
-// A picture stretched to fill the control, which reports mouse presses so
-// that the window can be dragged by it.
+// Decodes a picture by its content, whatever its member name says; a null
+// image when the bytes are in no format that can be decoded.
+QImage decodePicture(const QByteArray& bytes);
+
+// A picture stretched to fill the control. It reports presses (the banner
+// drags the window by them), clicks and double-clicks (an addon tile's picture).
 class ImageControl : public QWidget {
     Q_OBJECT
 
@@ -16,11 +21,16 @@ public:
 
 signals:
     void mouseDown(const QPoint& globalPosition);
+    void clicked();
+    void doubleClicked();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
     QImage m_picture;
+    bool m_releaseEndsDoubleClick = false;
 };

@@ -1,5 +1,10 @@
 #include "tform1.h"
 
+#include "addons/addon_preview.h"
+#include "addons/addon_tile.h"
+#include "addons/addon_tiles_panel.h"
+#include "addons/preview_images.h"
+#include "addons/tile_picture.h"
 #include "app/error_dialog.h"
 #include "image_control.h"
 #include "launch/engine_parameters.h"
@@ -14,17 +19,21 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QProgressBar>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTimer>
+#include <QWheelEvent>
 
 namespace {
 
 constexpr int overlayStepInterval = 100;
 constexpr int overlayRestInterval = 1000;
 constexpr int overlayHighest = 4;
+constexpr int wheelPixelsPerStep = 60;
 
 } // namespace
 
@@ -106,18 +115,17 @@ void TForm1::createControls()
 
     btnPlay = button("btnPlay", 75, &TForm1::btnPlayClick);
     btnExit = button("btnExit", 75, &TForm1::btnExitClick);
-    btnAddonScan = button("btnAddonScan", 153, nullptr);
+    btnAddonScan = button("btnAddonScan", 153, &TForm1::btnAddonScanClick);
     btnAddonMultiselect = button("btnAddonMultiselect", 151, nullptr);
 
     ScrollBox1 = noDragThrough(new QScrollArea(this));
     ScrollBox1->setObjectName(QStringLiteral("ScrollBox1"));
     ScrollBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    ScrollBox1->setWidgetResizable(true);
     ScrollBox1->verticalScrollBar()->setSingleStep(1);
     ScrollBox1->verticalScrollBar()->setPageStep(1);
+    ScrollBox1->viewport()->installEventFilter(this);
     ScrollBox1->hide();
-    pnlAddonsContainer = new QWidget;
-    pnlAddonsContainer->setObjectName(QStringLiteral("pnlAddonsContainer"));
+    pnlAddonsContainer = new AddonTilesPanel;
     ScrollBox1->setWidget(pnlAddonsContainer);
 
     Timer1 = new QTimer(this);
@@ -269,6 +277,21 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
         FormMouseDown(static_cast<QMouseEvent*>(event)->globalPosition().toPoint());
         return true;
     }
+    // Filters are installed while the controls are created; the scroll box may not exist yet.
+    if (!ScrollBox1 || watched != ScrollBox1->viewport())
+        return QWidget::eventFilter(watched, event);
+    if (event->type() == QEvent::Resize)
+        pnlAddonsContainer->fitWidth(ScrollBox1->viewport()->width());
+    // The scroll bar moves one pixel a step; the wheel moves as far as elsewhere.
+    if (event->type() == QEvent::Wheel) {
+        const auto* wheel = static_cast<QWheelEvent*>(event);
+        const int pixels = wheel->pixelDelta().isNull()
+                               ? wheel->angleDelta().y() * wheelPixelsPerStep / 120
+                               : wheel->pixelDelta().y();
+        QScrollBar* bar = ScrollBox1->verticalScrollBar();
+        bar->setValue(bar->value() - pixels);
+        return true;
+    }
     return QWidget::eventFilter(watched, event);
 }
 
@@ -302,4 +325,106 @@ void TForm1::btnExitClick()
 {
     m_exitRequested = true;
     QApplication::quit();
+}
+
+void TForm1::btnAddonScanClick()
+{
+    if (!ScrollBox1->isHidden()) {
+        ScrollBox1->hide();
+        settingsControlsHorizontal(true);
+        btnAddonScan->setText(m_texts[TextId::addonScan]);
+        return;
+    }
+    settingsControlsHorizontal(false);
+    ScrollBox1->show();
+    btnAddonScan->setText(m_texts[TextId::addonHide]);
+    if (!m_addonTilesBuilding)
+        buildAddonTiles();
+}
+
+void TForm1::buildAddonTiles()
+{
+    scanAddonFiles(m_addonFiles, m_commandLine.launcherLanguage);
+
+    auto* panel = new AddonTilesPanel;
+    ScrollBox1->setWidget(panel); // the scroll box deletes the former panel and its tiles
+    pnlAddonsContainer = panel;
+    panel->fitWidth(ScrollBox1->viewport()->width());
+
+    m_progressBar = new QProgressBar(this);
+    m_progressBar->setObjectName(QStringLiteral("progressBar"));
+    m_progressBar->setRange(0, int(m_addonFiles.size()) - 1);
+    m_progressBar->setTextVisible(false);
+    m_progressBar->show();
+    arrangeControls();
+
+    m_addonTilesBuilding = true;
+    const auto finish = qScopeGuard([this] {
+        delete m_progressBar;
+        m_addonTilesBuilding = false;
+    });
+    // Events run between tiles: the catalogue may be rescanned and shortened meanwhile.
+    for (int i = 0; i < m_addonFiles.size(); ++i) {
+        if (m_exitRequested)
+            break;
+        m_progressBar->setValue(i);
+        QCoreApplication::processEvents();
+        if (m_exitRequested || i >= m_addonFiles.size())
+            break;
+
+        const dotVorFile& record = m_addonFiles[i];
+        QImage picture;
+        if (record.hasAddonInfo) {
+            if (const auto bytes = readTilePicture(record.fileName, record.previewImageCount))
+                picture = decodePicture(*bytes);
+        }
+        auto* tile = new AddonTile(i, record, picture, m_texts, panel);
+        connect(tile, &AddonTile::selected, this, &TForm1::addonTileClick);
+        connect(tile, &AddonTile::titleFocused, this, &TForm1::addonTileEnter);
+        connect(tile, &AddonTile::pictureDoubleClicked, this, &TForm1::addonImageDblClick);
+        panel->addTile(tile);
+        tile->show();
+        m_addonFiles[i].tile = tile;
+    }
+}
+
+void TForm1::addonTileClick(int index)
+{
+    if (m_addonTilesBuilding || index < 0 || index >= m_addonFiles.size())
+        return;
+    const dotVorFile& record = m_addonFiles[index];
+    m_addonTitle = record.title;
+    m_addonFileName = record.fileName;
+    lblActiveAddon->setText(u'"' + record.title + u'"');
+    chkbLaunchWithAddon->setChecked(true);
+    chkbLaunchWithAddonVisibilityChange(true);
+    arrangeControls();
+    for (qsizetype i = 0; i < m_addonFiles.size(); ++i) {
+        if (auto* tile = qobject_cast<AddonTile*>(m_addonFiles[i].tile.data()))
+            tile->setHighlighted(i == index);
+    }
+}
+
+void TForm1::addonTileEnter(AddonTile* tile)
+{
+    // Scroll so that the gap above the tile starts the view, when the tile is
+    // above the view or in its lowest quarter or below.
+    const int target = tile->y() - 15;
+    QScrollBar* bar = ScrollBox1->verticalScrollBar();
+    const int position = bar->value();
+    if (position > target || target - position > (3 * ScrollBox1->height()) / 4)
+        bar->setValue(target);
+}
+
+void TForm1::addonImageDblClick(int index)
+{
+    if (index < 0 || index >= m_addonFiles.size() || m_addonFiles[index].previewImageCount <= 0)
+        return;
+    QList<QByteArray> previewStreams =
+        readPreviewImages(m_addonFiles[index].fileName, m_addonFiles[index].previewImageCount);
+    previewStreams.removeIf([](const QByteArray& bytes) { return decodePicture(bytes).isNull(); });
+    if (previewStreams.isEmpty())
+        return;
+    AddonPreview preview(previewStreams, m_texts, this);
+    preview.exec();
 }

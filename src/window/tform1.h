@@ -1,13 +1,18 @@
 #pragma once
 
+#include "addons/addon_catalogue.h"
 #include "app/command_line.h"
 #include "app/translatable_texts.h"
 
+#include <QPointer>
+#include <QProgressBar>
 #include <QStringList>
 #include <QWidget>
 
 #include <optional>
 
+class AddonTile;
+class AddonTilesPanel;
 class ImageControl;
 class QCheckBox;
 class QComboBox;
@@ -26,32 +31,36 @@ public:
     TForm1(const CommandLine& commandLine, const TranslatableTexts& texts,
            QWidget* parent = nullptr);
 
-    ImageControl* Image1;
-    ImageControl* Image2;
-    QWidget* pnlSettingsControls;
-    QLabel* lblDetailPreset;
-    QComboBox* cbDetailPreset;
-    QLabel* lblDisplacementTextures;
-    QComboBox* cbDisplacementTextures;
-    QLabel* lblLanguage;
-    QComboBox* cbLanguage;
-    QCheckBox* chkbDeveloperCommentary;
-    QWidget* pnlActiveAddon;
-    QLabel* lblActiveAddon;
-    QCheckBox* chkbLaunchWithAddon;
-    QPushButton* btnPlay;
-    QPushButton* btnExit;
-    QPushButton* btnAddonScan;
-    QPushButton* btnAddonMultiselect;
-    QScrollArea* ScrollBox1;
-    QWidget* pnlAddonsContainer;
-    QTimer* Timer1;
+    ImageControl* Image1 = nullptr;
+    ImageControl* Image2 = nullptr;
+    QWidget* pnlSettingsControls = nullptr;
+    QLabel* lblDetailPreset = nullptr;
+    QComboBox* cbDetailPreset = nullptr;
+    QLabel* lblDisplacementTextures = nullptr;
+    QComboBox* cbDisplacementTextures = nullptr;
+    QLabel* lblLanguage = nullptr;
+    QComboBox* cbLanguage = nullptr;
+    QCheckBox* chkbDeveloperCommentary = nullptr;
+    QWidget* pnlActiveAddon = nullptr;
+    QLabel* lblActiveAddon = nullptr;
+    QCheckBox* chkbLaunchWithAddon = nullptr;
+    QPushButton* btnPlay = nullptr;
+    QPushButton* btnExit = nullptr;
+    QPushButton* btnAddonScan = nullptr;
+    QPushButton* btnAddonMultiselect = nullptr;
+    QScrollArea* ScrollBox1 = nullptr;
+    AddonTilesPanel* pnlAddonsContainer = nullptr;
+    QTimer* Timer1 = nullptr;
     QTimer* delayedExecutionTimer = nullptr;
 
     const QString& addonFileName() const { return m_addonFileName; }
     const QString& addonTitle() const { return m_addonTitle; }
     const QStringList& languageCodes() const { return m_languageCodes; }
     bool exitRequested() const { return m_exitRequested; }
+    const dotVorFileArray& addonFiles() const { return m_addonFiles; }
+    bool addonTilesBuilding() const { return m_addonTilesBuilding; }
+    // The bar along the addon area's bottom while tiles are built.
+    QProgressBar* progressBar() const { return m_progressBar; }
     // How far the overlay stands above its rest position.
     int overlayOffset() const { return m_overlayOffset; }
 
@@ -64,6 +73,10 @@ public slots:
     void btnPlayClick();
     void btnExitClick();
     void delayedExecution();
+    void btnAddonScanClick();
+    void addonTileClick(int index);
+    void addonTileEnter(AddonTile* tile);
+    void addonImageDblClick(int index);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -78,6 +91,7 @@ private:
     void loadLanguageOptions();
     void saveSettings();
     void launchGame();
+    void buildAddonTiles();
 
     // Layout: places every control from the sizes the operations above set.
     void arrangeControls();
@@ -96,7 +110,10 @@ private:
     QStringList m_languageCodes;
     QString m_addonFileName;
     QString m_addonTitle;
+    dotVorFileArray m_addonFiles;
     bool m_exitRequested = false;
+    bool m_addonTilesBuilding = false;
+    QPointer<QProgressBar> m_progressBar;
     bool m_overlayDescending = false;
     int m_overlayOffset = 0;
 

@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QStyle>
@@ -62,6 +63,12 @@ void TForm1::arrangeControls()
     const int scrollLeft = rightOf(panel) + 15;
     ScrollBox1->setGeometry(scrollLeft, panel.y(), std::max(0, width() - 15 - scrollLeft),
                             panel.height());
+    if (m_progressBar) {
+        const QRect box = ScrollBox1->geometry();
+        const int barHeight = m_progressBar->sizeHint().height();
+        m_progressBar->setGeometry(box.x(), box.y() + box.height() - barHeight, box.width(),
+                                   barHeight);
+    }
 }
 
 void TForm1::arrangeSettingsPanel()

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QList>
+#include <QWidget>
+
+class AddonTile;
+
+// The contents of the addon scroll box: tiles stacked 15 px apart, 10 px
+// inside its left and right edges. It keeps the width it is given and takes
+// the height its tiles need, so that the scroll box can scroll it.
+class AddonTilesPanel : public QWidget {
+public:
+    explicit AddonTilesPanel(QWidget* parent = nullptr);
+
+    void addTile(AddonTile* tile);
+    void fitWidth(int width);
+    const QList<AddonTile*>& tiles() const { return m_tiles; }
+
+    int heightForWidth(int width) const override;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void placeTiles();
+
+    QList<AddonTile*> m_tiles;
+};
