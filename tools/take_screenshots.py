@@ -34,14 +34,23 @@ def main() -> int:
 
     x_server = launcher_harness.XServer()
     try:
-        game = launcher_harness.GameFolder()
-        generator = launcher_harness.BUILD_DIR / "tools" / "artwork" / "generate_artwork"
-        subprocess.run([sys.executable, str(REPOSITORY / "tools" / "make_demo_folder.py"),
-                        str(game.path), str(generator)], check=True)
+        game = launcher_harness.GameFolder(demo=True)
         launcher = launcher_harness.Launcher(x_server, game)
         window = launcher.main_window()
         time.sleep(1.0)
         capture(launcher, window, output / "launcher.png")
+
+        launcher.press(window, "Tab", "Tab", "space")  # "Scan for addons"
+        time.sleep(2.0)
+        _, _, width, _ = launcher.geometry(window)
+        launcher.click(window, width - 220, 240)  # the first tile's description
+        time.sleep(0.5)
+        capture(launcher, window, output / "tiles.png")
+
+        launcher.click(window, width - 90, 250, repeat=2)  # its picture
+        preview = launcher.window("^Addon preview")
+        time.sleep(0.5)
+        capture(launcher, preview, output / "preview.png")
         launcher.stop()
         game.cleanup()
     finally:

@@ -76,7 +76,14 @@ AddonTile::AddonTile(int index, const dotVorFile& record, const QImage& picture,
 
         if (!picture.isNull()) {
             m_picture = new ImageControl(this);
-            m_picture->setPicture(picture);
+            const int pictureWidth = int(designPictureWidth * (logicalDpiX() / 96.0));
+            m_pictureSize = QSize(pictureWidth,
+                                  int(pictureWidth * (double(picture.height()) / picture.width())));
+            // Only the shown size is kept: a thousand full-size icons would fill the memory.
+            QImage shown = picture.scaled(m_pictureSize * devicePixelRatioF(),
+                                          Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            shown.setDevicePixelRatio(devicePixelRatioF());
+            m_picture->setPicture(shown);
             connect(m_picture, &ImageControl::clicked, this, [this] { emit selected(m_index); });
             if (record.previewImageCount > 0) {
                 m_picture->setCursor(Qt::PointingHandCursor);
@@ -88,11 +95,6 @@ AddonTile::AddonTile(int index, const dotVorFile& record, const QImage& picture,
     }
     const Geometry geometry = geometryFor(width());
     resize(width(), geometry.height);
-}
-
-int AddonTile::pictureWidth() const
-{
-    return int(designPictureWidth * (logicalDpiX() / 96.0));
 }
 
 AddonTile::Geometry AddonTile::geometryFor(int width) const
@@ -118,10 +120,7 @@ AddonTile::Geometry AddonTile::geometryFor(int width) const
     const int below = bottomOf(g.title) + gap;
     int textRight = right;
     if (m_picture) {
-        const int pictureWidth = this->pictureWidth();
-        const QSize source = m_picture->picture().size();
-        const int pictureHeight = int(pictureWidth * (double(source.height()) / source.width()));
-        g.picture = QRect(right - pictureWidth, below, pictureWidth, pictureHeight);
+        g.picture = QRect(QPoint(right - m_pictureSize.width(), below), m_pictureSize);
         textRight = g.picture.x() - inset;
     }
     const int textWidth = std::max(0, textRight - left);

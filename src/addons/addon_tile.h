@@ -54,7 +54,6 @@ private:
         int height = 0;
     };
     Geometry geometryFor(int width) const;
-    int pictureWidth() const;
 
     const int m_index;
     QPushButton* m_title;
@@ -63,4 +62,5 @@ private:
     QLabel* m_description = nullptr;
     QLabel* m_requirements = nullptr;
     ImageControl* m_picture = nullptr;
+    QSize m_pictureSize; // 128 px at 96 dots per inch, in the picture's proportions
 };

@@ -11,6 +11,7 @@ constexpr int sideInset = 10;
 
 AddonTilesPanel::AddonTilesPanel(QWidget* parent)
     : QWidget(parent)
+    , m_contentHeight(tileGap)
 {
     setObjectName(QStringLiteral("pnlAddonsContainer"));
 }
@@ -18,36 +19,36 @@ AddonTilesPanel::AddonTilesPanel(QWidget* parent)
 void AddonTilesPanel::addTile(AddonTile* tile)
 {
     m_tiles.append(tile);
-    fitWidth(width());
-    placeTiles();
+    const int tileWidth = width() - 2 * sideInset;
+    const int height = tile->heightForWidth(tileWidth);
+    tile->setGeometry(sideInset, m_contentHeight, tileWidth, height);
+    m_contentHeight += height + tileGap;
+    resize(width(), m_contentHeight);
 }
 
 void AddonTilesPanel::fitWidth(int width)
 {
-    resize(width, heightForWidth(width));
-}
-
-int AddonTilesPanel::heightForWidth(int width) const
-{
-    int height = tileGap;
-    for (const AddonTile* tile : m_tiles)
-        height += tile->heightForWidth(width - 2 * sideInset) + tileGap;
-    return height;
+    if (width == m_placedWidth)
+        return;
+    resize(width, height());
 }
 
 void AddonTilesPanel::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    placeTiles();
+    if (width() != m_placedWidth)
+        placeTiles();
 }
 
 void AddonTilesPanel::placeTiles()
 {
+    m_placedWidth = width();
     const int tileWidth = width() - 2 * sideInset;
-    int top = tileGap;
+    m_contentHeight = tileGap;
     for (AddonTile* tile : m_tiles) {
         const int height = tile->heightForWidth(tileWidth);
-        tile->setGeometry(sideInset, top, tileWidth, height);
-        top += height + tileGap;
+        tile->setGeometry(sideInset, m_contentHeight, tileWidth, height);
+        m_contentHeight += height + tileGap;
     }
+    resize(width(), m_contentHeight);
 }

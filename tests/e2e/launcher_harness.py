@@ -7,13 +7,15 @@ it receives, so that a test can compare the exact argument vector.
 import os
 import shutil
 import subprocess
+import sys
 import tempfile
 import time
 import unittest
 import zipfile
 from pathlib import Path
 
-BUILD_DIR = Path(os.environ.get("LAUNCHER_BUILD_DIR", Path(__file__).resolve().parents[2] / "build"))
+REPOSITORY = Path(__file__).resolve().parents[2]
+BUILD_DIR = Path(os.environ.get("LAUNCHER_BUILD_DIR", REPOSITORY / "build"))
 
 RECORDING_ENGINE = """#!/bin/sh
 # Records its arguments, NUL-separated, and the folder it was started in.
@@ -46,12 +48,16 @@ class XServer:
 class GameFolder:
     """A temporary game folder with the launcher installed into it."""
 
-    def __init__(self):
+    def __init__(self, demo=False):
         self._temporary = tempfile.TemporaryDirectory(prefix="vorthane-e2e-")
         self.path = Path(self._temporary.name)
         subprocess.run(["cmake", "--install", str(BUILD_DIR), "--prefix", str(self.path)],
                        check=True, stdout=subprocess.DEVNULL)
         self.launcher = self.path / "vorthane-launcher"
+        if demo:
+            subprocess.run([sys.executable, str(REPOSITORY / "tools" / "make_demo_folder.py"),
+                            str(self.path), str(BUILD_DIR / "tools" / "artwork" / "generate_artwork")],
+                           check=True)
 
     def cleanup(self):
         self._temporary.cleanup()
@@ -124,6 +130,18 @@ class Launcher:
         self.xdotool("windowfocus", "--sync", window)
         time.sleep(0.2)
         self.xdotool("key", "--delay", "60", *keys)
+
+    def geometry(self, window):
+        """The window's left, top, width and height on the screen."""
+        values = dict(line.split("=") for line in
+                      self.xdotool("getwindowgeometry", "--shell", window))
+        return int(values["X"]), int(values["Y"]), int(values["WIDTH"]), int(values["HEIGHT"])
+
+    def click(self, window, x, y, repeat=1):
+        """Clicks at (x, y) within the window, with the left button."""
+        left, top, _, _ = self.geometry(window)
+        self.xdotool("mousemove", "--sync", str(left + x), str(top + y))
+        self.xdotool("click", "--repeat", str(repeat), "--delay", "80", "1")
 
     def main_window(self):
         window = self.window("^Vorthane$")
