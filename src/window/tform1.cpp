@@ -4,6 +4,7 @@
 #include "addons/addon_tile.h"
 #include "addons/addon_tiles_panel.h"
 #include "addons/preview_images.h"
+#include "addons/tform2.h"
 #include "addons/tile_picture.h"
 #include "app/error_dialog.h"
 #include "image_control.h"
@@ -116,7 +117,7 @@ void TForm1::createControls()
     btnPlay = button("btnPlay", 75, &TForm1::btnPlayClick);
     btnExit = button("btnExit", 75, &TForm1::btnExitClick);
     btnAddonScan = button("btnAddonScan", 153, &TForm1::btnAddonScanClick);
-    btnAddonMultiselect = button("btnAddonMultiselect", 151, nullptr);
+    btnAddonMultiselect = button("btnAddonMultiselect", 151, &TForm1::btnAddonMultiselectClick);
 
     ScrollBox1 = noDragThrough(new QScrollArea(this));
     ScrollBox1->setObjectName(QStringLiteral("ScrollBox1"));
@@ -427,4 +428,27 @@ void TForm1::addonImageDblClick(int index)
         return;
     AddonPreview preview(previewStreams, m_texts, this);
     preview.exec();
+}
+
+void TForm1::btnAddonMultiselectClick()
+{
+    TForm2 Form2(m_texts, this);
+    scanAddonFiles(m_addonFiles, m_commandLine.launcherLanguage);
+    Form2.setEditor(LoadOrderEditor(m_addonFiles, m_addonFileName));
+    if (Form2.exec() != QDialog::Accepted)
+        return;
+
+    const QList<AddonEntry>& loadOrder = Form2.editor().loadOrder();
+    if (loadOrder.isEmpty()) {
+        chkbLaunchWithAddon->setChecked(false);
+        chkbLaunchWithAddonVisibilityChange(false);
+        m_addonFileName.clear();
+        return;
+    }
+    chkbLaunchWithAddon->setChecked(true);
+    chkbLaunchWithAddonVisibilityChange(true);
+    m_addonTitle = loadOrderTitle(loadOrder, m_texts[TextId::andMore]);
+    m_addonFileName = loadOrderFileNames(loadOrder);
+    lblActiveAddon->setText(m_addonTitle);
+    arrangeControls();
 }

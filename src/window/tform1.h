@@ -74,6 +74,7 @@ public slots:
     void btnExitClick();
     void delayedExecution();
     void btnAddonScanClick();
+    void btnAddonMultiselectClick();
     void addonTileClick(int index);
     void addonTileEnter(AddonTile* tile);
     void addonImageDblClick(int index);

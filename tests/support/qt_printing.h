@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QRect>
 #include <QString>
 #include <QStringList>
 
@@ -19,4 +20,10 @@ inline void PrintTo(const QStringList& texts, std::ostream* out)
         PrintTo(texts[i], out);
     }
     *out << '}';
+}
+
+inline void PrintTo(const QRect& rect, std::ostream* out)
+{
+    *out << "QRect(" << rect.x() << ", " << rect.y() << ", " << rect.width() << " x "
+         << rect.height() << ")";
 }

@@ -1,5 +1,6 @@
 // Draws the launcher's artwork: the banner (progressive JPEG), the overlay
-// with the floating figure alone on transparency (PNG), and the icon; and, for
+// with the floating figure alone on transparency (PNG), the icon and the four
+// arrows of the selection dialog; and, for
 // the demo game folder, landscape pictures of imaginary addons.
 // Usage: generate_artwork <output folder>
 //        generate_artwork --scene <seed> <width> <height> <caption> <file>
@@ -260,6 +261,33 @@ QImage icon()
     return image;
 }
 
+// A 32 x 32 arrow of the selection dialog, pointing right before rotation.
+QImage arrow(int degrees)
+{
+    QImage image(32, 32, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.translate(16, 16);
+    p.rotate(degrees);
+    QPainterPath shape;
+    shape.moveTo(-11, -5);
+    shape.lineTo(2, -5);
+    shape.lineTo(2, -12);
+    shape.lineTo(13, 0);
+    shape.lineTo(2, 12);
+    shape.lineTo(2, 5);
+    shape.lineTo(-11, 5);
+    shape.closeSubpath();
+    QLinearGradient gold(0, -12, 0, 12);
+    gold.setColorAt(0.0, QColor(255, 232, 170));
+    gold.setColorAt(1.0, QColor(196, 128, 48));
+    p.setPen(QPen(QColor(60, 30, 12), 1.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(gold);
+    p.drawPath(shape);
+    return image;
+}
+
 // A moonlit or sunset landscape whose colours and hills follow the seed, with
 // a caption; the pictures of the demo addons.
 QImage scene(quint32 seed, QSize size, const QString& caption)
@@ -339,6 +367,10 @@ int main(int argc, char** argv)
     const bool written =
         save(banner(), folder + QStringLiteral("launcher-image.jpg"), "jpeg", true) &&
         save(overlay(), folder + QStringLiteral("simple-animation.png"), "png", false) &&
-        save(icon(), folder + QStringLiteral("icon.png"), "png", false);
+        save(icon(), folder + QStringLiteral("icon.png"), "png", false) &&
+        save(arrow(0), folder + QStringLiteral("arrow-right.png"), "png", false) &&
+        save(arrow(180), folder + QStringLiteral("arrow-left.png"), "png", false) &&
+        save(arrow(-90), folder + QStringLiteral("arrow-up.png"), "png", false) &&
+        save(arrow(90), folder + QStringLiteral("arrow-down.png"), "png", false);
     return written ? 0 : 1;
 }

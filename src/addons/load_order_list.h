@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QListWidget>
+
+// The load-order list: its entries can be dragged to another place. The list
+// itself moves nothing; it reports the move, so that the dialog's rules
+// decide.
+class LoadOrderList : public QListWidget {
+    Q_OBJECT
+
+public:
+    explicit LoadOrderList(QWidget* parent = nullptr);
+
+    // The current entry was dropped at `position` of the viewport.
+    void dropCurrentAt(const QPoint& position);
+
+signals:
+    // Row `from` was dropped onto row `to`; -1 when dropped below every row.
+    void entryDropped(int from, int to);
+
+protected:
+    void dropEvent(QDropEvent* event) override;
+};
