@@ -43,6 +43,8 @@ AddonTile::AddonTile(int index, const dotVorFile& record, const QImage& picture,
     setObjectName(QStringLiteral("addonTile%1").arg(index));
 
     m_title = new QPushButton(this);
+    // Left-aligned, the title leaves the button's right end to the credits over it.
+    m_title->setStyleSheet(QStringLiteral("text-align: left; padding: 4px 10px;"));
     // A title shows as written: an "&" is no mnemonic marker here.
     m_title->setText(QString(record.title).replace(u'&', QStringLiteral("&&")));
     connect(m_title, &QPushButton::clicked, this, [this] { emit selected(m_index); });

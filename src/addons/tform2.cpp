@@ -194,11 +194,15 @@ void TForm2::resizeEvent(QResizeEvent* event)
 
 void TForm2::arrangeControls()
 {
-    const QSize buttonSize(75, 25);
+    // 75 x 25, or wider where a translated caption needs it.
+    const auto buttonSize = [](const QPushButton* button) {
+        return QSize(std::max(75, button->sizeHint().width()), 25);
+    };
     const int panelLeft = (width() - panelWidth) / 2;
-    const int buttonTop = height() - 20 - buttonSize.height();
-    Button1->setGeometry(QRect(QPoint(panelLeft - buttonSize.width(), buttonTop), buttonSize));
-    Button2->setGeometry(QRect(QPoint(panelLeft + panelWidth, buttonTop), buttonSize));
+    const int buttonTop = height() - 20 - 25;
+    const QSize apply = buttonSize(Button1);
+    Button1->setGeometry(QRect(QPoint(panelLeft - apply.width(), buttonTop), apply));
+    Button2->setGeometry(QRect(QPoint(panelLeft + panelWidth, buttonTop), buttonSize(Button2)));
 
     const int labelHeight = std::max(Label1->sizeHint().height(), Label2->sizeHint().height());
     const int listTop = margin + labelHeight;

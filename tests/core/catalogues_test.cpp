@@ -1,0 +1,61 @@
+#include "app/po_catalogue.h"
+#include "app/po_template.h"
+#include "app/translatable_texts.h"
+#include "support/qt_printing.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString languageFolder = QStringLiteral(LANGUAGE_DIR);
+
+QStringList shippedCatalogues()
+{
+    return QDir(languageFolder).entryList({"Vorthane - Launcher.*.po"}, QDir::Files, QDir::Name);
+}
+
+QStringList placeholders(const QString& text)
+{
+    QStringList found;
+    for (qsizetype i = text.indexOf('%'); i >= 0; i = text.indexOf('%', i + 2))
+        found.append(text.mid(i, 2));
+    return found;
+}
+
+TEST(ShippedCatalogues, TheTemplateIsTheOneTheCodeWrites)
+{
+    QFile shipped(languageFolder + "/Vorthane - Launcher.pot");
+    ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
+    EXPECT_EQ(shipped.readAll(), poTemplate())
+        << "refresh it with: cmake --build build --target po_template";
+}
+
+TEST(ShippedCatalogues, EveryCatalogueTranslatesEveryTextKeepingItsPlaceholders)
+{
+    const QStringList catalogues = shippedCatalogues();
+    EXPECT_EQ(catalogues, (QStringList{"Vorthane - Launcher.de.po", "Vorthane - Launcher.es.po",
+                                       "Vorthane - Launcher.fr.po", "Vorthane - Launcher.it.po",
+                                       "Vorthane - Launcher.pl.po", "Vorthane - Launcher.pt.po",
+                                       "Vorthane - Launcher.ru.po"}));
+    for (const QString& name : catalogues) {
+        const auto catalogue = PoCatalogue::load(languageFolder + '/' + name);
+        ASSERT_TRUE(catalogue) << name.toStdString();
+        for (const TextDefinition& definition : textDefinitions()) {
+            // An English text no entry has as msgid: only the key can find the entry.
+            const auto translation =
+                catalogue->translate(QString::fromUtf8(definition.key), QStringLiteral("\x01"));
+            ASSERT_TRUE(translation) << name.toStdString() << ": " << definition.key;
+            EXPECT_EQ(placeholders(*translation), placeholders(QString::fromUtf8(definition.english)))
+                << name.toStdString() << ": " << definition.key;
+            EXPECT_EQ(translation->startsWith(' '), QByteArray(definition.english).startsWith(' '))
+                << name.toStdString() << ": " << definition.key;
+            EXPECT_EQ(translation->endsWith(' '), QByteArray(definition.english).endsWith(' '))
+                << name.toStdString() << ": " << definition.key;
+        }
+    }
+}
+
+} // namespace
