@@ -196,7 +196,8 @@ void TForm2::arrangeControls()
 {
     // 75 x 25, or wider where a translated caption needs it.
     const auto buttonSize = [](const QPushButton* button) {
-        return QSize(std::max(75, button->sizeHint().width()), 25);
+        const int caption = button->fontMetrics().horizontalAdvance(button->text()) + 16;
+        return QSize(std::max(75, caption), 25);
     };
     const int panelLeft = (width() - panelWidth) / 2;
     const int buttonTop = height() - 20 - 25;
