@@ -19,6 +19,8 @@ import launcher_harness  # noqa: E402  (the end-to-end tests' way of driving the
 
 
 def capture(launcher, window, target: Path):
+    launcher.xdotool("mousemove", "0", "0")  # no control shown as hovered
+    time.sleep(0.2)
     subprocess.run(["import", "-window", window, str(target)], check=True,
                    env={"DISPLAY": launcher.display, "PATH": "/usr/bin:/bin"})
     print(f"wrote {target}")
@@ -52,6 +54,17 @@ def main() -> int:
         time.sleep(0.5)
         capture(launcher, preview, output / "preview.png")
         launcher.stop()
+
+        german = launcher_harness.Launcher(x_server, game, ["-launcher_lang", "de"])
+        window = german.main_window()
+        time.sleep(1.0)
+        capture(german, window, output / "launcher-de.png")
+        german.press(window, "Tab", "Tab", "Tab", "space")  # "Mehrere Addons auswählen"
+        dialog = german.window("^Vorthane: ")
+        german.press(dialog, "Return", "Down", "Return", "Tab")
+        time.sleep(0.5)
+        capture(german, dialog, output / "dialog-de.png")
+        german.stop()
         game.cleanup()
     finally:
         x_server.stop()
