@@ -1,0 +1,17 @@
+// Arbitrary bytes as an addon descriptor, in several launcher languages.
+
+#include "addons/addon_info.h"
+#include "app/launcher_error.h"
+#include "fuzz_input.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const QStringList lines = fuzzLines(data, size);
+    for (const QString language : {"en", "de", ""}) {
+        try {
+            parseAddonInfo(lines, language);
+        } catch (const LauncherError&) {
+        }
+    }
+    return 0;
+}

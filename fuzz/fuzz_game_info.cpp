@@ -1,0 +1,14 @@
+// Arbitrary bytes as a game definition.
+
+#include "fuzz_input.h"
+#include "launch/game_definition.h"
+
+#include <cstdlib>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const GameInfo info = parseGameInfo(fuzzLines(data, size));
+    if (info.loadEntries.join(u' ') != info.load)
+        std::abort();
+    return 0;
+}

@@ -1,0 +1,14 @@
+// Arbitrary bytes as a translation catalogue, applied to the launcher's texts.
+
+#include "app/po_catalogue.h"
+#include "app/translatable_texts.h"
+#include "fuzz_input.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    if (const auto catalogue = PoCatalogue::parse(fuzzBytes(data, size))) {
+        TranslatableTexts texts;
+        texts.applyCatalogue(*catalogue);
+    }
+    return 0;
+}

@@ -1,0 +1,33 @@
+// Arbitrary bytes as an archive: open it, walk its directory, read every member.
+
+#include "addons/archive_members.h"
+#include "addons/zip_archive.h"
+#include "app/launcher_error.h"
+#include "fuzz_input.h"
+
+#include <QFile>
+
+#include <unistd.h>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    // The reader opens archives by name, as the launcher does.
+    static const QString path = QStringLiteral("/tmp/fuzz-archive-%1.zip").arg(getpid());
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return 0;
+    file.write(fuzzBytes(data, size));
+    file.close();
+    try {
+        const ZipArchive archive(path);
+        archive.forEachEntry([&](const ZipArchive::Entry& entry) {
+            try {
+                archive.read(entry);
+            } catch (const LauncherError&) {
+            }
+        });
+        unzipMemberToStrings(path, QStringLiteral("addoninfo.txt"));
+    } catch (const LauncherError&) {
+    }
+    return 0;
+}

@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets with clang and runs each for the given number
+# of seconds (default 60), starting from the seed corpora in fuzz/corpus.
+# New inputs go to build-fuzz/corpus; crashes to build-fuzz/crashes.
+# Usage: scripts/fuzz.sh [seconds] [target...]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+seconds="${1:-60}"
+shift || true
+scripts/setup.sh
+CC=clang CXX=clang++ cmake -S . -B build-fuzz -DVORTHANE_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build-fuzz --parallel "$(nproc)"
+
+targets=("$@")
+[ ${#targets[@]} -gt 0 ] || targets=(zip_archive po_catalogue settings_file addon_info game_info
+                                     language_options command_line)
+mkdir -p build-fuzz/crashes
+for target in "${targets[@]}"; do
+    corpus="build-fuzz/corpus/$target"
+    mkdir -p "$corpus"
+    echo "== fuzz_$target for ${seconds}s"
+    build-fuzz/fuzz/fuzz_"$target" -max_total_time="$seconds" -max_len=65536 \
+        -artifact_prefix=build-fuzz/crashes/"$target"- -print_final_stats=1 \
+        "$corpus" "fuzz/corpus/$target" 2>&1 | grep -E '^(#[0-9]+ +DONE|stat::number_of_executed_units|==[0-9]+==ERROR|SUMMARY)' || true
+    if ls build-fuzz/crashes/"$target"-* >/dev/null 2>&1; then
+        echo "fuzz_$target found a crash: build-fuzz/crashes/" >&2
+        exit 1
+    fi
+done
