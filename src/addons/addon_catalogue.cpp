@@ -23,30 +23,51 @@ QStringList addonArchiveNames()
     return names;
 }
 
-void scanAddonFiles(dotVorFileArray& addonFiles, const QString& launcherLanguage)
+namespace {
+
+// The record of one archive, without tile.
+dotVorFile readAddon(const QString& path, const QString& fileName, const QString& launcherLanguage)
 {
-    const QStringList names = addonArchiveNames();
-    addonFiles.resize(names.size());
-    const QDir folder = QDir::current();
-    for (qsizetype i = 0; i < names.size(); ++i) {
-        dotVorFile& record = addonFiles[i];
-        record.fileName = names[i];
-        const QString path = folder.filePath(record.fileName);
-        const auto lines = unzipMemberToStrings(path, QStringLiteral("addoninfo.txt"));
-        if (!lines) {
-            record = {record.tile, record.fileName, false, record.fileName, {}, {}, {}, {}, 0};
-            continue;
-        }
-        AddonInfo info;
-        try {
-            info = parseAddonInfo(*lines, launcherLanguage);
-        } catch (const LauncherError& error) {
-            // The descriptor's own error does not know which archive it came from.
-            throw LauncherError(QStringLiteral("%1 (addoninfo.txt): %2.")
-                                    .arg(QDir::toNativeSeparators(path), error.message()));
-        }
-        record = {record.tile,      record.fileName,   true,
-                  info.title,       info.credits,      info.creditsFull,
-                  info.description, info.requirements, info.previewImageCount};
+    const auto lines = unzipMemberToStrings(path, QStringLiteral("addoninfo.txt"));
+    if (!lines)
+        return {{}, fileName, false, fileName, {}, {}, {}, {}, 0};
+    AddonInfo info;
+    try {
+        info = parseAddonInfo(*lines, launcherLanguage);
+    } catch (const LauncherError& error) {
+        // The descriptor's own error does not know which archive it came from.
+        throw LauncherError(QStringLiteral("%1 (addoninfo.txt): %2.")
+                                .arg(QDir::toNativeSeparators(path), error.message()));
     }
+    return {{},
+            fileName,
+            true,
+            info.title,
+            info.credits,
+            info.creditsFull,
+            info.description,
+            info.requirements,
+            info.previewImageCount};
+}
+
+} // namespace
+
+QStringList scanAddonFiles(dotVorFileArray& addonFiles, const QString& launcherLanguage)
+{
+    const QDir folder = QDir::current();
+    QList<dotVorFile> readable;
+    QStringList errors;
+    for (const QString& name : addonArchiveNames()) {
+        try {
+            readable.append(readAddon(folder.filePath(name), name, launcherLanguage));
+        } catch (const LauncherError& error) {
+            errors.append(error.message());
+        }
+    }
+    addonFiles.resize(readable.size());
+    for (qsizetype i = 0; i < readable.size(); ++i) {
+        readable[i].tile = addonFiles[i].tile;
+        addonFiles[i] = readable[i];
+    }
+    return errors;
 }

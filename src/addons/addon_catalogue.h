@@ -29,6 +29,6 @@ QStringList addonArchiveNames();
 
 // Refills the catalogue from the current folder. Records keep their place and
 // their tile; every other field is rewritten. An archive that cannot be read
-// stops the scan with a LauncherError naming it: the records before it are
-// complete, the failing one has only its new file name.
-void scanAddonFiles(dotVorFileArray& addonFiles, const QString& launcherLanguage);
+// is left out, so that one broken download hides no other addon; the
+// messages naming such archives are returned.
+QStringList scanAddonFiles(dotVorFileArray& addonFiles, const QString& launcherLanguage);

@@ -345,7 +345,7 @@ void TForm1::btnAddonScanClick()
 
 void TForm1::buildAddonTiles()
 {
-    scanAddonFiles(m_addonFiles, m_commandLine.launcherLanguage);
+    const QStringList unreadable = scanAddonFiles(m_addonFiles, m_commandLine.launcherLanguage);
 
     auto* panel = new AddonTilesPanel;
     ScrollBox1->setWidget(panel); // the scroll box deletes the former panel and its tiles
@@ -359,34 +359,44 @@ void TForm1::buildAddonTiles()
     m_progressBar->show();
     arrangeControls();
 
-    m_addonTilesBuilding = true;
-    const auto finish = qScopeGuard([this] {
-        delete m_progressBar;
-        m_addonTilesBuilding = false;
-    });
-    // Events run between tiles: the catalogue may be rescanned and shortened meanwhile.
-    for (int i = 0; i < m_addonFiles.size(); ++i) {
-        if (m_exitRequested)
-            break;
-        m_progressBar->setValue(i);
-        QCoreApplication::processEvents();
-        if (m_exitRequested || i >= m_addonFiles.size())
-            break;
+    {
+        m_addonTilesBuilding = true;
+        const auto finish = qScopeGuard([this] {
+            delete m_progressBar;
+            m_addonTilesBuilding = false;
+        });
+        // Events run between tiles: the catalogue may be rescanned and shortened meanwhile.
+        for (int i = 0; i < m_addonFiles.size(); ++i) {
+            if (m_exitRequested)
+                break;
+            m_progressBar->setValue(i);
+            QCoreApplication::processEvents();
+            if (m_exitRequested || i >= m_addonFiles.size())
+                break;
 
-        const dotVorFile& record = m_addonFiles[i];
-        QImage picture;
-        if (record.hasAddonInfo) {
-            if (const auto bytes = readTilePicture(record.fileName, record.previewImageCount))
-                picture = decodePicture(*bytes);
+            const dotVorFile& record = m_addonFiles[i];
+            QImage picture;
+            if (record.hasAddonInfo) {
+                if (const auto bytes = readTilePicture(record.fileName, record.previewImageCount))
+                    picture = decodePicture(*bytes);
+            }
+            auto* tile = new AddonTile(i, record, picture, m_texts, panel);
+            connect(tile, &AddonTile::selected, this, &TForm1::addonTileClick);
+            connect(tile, &AddonTile::titleFocused, this, &TForm1::addonTileEnter);
+            connect(tile, &AddonTile::pictureDoubleClicked, this, &TForm1::addonImageDblClick);
+            panel->addTile(tile);
+            tile->show();
+            m_addonFiles[i].tile = tile;
         }
-        auto* tile = new AddonTile(i, record, picture, m_texts, panel);
-        connect(tile, &AddonTile::selected, this, &TForm1::addonTileClick);
-        connect(tile, &AddonTile::titleFocused, this, &TForm1::addonTileEnter);
-        connect(tile, &AddonTile::pictureDoubleClicked, this, &TForm1::addonImageDblClick);
-        panel->addTile(tile);
-        tile->show();
-        m_addonFiles[i].tile = tile;
     }
+    if (!m_exitRequested)
+        reportUnreadableAddons(unreadable);
+}
+
+void TForm1::reportUnreadableAddons(const QStringList& errors)
+{
+    if (!errors.isEmpty())
+        reportError(errors.join(u'\n'));
 }
 
 void TForm1::addonTileClick(int index)
@@ -433,7 +443,7 @@ void TForm1::addonImageDblClick(int index)
 void TForm1::btnAddonMultiselectClick()
 {
     TForm2 Form2(m_texts, this);
-    scanAddonFiles(m_addonFiles, m_commandLine.launcherLanguage);
+    reportUnreadableAddons(scanAddonFiles(m_addonFiles, m_commandLine.launcherLanguage));
     Form2.setEditor(LoadOrderEditor(m_addonFiles, m_addonFileName));
     if (Form2.exec() != QDialog::Accepted)
         return;

@@ -93,6 +93,8 @@ private:
     void saveSettings();
     void launchGame();
     void buildAddonTiles();
+    // The other addons stay usable; the player learns which archives are not.
+    void reportUnreadableAddons(const QStringList& errors);
 
     // Layout: places every control from the sizes the operations above set.
     void arrangeControls();

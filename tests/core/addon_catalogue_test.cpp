@@ -115,34 +115,28 @@ TEST_F(AddonCatalogueTest, RescanKeepsPlacesAndTilesAndRewritesTheRest)
     EXPECT_TRUE(addons.isEmpty());
 }
 
-TEST_F(AddonCatalogueTest, UnreadableArchiveStopsTheScanAndIsNamed)
+TEST_F(AddonCatalogueTest, UnreadableArchivesAreLeftOutAndNamed)
 {
     writeZip("a.vor", {{"addoninfo.txt", "title=A"}});
     writeZip("c.vor", {{"addoninfo.txt", "title=C\npreviewimages=several"}});
     writeZip("d.vor", {{"addoninfo.txt", "title=D"}});
+    writeBytes("e.vor", "a truncated download");
     ASSERT_TRUE(QDir().mkdir("b.vor"));
-    dotVorFileArray addons(4);
-    addons[3].title = "from before";
+    QObject tile;
+    dotVorFileArray addons(5);
+    addons[1].tile = &tile;
 
-    try {
-        scanAddonFiles(addons, "en");
-        FAIL() << "a folder named like an archive was read";
-    } catch (const LauncherError& error) {
-        EXPECT_TRUE(error.message().contains("b.vor")) << error.what();
-    }
-    EXPECT_EQ(addons[0].title, "A");
-    EXPECT_EQ(addons[1].fileName, "b.vor");
-    EXPECT_EQ(addons[1].title, "");
-    EXPECT_EQ(addons[3].title, "from before");
-
-    ASSERT_TRUE(QDir().rmdir("b.vor"));
-    try {
-        scanAddonFiles(addons, "en");
-        FAIL() << "a preview count that is no number was accepted";
-    } catch (const LauncherError& error) {
-        EXPECT_TRUE(error.message().contains("c.vor")) << error.what();
-        EXPECT_TRUE(error.message().contains("\"several\"")) << error.what();
-    }
+    const QStringList errors = scanAddonFiles(addons, "en");
+    EXPECT_EQ(fileNames(addons), (QStringList{"a.vor", "d.vor"}));
+    EXPECT_EQ(addons[1].title, "D");
+    EXPECT_EQ(addons[1].tile, &tile) << "records keep their place and tile";
+    ASSERT_EQ(errors.size(), 3);
+    EXPECT_TRUE(errors[0].contains("b.vor") && errors[0].contains("folder"))
+        << errors[0].toStdString();
+    EXPECT_TRUE(errors[1].contains("c.vor") && errors[1].contains("\"several\""))
+        << errors[1].toStdString();
+    EXPECT_TRUE(errors[2].contains("e.vor") && errors[2].contains("not a ZIP archive"))
+        << errors[2].toStdString();
 }
 
 } // namespace

@@ -194,12 +194,15 @@ protected:
     bool runDialog(TForm1& form, const std::function<void(TForm2&)>& use)
     {
         bool shown = false;
-        QTimer::singleShot(0, [&] {
-            auto* dialog = qobject_cast<TForm2*>(QApplication::activeModalWidget());
-            shown = dialog != nullptr;
-            if (dialog)
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            if (auto* dialog = qobject_cast<TForm2*>(QApplication::activeModalWidget())) {
+                poll.stop();
+                shown = true;
                 use(*dialog);
+            }
         });
+        poll.start(10);
         QTest::mouseClick(form.btnAddonMultiselect, Qt::LeftButton);
         return shown;
     }
@@ -274,26 +277,22 @@ TEST_F(MultiselectTest, CancelChangesNothing)
     EXPECT_EQ(form.addonFiles().size(), 5) << "the catalogue was scanned";
 }
 
-TEST_F(MultiselectTest, ScanErrorIsReportedBeforeTheDialog)
+TEST_F(MultiselectTest, UnreadableArchiveIsReportedAndTheOthersOffered)
 {
     TForm1& form = createForm();
-    ASSERT_TRUE(QDir().mkdir("broken.vor"));
+    writeFile("broken.vor", "a truncated download");
     QString reported;
-    bool dialogShown = false;
     QTimer::singleShot(0, [&] {
-        QWidget* modal = QApplication::activeModalWidget();
-        dialogShown = qobject_cast<TForm2*>(modal) != nullptr;
-        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-            reported = box->text();
-            box->defaultButton()->click();
-        } else if (modal) {
-            modal->close();
-        }
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr) << "the error comes before the dialog";
+        reported = box->text();
+        box->defaultButton()->click();
     });
-    QTest::mouseClick(form.btnAddonMultiselect, Qt::LeftButton);
-    EXPECT_FALSE(dialogShown);
-    EXPECT_TRUE(reported.contains("broken.vor")) << reported.toStdString();
-    EXPECT_EQ(form.addonFileName(), "");
+    ASSERT_TRUE(runDialog(form, [](TForm2& dialog) {
+        EXPECT_EQ(dialog.ListBox1->count(), 5);
+        dialog.reject();
+    }));
+    EXPECT_TRUE(reported.contains("broken.vor: not a ZIP archive")) << reported.toStdString();
 }
 
 } // namespace
