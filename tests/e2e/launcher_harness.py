@@ -5,6 +5,7 @@ it receives, so that a test can compare the exact argument vector.
 """
 
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -121,8 +122,10 @@ class Launcher:
                                      "--name", name_pattern)
             except subprocess.CalledProcessError:
                 found = []
-            if found:
-                return found[-1]
+            # xdotool also matches names a window had or has elsewhere; check the real one.
+            for window in found:
+                if re.search(name_pattern, self.window_name(window)):
+                    return window
             time.sleep(0.1)
         raise AssertionError(f"no window named {name_pattern}")
 
@@ -130,6 +133,11 @@ class Launcher:
         self.xdotool("windowfocus", "--sync", window)
         time.sleep(0.2)
         self.xdotool("key", "--delay", "60", *keys)
+
+    def window_name(self, window):
+        result = subprocess.run(["xdotool", "getwindowname", window], capture_output=True, text=True,
+                                env=dict(os.environ, DISPLAY=self.display))
+        return result.stdout.rstrip("\n")
 
     def geometry(self, window):
         """The window's left, top, width and height on the screen."""
