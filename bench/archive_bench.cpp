@@ -1,6 +1,7 @@
 // Reading members: the launcher's reader against libzip in the same process,
 // and as whole processes against Info-ZIP's `unzip -p`, on generated data:
-// a data archive of 60,000 entries and a folder of 1,000 addons.
+// a data archive of 60,000 entries and a folder of 1,000 addons. Prints rows
+// of the table that scripts/bench.sh heads.
 //
 // Usage: archive_bench [work folder]       (default: a temporary folder)
 //        archive_bench --read <archive> <member>   (one read, for the process figures)
@@ -85,9 +86,11 @@ void runProcess(const QString& program, const QStringList& arguments)
         throw std::runtime_error("failed: " + program.toStdString());
 }
 
+// One row of the benchmark table: the figure, ours, the peer and its figure,
+// and how many times faster ours is.
 void row(const char* task, const char* peer, double ours, double theirs)
 {
-    std::printf("| %-44s | %10.3f | %-12s | %10.3f | %7.1fx |\n", task, ours, peer, theirs,
+    std::printf("| %s | %.1f ms | %s | %.1f ms | %.1fx faster |\n", task, ours, peer, theirs,
                 theirs / ours);
 }
 
@@ -127,16 +130,10 @@ int main(int argc, char** argv)
                                 {"preview/1.jpg", QByteArray(20000, 'j')}});
     }
 
-    std::printf("| %-44s | %10s | %-12s | %10s | %8s |\n", "task", "ours (ms)", "peer",
-                "peer (ms)", "speed-up");
-    std::printf("|%s|%s|%s|%s|%s|\n", QByteArray(46, '-').constData(), QByteArray(12, '-').constData(),
-                QByteArray(14, '-').constData(), QByteArray(12, '-').constData(),
-                QByteArray(10, '-').constData());
-
     row("menudef.txt of 60,000 entries, in process", "libzip",
         medianMs([&] { unzipMemberToStream(data, "menudef.txt"); }),
         medianMs([&] { libzipRead(data, "menudef.txt"); }));
-    row("menudef.txt of 60,000 entries, process", "unzip -p",
+    row("menudef.txt of 60,000 entries, whole process", "unzip -p",
         medianMs([&] {
             runProcess(QCoreApplication::applicationFilePath(), {"--read", data, "menudef.txt"});
         }),
@@ -156,7 +153,7 @@ int main(int argc, char** argv)
     dotVorFileArray catalogue;
     const double scan = medianMs([&] { scanAddonFiles(catalogue, "en"); });
     QDir::setCurrent(previous);
-    row("discovery of 1,000 addons (scanAddonFiles)", "unzip -p", scan, medianMs([&] {
+    row("discovery of 1,000 addons", "unzip -p per addon", scan, medianMs([&] {
             for (const QString& name : names.mid(0, 100))
                 runProcess("unzip", {"-p", addons + '/' + name, "addoninfo.txt"});
         }) * 10);

@@ -1,6 +1,7 @@
 // Building the tiles of 1,000 addons, each with a descriptor and an icon: the
 // total time, the longest pause of the event loop between two tiles, the time
 // of the first and of the last 100 tiles, and the process's peak memory.
+// Prints rows of the table that scripts/bench.sh heads.
 //
 // Usage: tiles_bench [work folder]     (default: a temporary folder)
 
@@ -112,14 +113,12 @@ int main(int argc, char** argv)
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
 
-    std::printf("| figure | value |\n|---|---|\n");
-    std::printf("| tiles built | %lld |\n",
-                static_cast<long long>(form.pnlAddonsContainer->tiles().size()));
-    std::printf("| total time | %.0f ms |\n", total / 1e6);
-    std::printf("| longest event-loop pause between two tiles | %.1f ms |\n", longestPause / 1e6);
-    std::printf("| first 100 tiles | %.0f ms |\n", first100);
-    std::printf("| last 100 tiles | %.0f ms (%.2fx the first) |\n", last100,
-                first100 > 0 ? last100 / first100 : 0.0);
-    std::printf("| peak memory (resident) | %.0f MB |\n", usage.ru_maxrss / 1024.0);
+    std::printf("| building 1,000 tiles | %.0f ms | | | |\n", total / 1e6);
+    std::printf("| longest event-loop pause between two tiles | %.1f ms | goal | 50 ms | %s |\n",
+                longestPause / 1e6, longestPause / 1e6 <= 50 ? "met" : "missed");
+    std::printf("| last 100 tiles | %.0f ms | first 100 tiles | %.0f ms | %.2fx the first |\n",
+                last100, first100, first100 > 0 ? last100 / first100 : 0.0);
+    std::printf("| peak memory, 1,000 tiles | %.0f MB | goal | 200 MB | %s |\n",
+                usage.ru_maxrss / 1024.0, usage.ru_maxrss / 1024.0 < 200 ? "met" : "missed");
     return 0;
 }

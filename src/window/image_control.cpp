@@ -23,14 +23,21 @@ ImageControl::ImageControl(QWidget* parent)
 void ImageControl::setPicture(const QImage& picture)
 {
     m_picture = picture;
+    m_scaled = QPixmap();
     update();
 }
 
 void ImageControl::paintEvent(QPaintEvent*)
 {
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(rect(), m_picture);
+    if (m_picture.isNull() || size().isEmpty())
+        return;
+    const QSize pixels = size() * devicePixelRatioF();
+    if (m_scaled.size() != pixels) {
+        m_scaled = QPixmap::fromImage(
+            m_picture.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        m_scaled.setDevicePixelRatio(devicePixelRatioF());
+    }
+    QPainter(this).drawPixmap(0, 0, m_scaled);
 }
 
 void ImageControl::mousePressEvent(QMouseEvent* event)

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QPixmap>
 #include <QWidget>
 
 // Decodes a picture by its content, whatever its member name says; a null
@@ -32,5 +33,8 @@ protected:
 
 private:
     QImage m_picture;
+    // The picture scaled to the control once, not at every paint: the banner
+    // repaints ten times a second while its overlay moves.
+    QPixmap m_scaled;
     bool m_releaseEndsDoubleClick = false;
 };
