@@ -1,6 +1,7 @@
 #include "addons/addon_catalogue.h"
 
 #include "app/launcher_error.h"
+#include "support/game_folder_test.h"
 #include "support/qt_printing.h"
 #include "support/zip_fixture.h"
 
@@ -12,15 +13,8 @@
 namespace {
 
 // Discovery runs in the current folder, as in the launcher's own folder.
-class AddonCatalogueTest : public testing::Test {
+class AddonCatalogueTest : public GameFolderTest {
 protected:
-    void SetUp() override
-    {
-        m_previous = QDir::currentPath();
-        ASSERT_TRUE(QDir::setCurrent(m_folder.path()));
-    }
-    void TearDown() override { QDir::setCurrent(m_previous); }
-
     static QStringList fileNames(const dotVorFileArray& addons)
     {
         QStringList names;
@@ -28,9 +22,6 @@ protected:
             names.append(addon.fileName);
         return names;
     }
-
-    QTemporaryDir m_folder;
-    QString m_previous;
 };
 
 TEST_F(AddonCatalogueTest, ArchivesAreFoundInNameOrderWhateverTheirCase)

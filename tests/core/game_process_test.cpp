@@ -1,6 +1,7 @@
 #include "launch/game_process.h"
 
 #include "app/launcher_error.h"
+#include "support/game_folder_test.h"
 #include "support/qt_printing.h"
 
 #include <QDir>
@@ -15,15 +16,8 @@ namespace {
 
 // Starts real programs in a temporary folder that is the current folder, as
 // the launcher's own folder is.
-class GameProcessTest : public testing::Test {
+class GameProcessTest : public GameFolderTest {
 protected:
-    void SetUp() override
-    {
-        m_previous = QDir::currentPath();
-        ASSERT_TRUE(QDir::setCurrent(m_folder.path()));
-    }
-    void TearDown() override { QDir::setCurrent(m_previous); }
-
     static void writeScript(const QString& name, const QByteArray& body, bool executable)
     {
         QFile file(name);
@@ -56,9 +50,6 @@ protected:
     static constexpr const char* recorder =
         "for a in \"$@\"; do echo \"$0|$(pwd)|$a\" >> args.tmp; done\n"
         "echo '<end>' >> args.tmp; mv args.tmp args.txt\n";
-
-    QTemporaryDir m_folder;
-    QString m_previous;
 };
 
 TEST_F(GameProcessTest, StartsTheEngineFromTheCurrentFolderWithEveryArgument)

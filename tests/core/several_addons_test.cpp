@@ -2,6 +2,7 @@
 
 #include "app/launcher_error.h"
 #include "launch/windows_command_line.h"
+#include "support/game_folder_test.h"
 #include "support/qt_printing.h"
 #include "support/zip_fixture.h"
 
@@ -14,18 +15,16 @@ namespace {
 
 // Several addons pass each archive's "load" list; the archives lie in the
 // current folder, as in the launcher's own folder.
-class SeveralAddonsTest : public testing::Test {
+class SeveralAddonsTest : public GameFolderTest {
 protected:
     void SetUp() override
     {
-        m_previous = QDir::currentPath();
-        ASSERT_TRUE(QDir::setCurrent(m_folder.path()));
+        GameFolderTest::SetUp();
         writeZip("plain.vor", {{"gameinfo.txt", "load = maps.pk3, music.pk3\niwad=other.ipk3"}});
         writeZip("quoted.vor", {{"gameinfo.txt", "load=\"my maps.pk3\", \"\", \"x.pk3\""}});
         writeZip("bare.vor", {{"addoninfo.txt", "title=No definition"}});
         writeZip("noload.vor", {{"gameinfo.txt", "iwad=only.ipk3"}});
     }
-    void TearDown() override { QDir::setCurrent(m_previous); }
 
     static LaunchSettings withAddons(const QString& addonFileName)
     {
@@ -36,9 +35,6 @@ protected:
         settings.launchWithAddon = true;
         return settings;
     }
-
-    QTemporaryDir m_folder;
-    QString m_previous;
 };
 
 TEST_F(SeveralAddonsTest, EachArchivePassesItsLoadList)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/game_folder_test.h"
 #include "window/tform1.h"
 
 #include <QDir>
@@ -14,18 +15,12 @@
 
 // A launcher window created in an empty temporary game folder, which is the
 // current folder while the test runs.
-class LauncherWindowTest : public testing::Test {
+class LauncherWindowTest : public GameFolderTest {
 protected:
-    void SetUp() override
-    {
-        m_previous = QDir::currentPath();
-        ASSERT_TRUE(QDir::setCurrent(m_folder.path()));
-    }
-
     void TearDown() override
     {
         m_form.reset();
-        QDir::setCurrent(m_previous);
+        GameFolderTest::TearDown();
     }
 
     TForm1& createForm(const TranslatableTexts& texts = {})
@@ -50,7 +45,5 @@ protected:
         file.write(content);
     }
 
-    QTemporaryDir m_folder;
-    QString m_previous;
     std::unique_ptr<TForm1> m_form;
 };
