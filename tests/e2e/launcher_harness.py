@@ -30,12 +30,14 @@ DEFAULT_TIMEOUT = 20
 
 
 class XServer:
-    """An Xvfb display of its own, without a window manager."""
+    """An Xvfb display of its own, without a window manager. It must not reset
+    when its last client leaves, or the next launcher could not connect."""
 
     def __init__(self):
         read_end, write_end = os.pipe()
         self.process = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
+             "-noreset"],
             pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         os.close(write_end)
         with os.fdopen(read_end) as numbers:
@@ -102,9 +104,15 @@ class Launcher:
         environment = dict(os.environ, DISPLAY=x_server.display, LANG="C", LC_ALL="C")
         environment.pop("QT_QPA_PLATFORM", None)
         self.display = x_server.display
+        # Kept beside the game folder, so that a failure can show what the launcher said.
+        self.errors = tempfile.TemporaryFile()
         self.process = subprocess.Popen([str(game.launcher), *arguments], cwd="/",
                                         env=environment, stdout=subprocess.DEVNULL,
-                                        stderr=subprocess.DEVNULL)
+                                        stderr=self.errors)
+
+    def error_output(self, limit=4000):
+        self.errors.seek(0)
+        return self.errors.read().decode(errors="replace")[-limit:]
 
     def xdotool(self, *arguments, timeout=DEFAULT_TIMEOUT):
         result = subprocess.run(["xdotool", *arguments], env=dict(os.environ, DISPLAY=self.display),
@@ -116,7 +124,8 @@ class Launcher:
         deadline = time.monotonic() + timeout
         while time.monotonic() < deadline:
             if self.process.poll() is not None:
-                raise AssertionError(f"the launcher ended with {self.process.returncode}")
+                raise AssertionError(f"the launcher ended with {self.process.returncode}:\n"
+                                     f"{self.error_output()}")
             try:
                 found = self.xdotool("search", "--onlyvisible", "--pid", str(self.process.pid),
                                      "--name", name_pattern)
@@ -170,6 +179,7 @@ class Launcher:
         if self.is_running():
             self.process.kill()
             self.process.wait()
+        self.errors.close()
 
 
 class LauncherTestCase(unittest.TestCase):
