@@ -54,6 +54,17 @@ char asciiLowered(char c)
     return c >= 'A' && c <= 'Z' ? char(c + ('a' - 'A')) : c;
 }
 
+QString directoryDamaged()
+{
+    return QStringLiteral("the archive's directory is damaged");
+}
+
+QString tooLarge(std::uint64_t bytes)
+{
+    return QStringLiteral("it would take %1 MiB of memory, more than the launcher reads")
+        .arg(bytes >> 20);
+}
+
 bool isAscii(QByteArrayView bytes)
 {
     return std::all_of(bytes.begin(), bytes.end(), [](char c) { return (c & 0x80) == 0; });
@@ -123,7 +134,6 @@ void ZipArchive::findCentralDirectory()
     if (!found)
         fail(QStringLiteral("not a ZIP archive"));
 
-    const QString damaged = QStringLiteral("the archive's directory is damaged");
     std::uint64_t count = le16(data + end + 10);
     std::uint64_t directorySize = le32(data + end + 12);
     std::uint64_t directoryOffset = le32(data + end + 16);
@@ -131,17 +141,17 @@ void ZipArchive::findCentralDirectory()
         end >= zip64LocatorSize && le32(data + end - zip64LocatorSize) == zip64LocatorSignature) {
         const std::uint64_t record = le64(data + end - zip64LocatorSize + 8);
         if (record > size || size - record < zip64EndSize)
-            fail(damaged);
+            fail(directoryDamaged());
         const QByteArray zip64End = readAt(record, zip64EndSize);
         if (le32(zip64End.constData()) != zip64EndSignature)
-            fail(damaged);
+            fail(directoryDamaged());
         count = le64(zip64End.constData() + 32);
         directorySize = le64(zip64End.constData() + 40);
         directoryOffset = le64(zip64End.constData() + 48);
     }
     if (directoryOffset > size || directorySize > size - directoryOffset ||
         count > directorySize / directoryHeaderSize)
-        fail(damaged);
+        fail(directoryDamaged());
     m_entryCount = count;
     if (directoryOffset >= tailStart) {
         m_directory = QByteArrayView(m_tail).sliced(qsizetype(directoryOffset - tailStart),
@@ -157,13 +167,12 @@ void ZipArchive::findCentralDirectory()
 
 void ZipArchive::forEachEntry(const std::function<void(const Entry&)>& visit) const
 {
-    const QString damaged = QStringLiteral("the archive's directory is damaged");
     const char* directory = m_directory.data();
     const std::uint64_t directorySize = std::uint64_t(m_directory.size());
     std::uint64_t at = 0;
     for (std::uint64_t i = 0; i < m_entryCount; ++i) {
         if (directorySize - at < directoryHeaderSize || le32(directory + at) != directorySignature)
-            fail(damaged);
+            fail(directoryDamaged());
         const char* header = directory + at;
         Entry entry;
         entry.flags = le16(header + 8);
@@ -178,7 +187,7 @@ void ZipArchive::forEachEntry(const std::function<void(const Entry&)>& visit) co
         const std::uint64_t recordSize =
             directoryHeaderSize + nameLength + extraLength + commentLength;
         if (recordSize > directorySize - at)
-            fail(damaged);
+            fail(directoryDamaged());
         entry.storedName = QByteArrayView(header + directoryHeaderSize, qsizetype(nameLength));
 
         // ZIP64 keeps the values that do not fit in 32 bits in an extra field.
@@ -189,7 +198,7 @@ void ZipArchive::forEachEntry(const std::function<void(const Entry&)>& visit) co
             const std::uint16_t length = le16(extra + 2);
             const char* field = extra + 4;
             if (length > extraEnd - field)
-                fail(damaged);
+                fail(directoryDamaged());
             if (id == zip64ExtraField) {
                 const char* fieldEnd = field + length;
                 for (std::uint64_t* value :
@@ -197,7 +206,7 @@ void ZipArchive::forEachEntry(const std::function<void(const Entry&)>& visit) co
                     if (*value != 0xFFFFFFFF)
                         continue;
                     if (fieldEnd - field < 8)
-                        fail(damaged);
+                        fail(directoryDamaged());
                     *value = le64(field);
                     field += 8;
                 }
@@ -244,8 +253,7 @@ QByteArray ZipArchive::read(const Entry& entry) const
              QStringLiteral("it is compressed with method %1, which the launcher cannot read")
                  .arg(entry.method));
     if (entry.uncompressedSize > maximumMemberSize)
-        fail(entry, QStringLiteral("it would take %1 MiB of memory, more than the launcher reads")
-                        .arg(entry.uncompressedSize >> 20));
+        fail(entry, tooLarge(entry.uncompressedSize));
 
     const std::uint64_t size = m_size;
     const std::uint64_t local = entry.localHeaderOffset;
@@ -259,8 +267,7 @@ QByteArray ZipArchive::read(const Entry& entry) const
     if (start > size || entry.compressedSize > size - start)
         fail(entry, QStringLiteral("it reaches beyond the end of the file"));
     if (entry.compressedSize > maximumMemberSize)
-        fail(entry, QStringLiteral("it would take %1 MiB of memory, more than the launcher reads")
-                        .arg(entry.compressedSize >> 20));
+        fail(entry, tooLarge(entry.compressedSize));
     const QByteArray packed = readAt(start, entry.compressedSize);
 
     if (entry.method == storedMethod) {
