@@ -4,7 +4,6 @@
 // of the table that scripts/bench.sh heads.
 //
 // Usage: archive_bench [work folder]       (default: a temporary folder)
-//        archive_bench --read <archive> <member>   (one read, for the process figures)
 
 #include "addons/addon_catalogue.h"
 #include "addons/archive_members.h"
@@ -29,10 +28,12 @@ constexpr int dataArchiveEntries = 60000;
 constexpr int addonCount = 1000;
 constexpr int runs = 15;
 
-void writeArchive(const QString& path, const std::vector<std::pair<QByteArray, QByteArray>>& members)
+void writeArchive(const QString& path,
+                  const std::vector<std::pair<QByteArray, QByteArray>>& members)
 {
     int error = 0;
-    zip_t* archive = zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+    zip_t* archive =
+        zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &error);
     if (!archive)
         throw std::runtime_error("cannot create " + path.toStdString());
     for (const auto& [name, content] : members) {
@@ -99,11 +100,6 @@ void row(const char* task, const char* peer, double ours, double theirs)
 int main(int argc, char** argv)
 {
     QCoreApplication application(argc, argv);
-    if (argc == 4 && qstrcmp(argv[1], "--read") == 0) {
-        const auto content = unzipMemberToStream(QString::fromLocal8Bit(argv[2]),
-                                                  QString::fromLocal8Bit(argv[3]));
-        return content ? 0 : 1;
-    }
 
     QTemporaryDir temporary;
     const QString folder = argc == 2 ? QString::fromLocal8Bit(argv[1]) : temporary.path();
@@ -133,11 +129,13 @@ int main(int argc, char** argv)
     row("menudef.txt of 60,000 entries, in process", "libzip",
         medianMs([&] { unzipMemberToStream(data, "menudef.txt"); }),
         medianMs([&] { libzipRead(data, "menudef.txt"); }));
-    row("menudef.txt of 60,000 entries, whole process", "unzip -p",
-        medianMs([&] {
-            runProcess(QCoreApplication::applicationFilePath(), {"--read", data, "menudef.txt"});
+    row("menudef.txt of 60,000 entries, whole process", "unzip -p", medianMs([&] {
+            runProcess(QCoreApplication::applicationDirPath() + "/read_member",
+                       {data, "menudef.txt"});
         }),
-        medianMs([&] { runProcess("unzip", {"-p", data, "menudef.txt"}); }));
+        medianMs([&] {
+            runProcess("unzip", {"-p", data, "menudef.txt"});
+        }));
 
     const QStringList names = QDir(addons).entryList({"*.vor"}, QDir::Files, QDir::Name);
     row("addoninfo.txt of 1,000 addons, in process", "libzip", medianMs([&] {
@@ -153,7 +151,8 @@ int main(int argc, char** argv)
     dotVorFileArray catalogue;
     const double scan = medianMs([&] { scanAddonFiles(catalogue, "en"); });
     QDir::setCurrent(previous);
-    row("discovery of 1,000 addons", "unzip -p per addon", scan, medianMs([&] {
+    row("discovery of 1,000 addons", "unzip -p per addon", scan,
+        medianMs([&] {
             for (const QString& name : names.mid(0, 100))
                 runProcess("unzip", {"-p", addons + '/' + name, "addoninfo.txt"});
         }) * 10);

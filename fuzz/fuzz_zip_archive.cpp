@@ -19,7 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     file.write(fuzzBytes(data, size));
     file.close();
     try {
-        const ZipArchive archive(path);
+        const ZipArchive archive = openArchive(path);
         archive.forEachEntry([&](const ZipArchive::Entry& entry) {
             try {
                 archive.read(entry);

@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
-cmake -S . -B build-sanitizers -DCMAKE_BUILD_TYPE=Debug \
+cmake -S . -B build-sanitizers -DCMAKE_BUILD_TYPE=Debug -DVORTHANE_BENCHMARKS=OFF \
     -DCMAKE_CXX_FLAGS="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer" \
     >/dev/null
 cmake --build build-sanitizers --parallel "$(nproc)"

@@ -1,11 +1,24 @@
 #include "archive_members.h"
 
 #include "app/text_rules.h"
-#include "zip_archive.h"
 
+#include <QFile>
 #include <QStringDecoder>
 
+#include <algorithm>
+
 namespace {
+
+char asciiLowered(char c)
+{
+    c = c == '\\' ? '/' : c;
+    return c >= 'A' && c <= 'Z' ? char(c + ('a' - 'A')) : c;
+}
+
+bool isAscii(QByteArrayView bytes)
+{
+    return std::all_of(bytes.begin(), bytes.end(), [](char c) { return (c & 0x80) == 0; });
+}
 
 // What one pass over the directory finds for a member name.
 struct MemberMatch {
@@ -16,11 +29,12 @@ struct MemberMatch {
 MemberMatch matchMember(const ZipArchive& archive, QByteArrayView memberName)
 {
     MemberMatch match;
+    const std::string_view exactName(memberName.data(), std::size_t(memberName.size()));
     int index = 0;
     archive.forEachEntry([&](const ZipArchive::Entry& entry) {
-        if (match.exactIndex < 0 && ZipArchive::nameEquals(entry, memberName))
+        if (match.exactIndex < 0 && ZipArchive::nameEquals(entry, exactName))
             match.exactIndex = index;
-        if (ZipArchive::nameEqualsIgnoringCase(entry, memberName))
+        if (memberNameEqualsIgnoringCase(entry, memberName))
             match.lastMatch = entry;
         ++index;
     });
@@ -29,6 +43,34 @@ MemberMatch matchMember(const ZipArchive& archive, QByteArrayView memberName)
 
 } // namespace
 
+ZipArchive openArchive(const QString& archiveName)
+{
+    return ZipArchive(QFile::encodeName(archiveName).toStdString());
+}
+
+bool memberNameEqualsIgnoringCase(const ZipArchive::Entry& entry, QByteArrayView name)
+{
+    // Most names differ from the sought one within a few ASCII characters;
+    // only a difference at a non-ASCII character needs Unicode case folding.
+    const QByteArrayView stored(entry.storedName.data(), qsizetype(entry.storedName.size()));
+    const qsizetype common = std::min(stored.size(), name.size());
+    qsizetype at = 0;
+    for (; at < common; ++at) {
+        const char s = stored[at];
+        const char n = name[at];
+        if ((s | n) & 0x80)
+            break;
+        if (asciiLowered(s) != asciiLowered(n))
+            return false;
+    }
+    if (at == common && stored.size() == name.size())
+        return true;
+    if (isAscii(stored.sliced(at)) && isAscii(name.sliced(at)))
+        return false;
+    return QString::fromStdString(ZipArchive::name(entry))
+               .compare(QString::fromUtf8(name), Qt::CaseInsensitive) == 0;
+}
+
 int findMemberIndex(const ZipArchive& archive, const QByteArray& memberName)
 {
     return matchMember(archive, memberName).exactIndex;
@@ -36,11 +78,11 @@ int findMemberIndex(const ZipArchive& archive, const QByteArray& memberName)
 
 std::optional<QByteArray> unzipMemberToStream(const QString& archiveName, const QString& memberName)
 {
-    const ZipArchive archive(archiveName);
+    const ZipArchive archive = openArchive(archiveName);
     const MemberMatch match = matchMember(archive, memberName.toUtf8());
     if (match.exactIndex < 0)
         return std::nullopt;
-    return archive.read(*match.lastMatch);
+    return QByteArray::fromStdString(archive.read(*match.lastMatch));
 }
 
 std::optional<QStringList> unzipMemberToStrings(const QString& archiveName,

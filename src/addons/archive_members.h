@@ -4,9 +4,16 @@
 #include <QString>
 #include <QStringList>
 
+#include "zip_archive.h"
+
 #include <optional>
 
-class ZipArchive;
+// The archive of that name, opened for reading (see ZipArchive).
+ZipArchive openArchive(const QString& archiveName);
+
+// Whether the entry's name equals `name` ignoring letter case, Unicode's
+// included ("\" in stored names read as "/").
+bool memberNameEqualsIgnoringCase(const ZipArchive::Entry& entry, QByteArrayView name);
 
 // Index, in directory order, of the first entry whose name is exactly
 // `memberName` ("\" in stored names read as "/"); -1 when there is none.

@@ -1,39 +1,40 @@
 #include "preview_images.h"
 
 #include "app/launcher_error.h"
-#include "zip_archive.h"
+#include "archive_members.h"
 
 #include <map>
 #include <optional>
 #include <set>
+#include <string_view>
 
 namespace {
 
 // n when the stored name reads "preview/<n>.jpg", n written as "%d" writes it.
-std::optional<std::int32_t> previewNumber(QByteArrayView stored, bool ignoreCase,
+std::optional<std::int32_t> previewNumber(std::string_view stored, bool ignoreCase,
                                           std::int32_t count)
 {
     const auto letter = [&](char c) {
         c = c == '\\' ? '/' : c;
         return ignoreCase && c >= 'A' && c <= 'Z' ? char(c + ('a' - 'A')) : c;
     };
-    const QByteArrayView prefix = "preview/";
-    const QByteArrayView suffix = ".jpg";
+    constexpr std::string_view prefix = "preview/";
+    constexpr std::string_view suffix = ".jpg";
     if (stored.size() <= prefix.size() + suffix.size())
         return std::nullopt;
-    for (qsizetype i = 0; i < prefix.size(); ++i) {
+    for (std::size_t i = 0; i < prefix.size(); ++i) {
         if (letter(stored[i]) != prefix[i])
             return std::nullopt;
     }
-    const qsizetype digitsEnd = stored.size() - suffix.size();
-    for (qsizetype i = 0; i < suffix.size(); ++i) {
+    const std::size_t digitsEnd = stored.size() - suffix.size();
+    for (std::size_t i = 0; i < suffix.size(); ++i) {
         if (letter(stored[digitsEnd + i]) != suffix[i])
             return std::nullopt;
     }
     if (stored[prefix.size()] == '0')
         return std::nullopt;
     std::int64_t number = 0;
-    for (qsizetype i = prefix.size(); i < digitsEnd; ++i) {
+    for (std::size_t i = prefix.size(); i < digitsEnd; ++i) {
         if (stored[i] < '0' || stored[i] > '9')
             return std::nullopt;
         number = number * 10 + (stored[i] - '0');
@@ -51,7 +52,7 @@ QList<QByteArray> readPreviewImages(const QString& archiveName, std::int32_t cou
     if (count <= 0)
         return images;
     try {
-        const ZipArchive archive(archiveName);
+        const ZipArchive archive = openArchive(archiveName);
         std::set<std::int32_t> named;                        // exactly named members
         std::map<std::int32_t, ZipArchive::Entry> extracted; // the last in any letter case
         archive.forEachEntry([&](const ZipArchive::Entry& entry) {
@@ -62,7 +63,7 @@ QList<QByteArray> readPreviewImages(const QString& archiveName, std::int32_t cou
         });
         for (const std::int32_t number : named) {
             try {
-                images.append(archive.read(extracted.at(number)));
+                images.append(QByteArray::fromStdString(archive.read(extracted.at(number))));
             } catch (const LauncherError&) {
                 // A damaged image is left out like a missing one.
             }

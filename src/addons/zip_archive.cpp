@@ -2,13 +2,16 @@
 
 #include "app/launcher_error.h"
 
-#include <QDir>
-#include <QFileInfo>
-
 #include <zlib.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
+
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -48,66 +51,83 @@ char normalised(char c)
     return c == '\\' ? '/' : c;
 }
 
-char asciiLowered(char c)
-{
-    c = normalised(c);
-    return c >= 'A' && c <= 'Z' ? char(c + ('a' - 'A')) : c;
-}
+constexpr std::string_view directoryDamaged = "the archive's directory is damaged";
+constexpr std::string_view headerDamaged = "its header is damaged";
 
-QString directoryDamaged()
+std::string tooLarge(std::uint64_t bytes)
 {
-    return QStringLiteral("the archive's directory is damaged");
-}
-
-QString tooLarge(std::uint64_t bytes)
-{
-    return QStringLiteral("it would take %1 MiB of memory, more than the launcher reads")
-        .arg(bytes >> 20);
-}
-
-bool isAscii(QByteArrayView bytes)
-{
-    return std::all_of(bytes.begin(), bytes.end(), [](char c) { return (c & 0x80) == 0; });
+    return "it would take " + std::to_string(bytes >> 20) +
+           " MiB of memory, more than the launcher reads";
 }
 
 } // namespace
 
-ZipArchive::ZipArchive(const QString& fileName)
-    : m_fileName(fileName)
-    , m_file(fileName)
+ZipArchive::FileDescriptor::~FileDescriptor()
 {
-    if (fileName.isEmpty())
-        throw LauncherError(QStringLiteral("An archive without a name cannot be read."));
-    const QFileInfo info(fileName);
-    if (!info.exists())
-        fail(QStringLiteral("the file does not exist"));
-    if (info.isDir())
-        fail(QStringLiteral("this is a folder, not a ZIP archive"));
-    if (!m_file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-        fail(QStringLiteral("the file cannot be opened (%1)").arg(m_file.errorString()));
-    m_size = std::uint64_t(m_file.size());
+    if (m_descriptor >= 0)
+        ::close(m_descriptor);
+}
+
+void ZipArchive::Unmap::operator()(void* address) const
+{
+    ::munmap(address, length);
+}
+
+ZipArchive::ZipArchive(std::string fileName)
+    : m_fileName(std::move(fileName))
+    , m_file(m_fileName.empty() ? -1 : ::open(m_fileName.c_str(), O_RDONLY | O_CLOEXEC))
+{
+    if (m_fileName.empty())
+        throw LauncherError(std::string("An archive without a name cannot be read."));
+    if (m_file.get() < 0) {
+        if (errno == ENOENT)
+            fail("the file does not exist");
+        failWithSystemError("the file cannot be opened");
+    }
+    struct stat status {};
+    if (::fstat(m_file.get(), &status) != 0)
+        failWithSystemError("the file cannot be opened");
+    if (S_ISDIR(status.st_mode))
+        fail("this is a folder, not a ZIP archive");
+    m_size = std::uint64_t(status.st_size);
     if (m_size < endOfDirectorySize)
-        fail(QStringLiteral("not a ZIP archive"));
+        fail("not a ZIP archive");
     findCentralDirectory();
 }
 
-QByteArray ZipArchive::readAt(std::uint64_t offset, std::uint64_t length) const
+std::string ZipArchive::readAt(std::uint64_t offset, std::uint64_t length) const
 {
-    QByteArray bytes(qsizetype(length), Qt::Uninitialized);
-    if (!m_file.seek(qint64(offset)) || m_file.read(bytes.data(), bytes.size()) != bytes.size())
-        fail(QStringLiteral("the file cannot be read (%1)").arg(m_file.errorString()));
+    std::string bytes(length, '\0');
+    std::uint64_t done = 0;
+    while (done < length) {
+        const ssize_t got =
+            ::pread(m_file.get(), bytes.data() + done, length - done, off_t(offset + done));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            failWithSystemError("the file cannot be read");
+        if (got == 0)
+            fail("the file cannot be read (it ended early)");
+        done += std::uint64_t(got);
+    }
     return bytes;
 }
 
-void ZipArchive::fail(const QString& problem) const
+void ZipArchive::fail(std::string_view problem) const
 {
-    throw LauncherError(QDir::toNativeSeparators(m_fileName) + QStringLiteral(": ") + problem +
-                        u'.');
+    std::string message = m_fileName;
+    message.append(": ").append(problem).append(".");
+    throw LauncherError(message);
 }
 
-void ZipArchive::fail(const Entry& entry, const QString& problem) const
+void ZipArchive::fail(const Entry& entry, std::string_view problem) const
 {
-    fail(QStringLiteral("member \"%1\": %2").arg(QString::fromUtf8(name(entry)), problem));
+    fail("member \"" + name(entry) + "\": " + std::string(problem));
+}
+
+void ZipArchive::failWithSystemError(std::string_view problem) const
+{
+    fail(std::string(problem) + " (" + std::strerror(errno) + ")");
 }
 
 void ZipArchive::findCentralDirectory()
@@ -119,7 +139,7 @@ void ZipArchive::findCentralDirectory()
         std::min<std::uint64_t>(size, endOfDirectorySize + 0xFFFF + zip64LocatorSize);
     const std::uint64_t tailStart = size - tailLength;
     m_tail = readAt(tailStart, tailLength);
-    const char* data = m_tail.constData();
+    const char* data = m_tail.data();
 
     std::uint64_t end = 0;
     bool found = false;
@@ -132,7 +152,7 @@ void ZipArchive::findCentralDirectory()
         }
     }
     if (!found)
-        fail(QStringLiteral("not a ZIP archive"));
+        fail("not a ZIP archive");
 
     std::uint64_t count = le16(data + end + 10);
     std::uint64_t directorySize = le32(data + end + 12);
@@ -141,38 +161,44 @@ void ZipArchive::findCentralDirectory()
         end >= zip64LocatorSize && le32(data + end - zip64LocatorSize) == zip64LocatorSignature) {
         const std::uint64_t record = le64(data + end - zip64LocatorSize + 8);
         if (record > size || size - record < zip64EndSize)
-            fail(directoryDamaged());
-        const QByteArray zip64End = readAt(record, zip64EndSize);
-        if (le32(zip64End.constData()) != zip64EndSignature)
-            fail(directoryDamaged());
-        count = le64(zip64End.constData() + 32);
-        directorySize = le64(zip64End.constData() + 40);
-        directoryOffset = le64(zip64End.constData() + 48);
+            fail(directoryDamaged);
+        const std::string zip64End = readAt(record, zip64EndSize);
+        if (le32(zip64End.data()) != zip64EndSignature)
+            fail(directoryDamaged);
+        count = le64(zip64End.data() + 32);
+        directorySize = le64(zip64End.data() + 40);
+        directoryOffset = le64(zip64End.data() + 48);
     }
     if (directoryOffset > size || directorySize > size - directoryOffset ||
         count > directorySize / directoryHeaderSize)
-        fail(directoryDamaged());
+        fail(directoryDamaged);
     m_entryCount = count;
     if (directoryOffset >= tailStart) {
-        m_directory = QByteArrayView(m_tail).sliced(qsizetype(directoryOffset - tailStart),
-                                                    qsizetype(directorySize));
+        m_directory = std::string_view(m_tail).substr(directoryOffset - tailStart, directorySize);
         return;
     }
-    // A large directory is mapped: the page cache serves it without a copy.
-    const uchar* mapped = m_file.map(qint64(directoryOffset), qint64(directorySize));
-    if (!mapped)
-        fail(QStringLiteral("the file cannot be read (%1)").arg(m_file.errorString()));
-    m_directory = QByteArrayView(reinterpret_cast<const char*>(mapped), qsizetype(directorySize));
+    // A large directory is mapped, all its pages at once: the page cache
+    // serves it without a copy.
+    const std::uint64_t page = std::uint64_t(::sysconf(_SC_PAGESIZE));
+    const std::uint64_t mappingStart = directoryOffset / page * page;
+    const auto mappingLength = std::size_t(directoryOffset + directorySize - mappingStart);
+    void* mapping = ::mmap(nullptr, mappingLength, PROT_READ, MAP_PRIVATE | MAP_POPULATE,
+                           m_file.get(), off_t(mappingStart));
+    if (mapping == MAP_FAILED)
+        failWithSystemError("the file cannot be read");
+    m_mapping = std::unique_ptr<void, Unmap>(mapping, Unmap{mappingLength});
+    m_directory = std::string_view(
+        static_cast<const char*>(mapping) + (directoryOffset - mappingStart), directorySize);
 }
 
 void ZipArchive::forEachEntry(const std::function<void(const Entry&)>& visit) const
 {
     const char* directory = m_directory.data();
-    const std::uint64_t directorySize = std::uint64_t(m_directory.size());
+    const std::uint64_t directorySize = m_directory.size();
     std::uint64_t at = 0;
     for (std::uint64_t i = 0; i < m_entryCount; ++i) {
         if (directorySize - at < directoryHeaderSize || le32(directory + at) != directorySignature)
-            fail(directoryDamaged());
+            fail(directoryDamaged);
         const char* header = directory + at;
         Entry entry;
         entry.flags = le16(header + 8);
@@ -187,8 +213,8 @@ void ZipArchive::forEachEntry(const std::function<void(const Entry&)>& visit) co
         const std::uint64_t recordSize =
             directoryHeaderSize + nameLength + extraLength + commentLength;
         if (recordSize > directorySize - at)
-            fail(directoryDamaged());
-        entry.storedName = QByteArrayView(header + directoryHeaderSize, qsizetype(nameLength));
+            fail(directoryDamaged);
+        entry.storedName = std::string_view(header + directoryHeaderSize, nameLength);
 
         // ZIP64 keeps the values that do not fit in 32 bits in an extra field.
         const char* extra = header + directoryHeaderSize + nameLength;
@@ -198,7 +224,7 @@ void ZipArchive::forEachEntry(const std::function<void(const Entry&)>& visit) co
             const std::uint16_t length = le16(extra + 2);
             const char* field = extra + 4;
             if (length > extraEnd - field)
-                fail(directoryDamaged());
+                fail(directoryDamaged);
             if (id == zip64ExtraField) {
                 const char* fieldEnd = field + length;
                 for (std::uint64_t* value :
@@ -206,7 +232,7 @@ void ZipArchive::forEachEntry(const std::function<void(const Entry&)>& visit) co
                     if (*value != 0xFFFFFFFF)
                         continue;
                     if (fieldEnd - field < 8)
-                        fail(directoryDamaged());
+                        fail(directoryDamaged);
                     *value = le64(field);
                     field += 8;
                 }
@@ -218,69 +244,57 @@ void ZipArchive::forEachEntry(const std::function<void(const Entry&)>& visit) co
     }
 }
 
-QByteArray ZipArchive::name(const Entry& entry)
+std::string ZipArchive::name(const Entry& entry)
 {
-    QByteArray bytes = entry.storedName.toByteArray();
-    bytes.replace('\\', '/');
+    std::string bytes(entry.storedName);
+    std::replace(bytes.begin(), bytes.end(), '\\', '/');
     return bytes;
 }
 
-bool ZipArchive::nameEquals(const Entry& entry, QByteArrayView name)
+bool ZipArchive::nameEquals(const Entry& entry, std::string_view name)
 {
-    const QByteArrayView stored = entry.storedName;
+    const std::string_view stored = entry.storedName;
     return stored.size() == name.size() &&
            std::equal(stored.begin(), stored.end(), name.begin(),
                       [](char s, char n) { return normalised(s) == n; });
 }
 
-bool ZipArchive::nameEqualsIgnoringCase(const Entry& entry, QByteArrayView name)
-{
-    const QByteArrayView stored = entry.storedName;
-    if (isAscii(stored) && isAscii(name))
-        return stored.size() == name.size() &&
-               std::equal(stored.begin(), stored.end(), name.begin(),
-                          [](char s, char n) { return asciiLowered(s) == asciiLowered(n); });
-    return QString::fromUtf8(ZipArchive::name(entry))
-               .compare(QString::fromUtf8(name), Qt::CaseInsensitive) == 0;
-}
-
-QByteArray ZipArchive::read(const Entry& entry) const
+std::string ZipArchive::read(const Entry& entry) const
 {
     if (entry.flags & encryptedFlag)
-        fail(entry, QStringLiteral("it is encrypted, which the launcher cannot read"));
+        fail(entry, "it is encrypted, which the launcher cannot read");
     if (entry.method != storedMethod && entry.method != deflateMethod)
-        fail(entry,
-             QStringLiteral("it is compressed with method %1, which the launcher cannot read")
-                 .arg(entry.method));
+        fail(entry, "it is compressed with method " + std::to_string(entry.method) +
+                        ", which the launcher cannot read");
     if (entry.uncompressedSize > maximumMemberSize)
         fail(entry, tooLarge(entry.uncompressedSize));
 
     const std::uint64_t size = m_size;
     const std::uint64_t local = entry.localHeaderOffset;
     if (local > size || size - local < localHeaderSize)
-        fail(entry, QStringLiteral("its header is damaged"));
-    const QByteArray header = readAt(local, localHeaderSize);
-    if (le32(header.constData()) != localHeaderSignature)
-        fail(entry, QStringLiteral("its header is damaged"));
+        fail(entry, headerDamaged);
+    const std::string header = readAt(local, localHeaderSize);
+    if (le32(header.data()) != localHeaderSignature)
+        fail(entry, headerDamaged);
     const std::uint64_t start =
-        local + localHeaderSize + le16(header.constData() + 26) + le16(header.constData() + 28);
+        local + localHeaderSize + le16(header.data() + 26) + le16(header.data() + 28);
     if (start > size || entry.compressedSize > size - start)
-        fail(entry, QStringLiteral("it reaches beyond the end of the file"));
+        fail(entry, "it reaches beyond the end of the file");
     if (entry.compressedSize > maximumMemberSize)
         fail(entry, tooLarge(entry.compressedSize));
-    const QByteArray packed = readAt(start, entry.compressedSize);
+    std::string packed = readAt(start, entry.compressedSize);
 
     if (entry.method == storedMethod) {
         if (entry.compressedSize != entry.uncompressedSize)
-            fail(entry, QStringLiteral("its stored size is damaged"));
-        return checked(entry, packed);
+            fail(entry, "its stored size is damaged");
+        return checked(entry, std::move(packed));
     }
     // One byte more than declared shows a member that inflates beyond its size.
-    QByteArray content(qsizetype(entry.uncompressedSize + 1), Qt::Uninitialized);
+    std::string content(entry.uncompressedSize + 1, '\0');
     z_stream stream{};
     if (inflateInit2(&stream, -MAX_WBITS) != Z_OK)
-        fail(entry, QStringLiteral("it cannot be decompressed"));
-    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(packed.constData()));
+        fail(entry, "it cannot be decompressed");
+    stream.next_in = reinterpret_cast<Bytef*>(packed.data());
     stream.avail_in = uInt(packed.size());
     stream.next_out = reinterpret_cast<Bytef*>(content.data());
     stream.avail_out = uInt(content.size());
@@ -288,15 +302,14 @@ QByteArray ZipArchive::read(const Entry& entry) const
     const std::uint64_t produced = stream.total_out;
     inflateEnd(&stream);
     if (status != Z_STREAM_END || produced != entry.uncompressedSize)
-        fail(entry, QStringLiteral("its compressed data is damaged"));
-    content.truncate(qsizetype(produced));
-    return checked(entry, content);
+        fail(entry, "its compressed data is damaged");
+    content.resize(produced);
+    return checked(entry, std::move(content));
 }
 
-QByteArray ZipArchive::checked(const Entry& entry, const QByteArray& content) const
+std::string ZipArchive::checked(const Entry& entry, std::string content) const
 {
-    if (crc32(0, reinterpret_cast<const Bytef*>(content.constData()), uInt(content.size())) !=
-        entry.crc)
-        fail(entry, QStringLiteral("its content is damaged (CRC mismatch)"));
+    if (crc32(0, reinterpret_cast<const Bytef*>(content.data()), uInt(content.size())) != entry.crc)
+        fail(entry, "its content is damaged (CRC mismatch)");
     return content;
 }

@@ -1,12 +1,10 @@
 #pragma once
 
-#include <QByteArray>
-#include <QByteArrayView>
-#include <QFile>
-#include <QString>
-
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
 
 // A ZIP archive opened for reading members into memory. Opening reads the
 // file's tail and finds the central directory; the directory is walked, never
@@ -15,13 +13,16 @@
 // against the file's real size before use. Stored and deflate members are
 // read, ZIP64 and data descriptors understood, CRC-32 verified. Every failure
 // is a LauncherError naming the archive (and member).
+//
+// Standard C++, POSIX and zlib only: a program that only reads archives
+// starts without loading the toolkit.
 class ZipArchive {
 public:
     // Members that would take more memory than this are refused, not read.
     static constexpr std::uint64_t maximumMemberSize = 256u << 20;
 
     struct Entry {
-        QByteArrayView storedName; // as stored; "\" is read as "/" when compared
+        std::string_view storedName; // as stored; "\" is read as "/" when compared
         std::uint16_t flags = 0;
         std::uint16_t method = 0;
         std::uint32_t crc = 0;
@@ -30,7 +31,8 @@ public:
         std::uint64_t localHeaderOffset = 0;
     };
 
-    explicit ZipArchive(const QString& fileName);
+    // `fileName` in the file system's encoding; messages show it as it is.
+    explicit ZipArchive(std::string fileName);
 
     std::uint64_t entryCount() const { return m_entryCount; }
 
@@ -39,27 +41,46 @@ public:
     void forEachEntry(const std::function<void(const Entry&)>& visit) const;
 
     // The stored name with every "\" read as "/".
-    static QByteArray name(const Entry& entry);
+    static std::string name(const Entry& entry);
     // Whether the stored name equals `name` byte for byte ("\" read as "/").
-    static bool nameEquals(const Entry& entry, QByteArrayView name);
-    // The same, ignoring letter case.
-    static bool nameEqualsIgnoringCase(const Entry& entry, QByteArrayView name);
+    static bool nameEquals(const Entry& entry, std::string_view name);
 
-    QByteArray read(const Entry& entry) const;
+    std::string read(const Entry& entry) const;
 
 private:
-    [[noreturn]] void fail(const QString& problem) const;
-    [[noreturn]] void fail(const Entry& entry, const QString& problem) const;
+    // Closes the file when the archive is gone or could not be opened.
+    class FileDescriptor {
+    public:
+        explicit FileDescriptor(int descriptor)
+            : m_descriptor(descriptor)
+        {}
+        ~FileDescriptor();
+        FileDescriptor(const FileDescriptor&) = delete;
+        FileDescriptor& operator=(const FileDescriptor&) = delete;
+        int get() const { return m_descriptor; }
+
+    private:
+        int m_descriptor;
+    };
+    struct Unmap {
+        std::size_t length;
+        void operator()(void* address) const;
+    };
+
+    [[noreturn]] void fail(std::string_view problem) const;
+    [[noreturn]] void fail(const Entry& entry, std::string_view problem) const;
+    [[noreturn]] void failWithSystemError(std::string_view problem) const;
     // Exactly `length` bytes from `offset`, which the caller has checked.
-    QByteArray readAt(std::uint64_t offset, std::uint64_t length) const;
+    std::string readAt(std::uint64_t offset, std::uint64_t length) const;
     // The content, once its CRC-32 matches the directory's.
-    QByteArray checked(const Entry& entry, const QByteArray& content) const;
+    std::string checked(const Entry& entry, std::string content) const;
     void findCentralDirectory();
 
-    QString m_fileName;
-    mutable QFile m_file;
+    std::string m_fileName;
+    FileDescriptor m_file;
     std::uint64_t m_size = 0;
-    QByteArray m_tail;          // the file's last bytes, where small archives keep everything
-    QByteArrayView m_directory; // within m_tail or mapped from the file
+    std::string m_tail;           // the file's last bytes, where small archives keep everything
+    std::string_view m_directory; // within m_tail or mapped from the file
+    std::unique_ptr<void, Unmap> m_mapping; // the part of the file holding a large directory
     std::uint64_t m_entryCount = 0;
 };

@@ -1,14 +1,18 @@
 #include "app/command_line.h"
+#include "app/font_configuration.h"
 #include "app/language_detection.h"
 #include "app/launcher_application.h"
 #include "app/po_catalogue.h"
 #include "app/translatable_texts.h"
+#include "window/embedded_pictures.h"
 #include "window/tform1.h"
 
 #include <QDir>
 
 int main(int argc, char** argv)
 {
+    std::jthread fontConfiguration = startReadingFontConfiguration();
+
     // Every argument but the program's name belongs to the launcher or the
     // engine; the toolkit must not take any for itself.
     QStringList arguments;
@@ -16,6 +20,7 @@ int main(int argc, char** argv)
         arguments.append(QString::fromLocal8Bit(argv[i]));
     int toolkitArgc = 1;
     LauncherApplication application(toolkitArgc, argv);
+    startDecodingEmbeddedPictures();
 
     // Every relative name of the launcher refers to its own folder.
     QDir::setCurrent(QCoreApplication::applicationDirPath());
@@ -28,6 +33,7 @@ int main(int argc, char** argv)
     if (const auto catalogue = PoCatalogue::load(catalogueFileName(commandLine.launcherLanguage)))
         texts.applyCatalogue(*catalogue);
 
+    fontConfiguration.join();
     TForm1 form(commandLine, texts);
     form.show();
     return application.exec();

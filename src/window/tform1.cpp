@@ -7,6 +7,7 @@
 #include "addons/tform2.h"
 #include "addons/tile_picture.h"
 #include "app/error_dialog.h"
+#include "embedded_pictures.h"
 #include "image_control.h"
 #include "launch/engine_parameters.h"
 #include "launch/game_process.h"
@@ -180,8 +181,8 @@ void TForm1::FormCreate()
 
     loadSettings();
 
-    Image1->setPicture(QImage(QStringLiteral(":/LAUNCHERIMAGE")));
-    Image2->setPicture(QImage(QStringLiteral(":/SIMPLEANIMATION")));
+    Image1->setPicture(embeddedPicture(EmbeddedPicture::launcherImage));
+    Image2->setPicture(embeddedPicture(EmbeddedPicture::simpleAnimation));
 
     cutAtColon(m_engineExecutable);
     cutAtColon(m_dataArchive);

@@ -39,7 +39,13 @@ TEST_F(ArchiveMembersTest, MemberNamesMatchExactlyAndTheLastCaseInsensitiveEntry
                        {"sub/gameinfo.txt", "nested"},
                        {"readme.txt", "lower"},
                        {"README.TXT", "upper"},
-                       {"empty.txt", ""}});
+                       {"empty.txt", ""},
+                       {"\xC3\x96l.txt", "upper umlaut"},
+                       {"\xC3\xB6l.txt", "lower umlaut"},
+                       {"key.txt", "ascii"},
+                       {"\xE2\x84\xAA"
+                        "ey.txt",
+                        "kelvin sign"}});
     const struct {
         QString member;
         int index;
@@ -49,8 +55,10 @@ TEST_F(ArchiveMembersTest, MemberNamesMatchExactlyAndTheLastCaseInsensitiveEntry
         {"preview/icon.png", 1, "icon"},     {"preview\\icon.png", -1, std::nullopt},
         {"gameinfo.txt", -1, std::nullopt},  {"readme.txt", 3, "upper"},
         {"README.TXT", 4, "upper"},          {"empty.txt", 5, ""},
+        {"\u00D6l.txt", 6, "lower umlaut"},  {"key.txt", 8, "kelvin sign"},
+        {"KEY.TXT", -1, std::nullopt},
     };
-    const ZipArchive reader(archive);
+    const ZipArchive reader = openArchive(archive);
     for (const auto& c : cases) {
         EXPECT_EQ(findMemberIndex(reader, c.member.toUtf8()), c.index) << c.member.toStdString();
         EXPECT_EQ(unzipMemberToStream(archive, c.member), c.content) << c.member.toStdString();
@@ -117,7 +125,7 @@ TEST_F(ArchiveMembersTest, ArchiveWithMoreThan65535EntriesIsRead)
 {
     const QString archive = path("many.ipk3");
     writeZipWithPython(archive, "many", {{"menudef.txt", "first"}}, 66000);
-    EXPECT_EQ(ZipArchive(archive).entryCount(), 66001u);
+    EXPECT_EQ(openArchive(archive).entryCount(), 66001u);
     EXPECT_EQ(unzipMemberToStream(archive, "menudef.txt"), "first");
     EXPECT_EQ(unzipMemberToStream(archive, "filler/65999.txt"), "");
 }

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QImage>
+
+// The pictures of the main window, embedded in the launcher.
+enum class EmbeddedPicture {
+    launcherImage,   // LAUNCHERIMAGE: the banner
+    simpleAnimation, // SIMPLEANIMATION: the overlay drawn above it
+};
+
+// Decoding the pictures takes about as long as building the window, so the
+// two can overlap: this starts decoding every picture on worker threads.
+void startDecodingEmbeddedPictures();
+
+// The decoded picture: the worker's result when its decoding was started,
+// otherwise decoded now.
+QImage embeddedPicture(EmbeddedPicture picture);
