@@ -29,6 +29,7 @@ constexpr std::uint16_t zip64ExtraField = 0x0001;
 constexpr std::uint16_t encryptedFlag = 0x0001;
 constexpr std::uint16_t storedMethod = 0;
 constexpr std::uint16_t deflateMethod = 8;
+constexpr std::uint64_t initialInflateBuffer = 64u << 10;
 
 std::uint16_t le16(const char* p)
 {
@@ -289,17 +290,30 @@ std::string ZipArchive::read(const Entry& entry) const
             fail(entry, "its stored size is damaged");
         return checked(entry, std::move(packed));
     }
-    // One byte more than declared shows a member that inflates beyond its size.
-    std::string content(entry.uncompressedSize + 1, '\0');
+    // The buffer grows with the data actually produced, so that a size the
+    // directory overstates costs no memory; one byte more than declared
+    // shows a member that inflates beyond its size.
     z_stream stream{};
     if (inflateInit2(&stream, -MAX_WBITS) != Z_OK)
         fail(entry, "it cannot be decompressed");
     stream.next_in = reinterpret_cast<Bytef*>(packed.data());
     stream.avail_in = uInt(packed.size());
-    stream.next_out = reinterpret_cast<Bytef*>(content.data());
-    stream.avail_out = uInt(content.size());
-    const int status = inflate(&stream, Z_FINISH);
-    const std::uint64_t produced = stream.total_out;
+    std::string content;
+    std::uint64_t produced = 0;
+    int status = Z_OK;
+    while (status == Z_OK) {
+        if (produced == content.size()) {
+            if (content.size() > entry.uncompressedSize)
+                break;
+            content.resize(std::min<std::uint64_t>(
+                entry.uncompressedSize + 1,
+                std::max<std::uint64_t>(2 * content.size(), initialInflateBuffer)));
+        }
+        stream.next_out = reinterpret_cast<Bytef*>(content.data() + produced);
+        stream.avail_out = uInt(content.size() - produced);
+        status = inflate(&stream, Z_NO_FLUSH);
+        produced = stream.total_out;
+    }
     inflateEnd(&stream);
     if (status != Z_STREAM_END || produced != entry.uncompressedSize)
         fail(entry, "its compressed data is damaged");
