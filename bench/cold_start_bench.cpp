@@ -1,8 +1,9 @@
 // Cold start: from starting a program to its first painted window, measured
 // on the X server of $DISPLAY (an Xvfb with a black root window, -br) by
-// watching the screen's centre, where both programs centre their windows.
-// Medians of 11 starts of the launcher (in a game folder with a 60,000-entry
-// data archive) and of a minimal Qt Widgets program.
+// watching the screen's centre, where every program here centres its window.
+// The launcher (in a game folder with a 60,000-entry data archive) and its
+// two peers, the empty and the text-showing minimal Qt window, start in turn,
+// so that a slower moment of the machine falls on all three; medians of 21.
 //
 // Usage: cold_start_bench <launcher> <game folder> <minimal_window>
 
@@ -14,15 +15,30 @@
 #include <QThread>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <vector>
 
 namespace {
 
-constexpr int starts = 11;
+constexpr int starts = 21;
 
-// Milliseconds until the screen's centre is no longer black.
-double firstPaint(const QString& program, const QString& folder)
+struct Program {
+    QString path;
+    QStringList arguments;
+    std::vector<double> times;
+
+    double median()
+    {
+        std::sort(times.begin(), times.end());
+        return times[times.size() / 2];
+    }
+};
+
+// Milliseconds until the screen's centre is no longer black. The screen is
+// looked at every millisecond: often enough, and seldom enough not to take
+// the processor from the program that starts.
+double firstPaint(const Program& program, const QString& folder)
 {
     QScreen* screen = QGuiApplication::primaryScreen();
     const QPoint centre = screen->geometry().center();
@@ -37,22 +53,20 @@ double firstPaint(const QString& program, const QString& folder)
     process.setWorkingDirectory(folder);
     QElapsedTimer clock;
     clock.start();
-    process.start(program, {});
+    process.start(program.path, program.arguments);
     while (!painted() && clock.elapsed() < 10000)
-        QThread::usleep(500);
+        QThread::usleep(1000);
     const double elapsed = clock.nsecsElapsed() / 1e6;
     process.kill();
     process.waitForFinished();
     return elapsed;
 }
 
-double median(const QString& program, const QString& folder)
+void row(const char* peerName, double ours, double peer)
 {
-    std::vector<double> times;
-    for (int i = 0; i < starts; ++i)
-        times.push_back(firstPaint(program, folder));
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
+    std::printf("| cold start to the first painted window (Xvfb) | %.1f ms | %s | %.1f ms | %.2fx "
+                "the peer |\n",
+                ours, peerName, peer, ours / peer);
 }
 
 } // namespace
@@ -64,13 +78,17 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: cold_start_bench <launcher> <game folder> <minimal_window>\n");
         return 2;
     }
-    const QString launcher = QString::fromLocal8Bit(argv[1]);
     const QString folder = QString::fromLocal8Bit(argv[2]);
     const QString minimal = QString::fromLocal8Bit(argv[3]);
-    const double ours = median(launcher, folder);
-    const double peer = median(minimal, folder);
-    std::printf("| cold start to the first painted window (Xvfb) | %.1f ms | minimal Qt window "
-                "| %.1f ms | %.2fx the peer |\n",
-                ours, peer, ours / peer);
+    std::array<Program, 3> programs = {Program{QString::fromLocal8Bit(argv[1]), {}, {}},
+                                       Program{minimal, {}, {}},
+                                       Program{minimal, {QStringLiteral("--with-text")}, {}}};
+    for (int i = 0; i < starts; ++i) {
+        for (Program& program : programs)
+            program.times.push_back(firstPaint(program, folder));
+    }
+    const double launcher = programs[0].median();
+    row("minimal Qt window", launcher, programs[1].median());
+    row("minimal Qt window with a line of text", launcher, programs[2].median());
     return 0;
 }

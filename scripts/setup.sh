@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
     cmake g++ make pkg-config clang libclang-rt-14-dev
     qt6-base-dev qt6-base-dev-tools libgl-dev
-    zlib1g-dev libzip-dev libgtest-dev libfontconfig-dev
+    zlib1g-dev libzip-dev libgtest-dev
     python3 zip unzip gettext
     xvfb xdotool x11-utils imagemagick
     fonts-dejavu-core

@@ -3,9 +3,7 @@
 #include "error_dialog.h"
 
 #include <QFont>
-#include <QIcon>
 #include <QPalette>
-#include <QPixmap>
 #include <QStyleFactory>
 
 namespace {
@@ -47,8 +45,6 @@ LauncherApplication::LauncherApplication(int& argc, char** argv)
     : QApplication(argc, argv)
 {
     setApplicationName(QStringLiteral("Vorthane Launcher"));
-    // From a pixmap: a file name would make the icon consult the MIME database.
-    setWindowIcon(QIcon(QPixmap(QStringLiteral(":/ICON"))));
     setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     setPalette(nightPalette());
     // The window designs are measured in this font; DejaVu ships with every setup.

@@ -1,5 +1,4 @@
 #include "app/command_line.h"
-#include "app/font_configuration.h"
 #include "app/language_detection.h"
 #include "app/launcher_application.h"
 #include "app/po_catalogue.h"
@@ -8,11 +7,11 @@
 #include "window/tform1.h"
 
 #include <QDir>
+#include <QIcon>
+#include <QPixmap>
 
 int main(int argc, char** argv)
 {
-    std::jthread fontConfiguration = startReadingFontConfiguration();
-
     // Every argument but the program's name belongs to the launcher or the
     // engine; the toolkit must not take any for itself.
     QStringList arguments;
@@ -33,7 +32,8 @@ int main(int argc, char** argv)
     if (const auto catalogue = PoCatalogue::load(catalogueFileName(commandLine.launcherLanguage)))
         texts.applyCatalogue(*catalogue);
 
-    fontConfiguration.join();
+    // Before the window: an error found while creating it shows in a dialog.
+    application.setWindowIcon(QIcon(QPixmap::fromImage(embeddedPicture(EmbeddedPicture::icon))));
     TForm1 form(commandLine, texts);
     form.show();
     return application.exec();

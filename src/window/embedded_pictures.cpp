@@ -14,6 +14,8 @@ QString resourceName(EmbeddedPicture picture)
         return QStringLiteral(":/LAUNCHERIMAGE");
     case EmbeddedPicture::simpleAnimation:
         return QStringLiteral(":/SIMPLEANIMATION");
+    case EmbeddedPicture::icon:
+        return QStringLiteral(":/ICON");
     }
     return {};
 }
@@ -30,7 +32,7 @@ std::map<EmbeddedPicture, std::future<QImage>>& pendingPictures()
 void startDecodingEmbeddedPictures()
 {
     for (const EmbeddedPicture picture :
-         {EmbeddedPicture::launcherImage, EmbeddedPicture::simpleAnimation})
+         {EmbeddedPicture::launcherImage, EmbeddedPicture::simpleAnimation, EmbeddedPicture::icon})
         pendingPictures().try_emplace(
             picture, std::async(std::launch::async,
                                 [name = resourceName(picture)] { return QImage(name); }));

@@ -6,6 +6,7 @@
 enum class EmbeddedPicture {
     launcherImage,   // LAUNCHERIMAGE: the banner
     simpleAnimation, // SIMPLEANIMATION: the overlay drawn above it
+    icon,            // ICON: the windows' icon
 };
 
 // Decoding the pictures takes about as long as building the window, so the

@@ -212,6 +212,9 @@ TEST_F(ArchiveMembersTest, EveryReaderErrorNamesTheArchiveAndMember)
          "member \"a.txt\": its compressed data is damaged"},
         {"sizeUnderstated", deflated, [](Layout& l) { put32(l.bytes, l.directory + 24, 10); },
          "member \"a.txt\": its compressed data is damaged"},
+        {"sizeOverstated", deflated,
+         [](Layout& l) { put32(l.bytes, l.directory + 24, 200u << 20); },
+         "member \"a.txt\": its compressed data is damaged"},
         {"zipBomb", deflated, [](Layout& l) { put32(l.bytes, l.directory + 24, 0xF0000000); },
          "member \"a.txt\": it would take 3840 MiB"},
     };

@@ -1,8 +1,0 @@
-#include "font_configuration.h"
-
-#include <fontconfig/fontconfig.h>
-
-std::jthread startReadingFontConfiguration()
-{
-    return std::jthread([] { FcInit(); });
-}
