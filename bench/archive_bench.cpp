@@ -16,6 +16,10 @@
 
 #include <zip.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <functional>
@@ -64,6 +68,22 @@ QByteArray libzipRead(const QString& path, const char* member)
     return content;
 }
 
+// What reading an archive costs at the least: opening the file, reading as
+// much of it as a reader looks at first (the end record's 64 KiB window), and
+// closing it, without looking at a byte.
+void readFileOnly(const QString& path)
+{
+    static char buffer[0x10000 + 42];
+    const int file = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    struct stat status {};
+    if (file < 0 || ::fstat(file, &status) != 0)
+        throw std::runtime_error("cannot open " + path.toStdString());
+    const auto length = std::min<off_t>(status.st_size, off_t(sizeof buffer));
+    if (::pread(file, buffer, std::size_t(length), status.st_size - length) != length)
+        throw std::runtime_error("cannot read " + path.toStdString());
+    ::close(file);
+}
+
 // Median wall time of `runs` calls, in milliseconds.
 double medianMs(const std::function<void()>& work)
 {
@@ -88,11 +108,12 @@ void runProcess(const QString& program, const QStringList& arguments)
 }
 
 // One row of the benchmark table: the figure, ours, the peer and its figure,
-// and how many times faster ours is.
+// and how many times faster (or slower) ours is.
 void row(const char* task, const char* peer, double ours, double theirs)
 {
-    std::printf("| %s | %.1f ms | %s | %.1f ms | %.1fx faster |\n", task, ours, peer, theirs,
-                theirs / ours);
+    const bool faster = ours <= theirs;
+    std::printf("| %s | %.1f ms | %s | %.1f ms | %.1fx %s |\n", task, ours, peer, theirs,
+                faster ? theirs / ours : ours / theirs, faster ? "faster" : "slower");
 }
 
 } // namespace
@@ -138,13 +159,18 @@ int main(int argc, char** argv)
         }));
 
     const QStringList names = QDir(addons).entryList({"*.vor"}, QDir::Files, QDir::Name);
-    row("addoninfo.txt of 1,000 addons, in process", "libzip", medianMs([&] {
-            for (const QString& name : names)
-                unzipMemberToStream(addons + '/' + name, "addoninfo.txt");
-        }),
-        medianMs([&] {
+    const double descriptors = medianMs([&] {
+        for (const QString& name : names)
+            unzipMemberToStream(addons + '/' + name, "addoninfo.txt");
+    });
+    row("addoninfo.txt of 1,000 addons, in process", "libzip", descriptors, medianMs([&] {
             for (const QString& name : names)
                 libzipRead(addons + '/' + name, "addoninfo.txt");
+        }));
+    row("addoninfo.txt of 1,000 addons, in process", "opening and reading each file only",
+        descriptors, medianMs([&] {
+            for (const QString& name : names)
+                readFileOnly(addons + '/' + name);
         }));
     const QString previous = QDir::currentPath();
     QDir::setCurrent(addons);
