@@ -1,6 +1,7 @@
 #include "error_dialog.h"
 
 #include "launcher_error.h"
+#include "window/embedded_pictures.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -10,6 +11,7 @@
 
 void reportError(const QString& message)
 {
+    applyApplicationIcon();
     QMessageBox box(QMessageBox::Critical, QApplication::applicationName(), message);
     box.setObjectName(QStringLiteral("errorDialog"));
     QPushButton* goOn = box.addButton(QStringLiteral("Continue"), QMessageBox::AcceptRole);

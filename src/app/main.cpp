@@ -7,8 +7,6 @@
 #include "window/tform1.h"
 
 #include <QDir>
-#include <QIcon>
-#include <QPixmap>
 
 int main(int argc, char** argv)
 {
@@ -32,9 +30,8 @@ int main(int argc, char** argv)
     if (const auto catalogue = PoCatalogue::load(catalogueFileName(commandLine.launcherLanguage)))
         texts.applyCatalogue(*catalogue);
 
-    // Before the window: an error found while creating it shows in a dialog.
-    application.setWindowIcon(QIcon(QPixmap::fromImage(embeddedPicture(EmbeddedPicture::icon))));
     TForm1 form(commandLine, texts);
+    applyApplicationIcon();
     form.show();
     return application.exec();
 }

@@ -10,9 +10,13 @@ enum class EmbeddedPicture {
 };
 
 // Decoding the pictures takes about as long as building the window, so the
-// two can overlap: this starts decoding every picture on worker threads.
+// two can overlap: this starts decoding every picture on a worker thread.
 void startDecodingEmbeddedPictures();
 
 // The decoded picture: the worker's result when its decoding was started,
 // otherwise decoded now.
 QImage embeddedPicture(EmbeddedPicture picture);
+
+// Gives the application its icon, ICON, once. Called before the first window
+// shows, which may be an error dialog raised while the main window is built.
+void applyApplicationIcon();
