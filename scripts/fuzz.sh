@@ -22,8 +22,12 @@ for target in "${targets[@]}"; do
     build-fuzz/fuzz/fuzz_"$target" -max_total_time="$seconds" -max_len=65536 \
         -artifact_prefix=build-fuzz/crashes/"$target"- -print_final_stats=1 \
         "$corpus" "fuzz/corpus/$target" 2>&1 | grep -E '^(#[0-9]+ +DONE|stat::number_of_executed_units|==[0-9]+==ERROR|SUMMARY)' || true
-    if ls build-fuzz/crashes/"$target"-* >/dev/null 2>&1; then
-        echo "fuzz_$target found a crash: build-fuzz/crashes/" >&2
-        exit 1
-    fi
+    # Slow units are reported, not failures; crashes, leaks, timeouts and
+    # running out of memory are.
+    for kind in crash leak timeout oom; do
+        if compgen -G "build-fuzz/crashes/$target-$kind-*" >/dev/null; then
+            echo "fuzz_$target found a $kind: build-fuzz/crashes/" >&2
+            exit 1
+        fi
+    done
 done
