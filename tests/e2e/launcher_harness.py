@@ -186,6 +186,7 @@ class LauncherTestCase(unittest.TestCase):
     """Each test gets a fresh game folder; the X server is shared by the module."""
 
     x_server = None
+    demo_folder = False  # whether the folder starts as the demo game folder
 
     @classmethod
     def setUpClass(cls):
@@ -196,7 +197,7 @@ class LauncherTestCase(unittest.TestCase):
         cls.x_server.stop()
 
     def setUp(self):
-        self.game = GameFolder()
+        self.game = GameFolder(demo=self.demo_folder)
         self.addCleanup(self.game.cleanup)
 
     def start(self, *arguments, game=None):

@@ -3,7 +3,7 @@
 import time
 import unittest
 
-from launcher_harness import GameFolder, LauncherTestCase
+from launcher_harness import LauncherTestCase
 
 # Where the first tile's description stands: below the banner (140), the
 # panel's top gap (15), the tile's top gap and bevel (16), its title button
@@ -14,9 +14,10 @@ DESCRIPTION_FROM_RIGHT = 15 + 10 + 10 + 128 + 10 + 40
 
 class AddonTilesTest(LauncherTestCase):
 
+    demo_folder = True
+
     def setUp(self):
-        self.game = GameFolder(demo=True)
-        self.addCleanup(self.game.cleanup)
+        super().setUp()
         self.game.add_recording_engine()
 
     def test_tile_chosen_with_the_mouse_is_played(self):

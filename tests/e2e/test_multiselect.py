@@ -3,7 +3,7 @@
 import time
 import unittest
 
-from launcher_harness import GameFolder, LauncherTestCase
+from launcher_harness import LauncherTestCase
 
 DIALOG_IN_GERMAN = "^Vorthane: mehrere Addons auswählen$"
 THREE_LOAD_LISTS = ["-iwad", "vor.ipk3", "-file",
@@ -15,9 +15,10 @@ THREE_LOAD_LISTS = ["-iwad", "vor.ipk3", "-file",
 
 class MultiselectTest(LauncherTestCase):
 
+    demo_folder = True
+
     def setUp(self):
-        self.game = GameFolder(demo=True)
-        self.addCleanup(self.game.cleanup)
+        super().setUp()
         self.game.add_recording_engine()
 
     def test_load_order_from_the_keyboard_is_played_and_kept(self):
