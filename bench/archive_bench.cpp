@@ -5,8 +5,8 @@
 //
 // Usage: archive_bench [work folder]       (default: a temporary folder)
 
-#include "addons/addon_catalogue.h"
-#include "addons/archive_members.h"
+#include "core/addons/addon_catalogue.h"
+#include "core/archive/archive_members.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -14,11 +14,10 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
-#include <zip.h>
-
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <zip.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -148,7 +147,7 @@ int main(int argc, char** argv)
     }
 
     row("menudef.txt of 60,000 entries, in process", "libzip",
-        medianMs([&] { unzipMemberToStream(data, "menudef.txt"); }),
+        medianMs([&] { readMember(data, "menudef.txt"); }),
         medianMs([&] { libzipRead(data, "menudef.txt"); }));
     row("menudef.txt of 60,000 entries, whole process", "unzip -p", medianMs([&] {
             runProcess(QCoreApplication::applicationDirPath() + "/read_member",
@@ -161,7 +160,7 @@ int main(int argc, char** argv)
     const QStringList names = QDir(addons).entryList({"*.vor"}, QDir::Files, QDir::Name);
     const double descriptors = medianMs([&] {
         for (const QString& name : names)
-            unzipMemberToStream(addons + '/' + name, "addoninfo.txt");
+            readMember(addons + '/' + name, "addoninfo.txt");
     });
     row("addoninfo.txt of 1,000 addons, in process", "libzip", descriptors, medianMs([&] {
             for (const QString& name : names)
@@ -174,7 +173,7 @@ int main(int argc, char** argv)
         }));
     const QString previous = QDir::currentPath();
     QDir::setCurrent(addons);
-    dotVorFileArray catalogue;
+    AddonCatalogue catalogue;
     const double scan = medianMs([&] { scanAddonFiles(catalogue, "en"); });
     QDir::setCurrent(previous);
     row("discovery of 1,000 addons", "unzip -p per addon", scan,

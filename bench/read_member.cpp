@@ -3,7 +3,7 @@
 //
 // Usage: read_member <archive> <member>
 
-#include "addons/zip_archive.h"
+#include "zip/zip_archive.h"
 
 #include <cstdio>
 #include <exception>

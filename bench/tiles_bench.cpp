@@ -5,9 +5,9 @@
 //
 // Usage: tiles_bench [work folder]     (default: a temporary folder)
 
-#include "addons/addon_tiles_panel.h"
-#include "app/launcher_application.h"
-#include "window/tform1.h"
+#include "gui/addons/addon_tiles_panel.h"
+#include "gui/launcher_application.h"
+#include "gui/launcher_window.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -86,7 +86,7 @@ int main(int argc, char** argv)
     }
     QDir::setCurrent(folder);
 
-    TForm1 form(CommandLine{}, TranslatableTexts{});
+    LauncherWindow form(CommandLine{}, TranslatableTexts{});
     form.show();
     QTest::qWait(50);
 
@@ -100,7 +100,7 @@ int main(int argc, char** argv)
     });
     probe.start(0);
     clock.start();
-    QTest::mouseClick(form.btnAddonScan, Qt::LeftButton);
+    QTest::mouseClick(form.findChild<QPushButton*>("btnAddonScan"), Qt::LeftButton);
     const qint64 total = clock.nsecsElapsed();
     probe.stop();
 

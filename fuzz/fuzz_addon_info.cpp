@@ -1,8 +1,8 @@
 // Arbitrary bytes as an addon descriptor, in several launcher languages.
 
-#include "addons/addon_info.h"
-#include "app/launcher_error.h"
-#include "fuzz_input.h"
+#include "core/addons/addon_info.h"
+#include "core/launcher_error.h"
+#include "input.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

@@ -1,8 +1,8 @@
 // Arbitrary arguments (split at zero bytes): every argument that is neither an
 // option nor its value reaches the engine, in order.
 
-#include "app/command_line.h"
-#include "fuzz_input.h"
+#include "core/startup/command_line.h"
+#include "input.h"
 
 #include <cstdlib>
 

@@ -1,7 +1,7 @@
 // Arbitrary bytes as a game definition.
 
-#include "fuzz_input.h"
-#include "launch/game_definition.h"
+#include "core/launch/game_definition.h"
+#include "input.h"
 
 #include <cstdlib>
 

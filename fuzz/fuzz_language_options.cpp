@@ -1,7 +1,7 @@
 // Arbitrary bytes as a menu definition with the game's language list.
 
-#include "fuzz_input.h"
-#include "launch/language_options.h"
+#include "core/launch/language_options.h"
+#include "input.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

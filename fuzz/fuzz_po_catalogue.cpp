@@ -1,8 +1,8 @@
 // Arbitrary bytes as a translation catalogue, applied to the launcher's texts.
 
-#include "app/po_catalogue.h"
-#include "app/translatable_texts.h"
-#include "fuzz_input.h"
+#include "core/i18n/po_catalogue.h"
+#include "core/i18n/translatable_texts.h"
+#include "input.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

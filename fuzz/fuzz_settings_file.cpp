@@ -1,9 +1,9 @@
 // Arbitrary bytes as a settings file: reading, writing and reading again must
 // give the same values, and a second write the same bytes.
 
-#include "app/text_rules.h"
-#include "fuzz_input.h"
-#include "window/ini_document.h"
+#include "core/settings/ini_document.h"
+#include "core/text/text_rules.h"
+#include "input.h"
 
 #include <cstdlib>
 

@@ -1,9 +1,9 @@
 // Arbitrary bytes as an archive: open it, walk its directory, read every member.
 
-#include "addons/archive_members.h"
-#include "addons/zip_archive.h"
-#include "app/launcher_error.h"
-#include "fuzz_input.h"
+#include "core/archive/archive_members.h"
+#include "core/launcher_error.h"
+#include "input.h"
+#include "zip/zip_archive.h"
 
 #include <QFile>
 
@@ -26,7 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             } catch (const LauncherError&) {
             }
         });
-        unzipMemberToStrings(path, QStringLiteral("addoninfo.txt"));
+        readMemberLines(path, QStringLiteral("addoninfo.txt"));
     } catch (const LauncherError&) {
     }
     return 0;

@@ -8,12 +8,17 @@ cd "$(dirname "$0")/.."
 seconds="${1:-60}"
 shift || true
 scripts/setup.sh
-CC=clang CXX=clang++ cmake -S . -B build-fuzz -DVORTHANE_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+CC=clang CXX=clang++ cmake -S . -B build-fuzz -DVORTHANE_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    --log-level=WARNING
 cmake --build build-fuzz --parallel "$(nproc)"
 
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(zip_archive po_catalogue settings_file addon_info game_info
-                                     language_options command_line)
+if [ ${#targets[@]} -eq 0 ]; then
+    for source in fuzz/fuzz_*.cpp; do
+        name=$(basename "$source" .cpp)
+        targets+=("${name#fuzz_}")
+    done
+fi
 mkdir -p build-fuzz/crashes
 for target in "${targets[@]}"; do
     corpus="build-fuzz/corpus/$target"

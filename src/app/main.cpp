@@ -1,10 +1,10 @@
-#include "app/command_line.h"
-#include "app/language_detection.h"
-#include "app/launcher_application.h"
-#include "app/po_catalogue.h"
-#include "app/translatable_texts.h"
-#include "window/embedded_pictures.h"
-#include "window/tform1.h"
+#include "core/i18n/language_detection.h"
+#include "core/i18n/po_catalogue.h"
+#include "core/i18n/translatable_texts.h"
+#include "core/startup/command_line.h"
+#include "gui/embedded_pictures.h"
+#include "gui/launcher_application.h"
+#include "gui/launcher_window.h"
 
 #include <QDir>
 
@@ -30,7 +30,7 @@ int main(int argc, char** argv)
     if (const auto catalogue = PoCatalogue::load(catalogueFileName(commandLine.launcherLanguage)))
         texts.applyCatalogue(*catalogue);
 
-    TForm1 form(commandLine, texts);
+    LauncherWindow form(commandLine, texts);
     applyApplicationIcon();
     form.show();
     return application.exec();

@@ -1,6 +1,5 @@
-#include "addons/addon_catalogue.h"
-
-#include "app/launcher_error.h"
+#include "core/addons/addon_catalogue.h"
+#include "core/launcher_error.h"
 #include "support/game_folder_test.h"
 #include "support/qt_printing.h"
 #include "support/zip_fixture.h"
@@ -15,10 +14,10 @@ namespace {
 // Discovery runs in the current folder, as in the launcher's own folder.
 class AddonCatalogueTest : public GameFolderTest {
 protected:
-    static QStringList fileNames(const dotVorFileArray& addons)
+    static QStringList fileNames(const AddonCatalogue& addons)
     {
         QStringList names;
-        for (const dotVorFile& addon : addons)
+        for (const AddonRecord& addon : addons)
             names.append(addon.fileName);
         return names;
     }
@@ -30,7 +29,7 @@ TEST_F(AddonCatalogueTest, ArchivesAreFoundInNameOrderWhateverTheirCase)
         writeZip(name, {{"readme.txt", "x"}});
     writeBytes("notes.txt", "");
     writeBytes("d.vor.bak", "");
-    dotVorFileArray addons;
+    AddonCatalogue addons;
     scanAddonFiles(addons, "en");
     EXPECT_EQ(fileNames(addons), (QStringList{".hidden.vor", "A.vor", "b.vor", "c.VOR"}));
 }
@@ -43,61 +42,55 @@ TEST_F(AddonCatalogueTest, RecordsCarryTheDescriptorOrTheFileName)
     writeZip("empty.vor", {{"addoninfo.txt", ""}});
     writeZip("none.vor", {{"preview/1.jpg", "x"}});
     writeZip("other case.vor", {{"AddonInfo.txt", "title=Hidden"}});
-    dotVorFileArray addons;
+    AddonCatalogue addons;
     scanAddonFiles(addons, "en");
     ASSERT_EQ(fileNames(addons),
               (QStringList{"empty.vor", "full.vor", "none.vor", "other case.vor"}));
 
-    const dotVorFile& empty = addons[0];
+    const AddonRecord& empty = addons[0];
     EXPECT_TRUE(empty.hasAddonInfo);
-    EXPECT_EQ(empty.title, "missing title");
-    EXPECT_EQ(empty.credits, "missing credits");
-    EXPECT_EQ(empty.creditsFull, "");
-    EXPECT_EQ(empty.description, "missing description");
-    EXPECT_EQ(empty.requirements, "missing requirements");
-    EXPECT_EQ(empty.previewImageCount, 0);
+    EXPECT_EQ(empty.info.title, "missing title");
+    EXPECT_EQ(empty.info.credits, "missing credits");
+    EXPECT_EQ(empty.info.creditsFull, "");
+    EXPECT_EQ(empty.info.description, "missing description");
+    EXPECT_EQ(empty.info.requirements, "missing requirements");
+    EXPECT_EQ(empty.info.previewImageCount, 0);
 
-    const dotVorFile& full = addons[1];
+    const AddonRecord& full = addons[1];
     EXPECT_TRUE(full.hasAddonInfo);
-    EXPECT_EQ(full.title, "Full");
-    EXPECT_EQ(full.credits, "Anna");
-    EXPECT_EQ(full.creditsFull, "Anna\\nBo");
-    EXPECT_EQ(full.description, "Long");
-    EXPECT_EQ(full.requirements, "None");
-    EXPECT_EQ(full.previewImageCount, 2);
+    EXPECT_EQ(full.info.title, "Full");
+    EXPECT_EQ(full.info.credits, "Anna");
+    EXPECT_EQ(full.info.creditsFull, "Anna\\nBo");
+    EXPECT_EQ(full.info.description, "Long");
+    EXPECT_EQ(full.info.requirements, "None");
+    EXPECT_EQ(full.info.previewImageCount, 2);
 
-    for (const dotVorFile& bare : {addons[2], addons[3]}) {
+    for (const AddonRecord& bare : {addons[2], addons[3]}) {
         EXPECT_FALSE(bare.hasAddonInfo);
-        EXPECT_EQ(bare.title, bare.fileName);
-        EXPECT_TRUE(bare.credits.isEmpty() && bare.creditsFull.isEmpty() &&
-                    bare.description.isEmpty() && bare.requirements.isEmpty());
-        EXPECT_EQ(bare.previewImageCount, 0);
+        EXPECT_EQ(bare.info.title, bare.fileName);
+        EXPECT_TRUE(bare.info.credits.isEmpty() && bare.info.creditsFull.isEmpty() &&
+                    bare.info.description.isEmpty() && bare.info.requirements.isEmpty());
+        EXPECT_EQ(bare.info.previewImageCount, 0);
     }
 }
 
-TEST_F(AddonCatalogueTest, RescanKeepsPlacesAndTilesAndRewritesTheRest)
+TEST_F(AddonCatalogueTest, RescanRewritesTheRecords)
 {
     writeZip("a.vor", {{"addoninfo.txt", "title=A"}});
     writeZip("c.vor", {{"readme.txt", "x"}});
-    dotVorFileArray addons;
+    AddonCatalogue addons;
     scanAddonFiles(addons, "en");
     ASSERT_EQ(addons.size(), 2);
-    QObject tileA, tileC;
-    addons[0].tile = &tileA;
-    addons[1].tile = &tileC;
 
     scanAddonFiles(addons, "en");
-    EXPECT_EQ(addons[0].tile, &tileA);
-    EXPECT_EQ(addons[1].tile, &tileC);
-    EXPECT_EQ(addons[0].title, "A");
+    ASSERT_EQ(addons.size(), 2);
+    EXPECT_EQ(addons[0].info.title, "A");
 
     writeZip("b.vor", {{"addoninfo.txt", "title=B"}});
     scanAddonFiles(addons, "en");
     ASSERT_EQ(fileNames(addons), (QStringList{"a.vor", "b.vor", "c.vor"}));
-    EXPECT_EQ(addons[1].tile, &tileC) << "the record at index 1 keeps its tile";
-    EXPECT_EQ(addons[1].title, "B");
-    EXPECT_EQ(addons[2].tile, nullptr);
-    EXPECT_EQ(addons[2].title, "c.vor");
+    EXPECT_EQ(addons[1].info.title, "B");
+    EXPECT_EQ(addons[2].info.title, "c.vor");
 
     QFile::remove("a.vor");
     QFile::remove("b.vor");
@@ -113,14 +106,11 @@ TEST_F(AddonCatalogueTest, UnreadableArchivesAreLeftOutAndNamed)
     writeZip("d.vor", {{"addoninfo.txt", "title=D"}});
     writeBytes("e.vor", "a truncated download");
     ASSERT_TRUE(QDir().mkdir("b.vor"));
-    QObject tile;
-    dotVorFileArray addons(5);
-    addons[1].tile = &tile;
+    AddonCatalogue addons(5);
 
     const QStringList errors = scanAddonFiles(addons, "en");
     EXPECT_EQ(fileNames(addons), (QStringList{"a.vor", "d.vor"}));
-    EXPECT_EQ(addons[1].title, "D");
-    EXPECT_EQ(addons[1].tile, &tile) << "records keep their place and tile";
+    EXPECT_EQ(addons[1].info.title, "D");
     ASSERT_EQ(errors.size(), 3);
     EXPECT_TRUE(errors[0].contains("b.vor") && errors[0].contains("folder"))
         << errors[0].toStdString();

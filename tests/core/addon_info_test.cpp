@@ -1,6 +1,5 @@
-#include "addons/addon_info.h"
-
-#include "app/launcher_error.h"
+#include "core/addons/addon_info.h"
+#include "core/launcher_error.h"
 #include "support/qt_printing.h"
 
 #include <gtest/gtest.h>

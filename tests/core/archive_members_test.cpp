@@ -1,10 +1,9 @@
-#include "addons/archive_members.h"
-
-#include "addons/member_text.h"
-#include "addons/zip_archive.h"
-#include "app/launcher_error.h"
+#include "core/archive/archive_members.h"
+#include "core/launcher_error.h"
+#include "core/text/key_value_lines.h"
 #include "support/qt_printing.h"
 #include "support/zip_fixture.h"
+#include "zip/zip_archive.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -12,6 +11,19 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+// Index, in directory order, of the first entry named exactly `name`; -1 when none.
+int exactEntryIndex(const ZipArchive& archive, std::string_view name)
+{
+    int index = 0;
+    int found = -1;
+    archive.forEachEntry([&](const ZipArchive::Entry& entry) {
+        if (found < 0 && ZipArchive::nameEquals(entry, name))
+            found = index;
+        ++index;
+    });
+    return found;
+}
 
 class ArchiveMembersTest : public testing::Test {
 protected:
@@ -21,7 +33,7 @@ protected:
     static std::string errorOf(const QString& archive, const QString& member = "a.txt")
     {
         try {
-            unzipMemberToStream(archive, member);
+            readMember(archive, member);
         } catch (const LauncherError& error) {
             return error.what();
         }
@@ -60,11 +72,12 @@ TEST_F(ArchiveMembersTest, MemberNamesMatchExactlyAndTheLastCaseInsensitiveEntry
     };
     const ZipArchive reader = openArchive(archive);
     for (const auto& c : cases) {
-        EXPECT_EQ(findMemberIndex(reader, c.member.toUtf8()), c.index) << c.member.toStdString();
-        EXPECT_EQ(unzipMemberToStream(archive, c.member), c.content) << c.member.toStdString();
+        EXPECT_EQ(exactEntryIndex(reader, c.member.toStdString()), c.index)
+            << c.member.toStdString();
+        EXPECT_EQ(readMember(archive, c.member), c.content) << c.member.toStdString();
     }
-    EXPECT_EQ(unzipMemberToStrings(archive, "empty.txt"), QStringList{});
-    EXPECT_FALSE(unzipMemberToStrings(archive, "missing.txt"));
+    EXPECT_EQ(readMemberLines(archive, "empty.txt"), QStringList{});
+    EXPECT_FALSE(readMemberLines(archive, "missing.txt"));
 }
 
 TEST_F(ArchiveMembersTest, TextIsDecodedAndSplitIntoLines)
@@ -85,8 +98,7 @@ TEST_F(ArchiveMembersTest, TextIsDecodedAndSplitIntoLines)
     const QString archive = path("text.vor");
     for (const auto& c : cases) {
         writeZip(archive, {{"text.txt", c.bytes}});
-        EXPECT_EQ(unzipMemberToStrings(archive, "text.txt"), c.lines)
-            << c.bytes.toHex().toStdString();
+        EXPECT_EQ(readMemberLines(archive, "text.txt"), c.lines) << c.bytes.toHex().toStdString();
     }
 }
 
@@ -116,7 +128,7 @@ TEST_F(ArchiveMembersTest, DataDescriptorsAndZip64AreRead)
         const QString archive = path(mode + ".zip");
         writeZipWithPython(archive, mode, members);
         for (const ZipMember& member : members)
-            EXPECT_EQ(unzipMemberToStream(archive, member.name), member.content)
+            EXPECT_EQ(readMember(archive, member.name), member.content)
                 << mode.toStdString() << " " << member.name.toStdString();
     }
 }
@@ -126,8 +138,8 @@ TEST_F(ArchiveMembersTest, ArchiveWithMoreThan65535EntriesIsRead)
     const QString archive = path("many.ipk3");
     writeZipWithPython(archive, "many", {{"menudef.txt", "first"}}, 66000);
     EXPECT_EQ(openArchive(archive).entryCount(), 66001u);
-    EXPECT_EQ(unzipMemberToStream(archive, "menudef.txt"), "first");
-    EXPECT_EQ(unzipMemberToStream(archive, "filler/65999.txt"), "");
+    EXPECT_EQ(readMember(archive, "menudef.txt"), "first");
+    EXPECT_EQ(readMember(archive, "filler/65999.txt"), "");
 }
 
 // Offsets into a small libzip archive of one member, for damage on purpose.
@@ -160,7 +172,7 @@ TEST_F(ArchiveMembersTest, EveryReaderErrorNamesTheArchiveAndMember)
     const QString good = path("good.vor");
     const QByteArray text = QByteArray("Vorthane ").repeated(50);
     writeZip(good, {{"a.txt", text}});
-    ASSERT_EQ(unzipMemberToStream(good, "a.txt"), text);
+    ASSERT_EQ(readMember(good, "a.txt"), text);
     const Layout deflated = layoutOf(good);
     writeZip(good, {{"a.txt", text, false}});
     const Layout stored = layoutOf(good);

@@ -1,6 +1,6 @@
-#include "app/po_catalogue.h"
-#include "app/po_template.h"
-#include "app/translatable_texts.h"
+#include "core/i18n/po_catalogue.h"
+#include "core/i18n/po_template.h"
+#include "core/i18n/translatable_texts.h"
 #include "support/qt_printing.h"
 
 #include <QDir>
@@ -48,7 +48,8 @@ TEST(ShippedCatalogues, EveryCatalogueTranslatesEveryTextKeepingItsPlaceholders)
             const auto translation =
                 catalogue->translate(QString::fromUtf8(definition.key), QStringLiteral("\x01"));
             ASSERT_TRUE(translation) << name.toStdString() << ": " << definition.key;
-            EXPECT_EQ(placeholders(*translation), placeholders(QString::fromUtf8(definition.english)))
+            EXPECT_EQ(placeholders(*translation),
+                      placeholders(QString::fromUtf8(definition.english)))
                 << name.toStdString() << ": " << definition.key;
             EXPECT_EQ(translation->startsWith(' '), QByteArray(definition.english).startsWith(' '))
                 << name.toStdString() << ": " << definition.key;

@@ -1,5 +1,4 @@
-#include "app/command_line.h"
-
+#include "core/startup/command_line.h"
 #include "support/qt_printing.h"
 
 #include <gtest/gtest.h>

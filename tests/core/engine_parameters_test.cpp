@@ -1,5 +1,5 @@
-#include "launch/engine_parameters.h"
-
+#include "core/launch/engine_parameters.h"
+#include "core/launch/windows_command_line.h"
 #include "support/qt_printing.h"
 
 #include <gtest/gtest.h>

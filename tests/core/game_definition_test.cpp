@@ -1,6 +1,5 @@
-#include "launch/game_definition.h"
-
-#include "app/launcher_error.h"
+#include "core/launch/game_definition.h"
+#include "core/launcher_error.h"
 #include "support/qt_printing.h"
 #include "support/zip_fixture.h"
 
@@ -12,24 +11,20 @@ TEST(GameDefinition, LoadEntriesAreTrimmedAndJoinedBySingleBlanks)
 {
     const struct {
         QStringList lines;
-        QString iwad, load;
+        QString load;
         QStringList entries;
     } cases[] = {
-        {{"LOAD = a.pk3, b.pk3"}, "", "a.pk3 b.pk3", {"a.pk3", "b.pk3"}},
-        {{"load=\"a b.pk3\", \"c.pk3\""},
-         "",
-         "\"a b.pk3\" \"c.pk3\"",
-         {"\"a b.pk3\"", "\"c.pk3\""}},
-        {{"load=a.pk3,,b.pk3"}, "", "a.pk3  b.pk3", {"a.pk3", "", "b.pk3"}},
-        {{"load=a.pk3,"}, "", "a.pk3 ", {"a.pk3", ""}},
-        {{"iwad = x.wad // main data"}, "x.wad", "", {}},
-        {{"load=first", "title=x", "Load=second", "other=y"}, "", "second", {"second"}},
-        {{"load"}, "", "", {}},
-        {{"load="}, "", "", {}},
+        {{"LOAD = a.pk3, b.pk3"}, "a.pk3 b.pk3", {"a.pk3", "b.pk3"}},
+        {{"load=\"a b.pk3\", \"c.pk3\""}, "\"a b.pk3\" \"c.pk3\"", {"\"a b.pk3\"", "\"c.pk3\""}},
+        {{"load=a.pk3,,b.pk3"}, "a.pk3  b.pk3", {"a.pk3", "", "b.pk3"}},
+        {{"load=a.pk3,"}, "a.pk3 ", {"a.pk3", ""}},
+        {{"iwad = x.wad // main data"}, "", {}},
+        {{"load=first", "title=x", "Load=second", "other=y"}, "second", {"second"}},
+        {{"load"}, "", {}},
+        {{"load="}, "", {}},
     };
     for (const auto& c : cases) {
         const GameInfo info = parseGameInfo(c.lines);
-        EXPECT_EQ(info.iwad, c.iwad) << c.lines.join('|').toStdString();
         EXPECT_EQ(info.load, c.load) << c.lines.join('|').toStdString();
         EXPECT_EQ(info.loadEntries, c.entries) << c.lines.join('|').toStdString();
     }
@@ -43,7 +38,6 @@ TEST(GameDefinition, ReadsTheArchiveMember)
     writeZip(with, {{"gameinfo.txt", "IWAD=base.ipk3\r\nload = maps.pk3 , music.pk3\r\n"}});
     writeZip(without, {{"Gameinfo.txt", "load=hidden.pk3"}});
     const GameInfo info = readGameInfo(with);
-    EXPECT_EQ(info.iwad, "base.ipk3");
     EXPECT_EQ(info.load, "maps.pk3 music.pk3");
     EXPECT_EQ(readGameInfo(without).load, "");
     EXPECT_THROW(readGameInfo(folder.filePath("missing.vor")), LauncherError);

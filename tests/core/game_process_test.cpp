@@ -1,6 +1,5 @@
-#include "launch/game_process.h"
-
-#include "app/launcher_error.h"
+#include "core/launch/game_process.h"
+#include "core/launcher_error.h"
 #include "support/game_folder_test.h"
 #include "support/qt_printing.h"
 

@@ -1,5 +1,4 @@
-#include "window/ini_document.h"
-
+#include "core/settings/ini_document.h"
 #include "support/qt_printing.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,4 @@
-#include "app/language_detection.h"
-
+#include "core/i18n/language_detection.h"
 #include "support/qt_printing.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,5 @@
-#include "launch/language_options.h"
-
-#include "app/launcher_error.h"
+#include "core/launch/language_options.h"
+#include "core/launcher_error.h"
 #include "support/qt_printing.h"
 #include "support/zip_fixture.h"
 

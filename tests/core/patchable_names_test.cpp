@@ -1,5 +1,4 @@
-#include "launch/patchable_names.h"
-
+#include "core/launch/patchable_names.h"
 #include "support/qt_printing.h"
 
 #include <gtest/gtest.h>

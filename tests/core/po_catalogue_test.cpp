@@ -1,5 +1,4 @@
-#include "app/po_catalogue.h"
-
+#include "core/i18n/po_catalogue.h"
 #include "support/qt_printing.h"
 
 #include <QTemporaryDir>

@@ -1,6 +1,5 @@
-#include "window/settings_file.h"
-
-#include "app/launcher_error.h"
+#include "core/launcher_error.h"
+#include "core/settings/settings_file.h"
 #include "support/qt_printing.h"
 
 #include <QFile>

@@ -1,7 +1,6 @@
-#include "launch/engine_parameters.h"
-
-#include "app/launcher_error.h"
-#include "launch/windows_command_line.h"
+#include "core/launch/engine_parameters.h"
+#include "core/launch/windows_command_line.h"
+#include "core/launcher_error.h"
 #include "support/game_folder_test.h"
 #include "support/qt_printing.h"
 #include "support/zip_fixture.h"

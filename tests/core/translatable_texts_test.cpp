@@ -1,6 +1,5 @@
-#include "app/translatable_texts.h"
-
-#include "app/po_catalogue.h"
+#include "core/i18n/po_catalogue.h"
+#include "core/i18n/translatable_texts.h"
 #include "support/qt_printing.h"
 
 #include <QSet>

@@ -1,5 +1,4 @@
-#include "launch/windows_command_line.h"
-
+#include "core/launch/windows_command_line.h"
 #include "support/qt_printing.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // Writes the translation template of the launcher's texts.
 // Usage: make_po_template <file>
 
-#include "app/po_template.h"
+#include "core/i18n/po_template.h"
 
 #include <QFile>
 

@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Fails when a layer includes one that builds on it: the ZIP reader sees only
+# the error type of the core, the core sees no windows, and nothing but the
+# executable sees the start-up code.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+status=0
+report() {
+    if [ -n "$2" ]; then
+        echo "$1:" >&2
+        echo "$2" >&2
+        status=1
+    fi
+}
+report "the core or the ZIP reader includes a window" \
+    "$(grep -rnE '#include "(gui|app)/' src/core src/zip || true)"
+report "the ZIP reader includes the core beyond its error type" \
+    "$(grep -rnE '#include "core/' src/zip | grep -v '"core/launcher_error.h"' || true)"
+report "the windows include start-up code" "$(grep -rnE '#include "app/' src/gui || true)"
+exit $status

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "core/addons/addon_info.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// One addon archive of the launcher's folder.
+struct AddonRecord {
+    QString fileName; // without folder
+    bool hasAddonInfo = false;
+    // The descriptor's texts; without descriptor the title is the file name
+    // and the other texts are empty.
+    AddonInfo info;
+};
+
+// The addons in the order discovery found them; tiles and dialogs refer to a
+// record by its index.
+using AddonCatalogue = QList<AddonRecord>;
+
+// The "*.vor" entries of the current folder (any letter case, hidden ones
+// too), ordered by name as the user's locale sorts, ignoring case. Names
+// holding ":" are left out: the selection joins names with ":".
+QStringList addonArchiveNames();
+
+// Refills the catalogue from the current folder. An archive that cannot be
+// read is left out, so that one broken download hides no other addon; the
+// messages naming such archives are returned.
+QStringList scanAddonFiles(AddonCatalogue& addonFiles, const QString& launcherLanguage);

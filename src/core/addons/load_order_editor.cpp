@@ -1,0 +1,90 @@
+#include "core/addons/load_order_editor.h"
+
+#include <QCollator>
+
+#include <algorithm>
+
+namespace {
+
+// The available list sorts as discovery does: by the user's collation, ignoring case.
+const QCollator& titleCollator()
+{
+    static const QCollator collator = [] {
+        QCollator c;
+        c.setCaseSensitivity(Qt::CaseInsensitive);
+        return c;
+    }();
+    return collator;
+}
+
+} // namespace
+
+LoadOrderEditor::LoadOrderEditor(const AddonCatalogue& catalogue, const QString& addonFileName)
+{
+    const QStringList selected =
+        addonFileName.isEmpty() ? QStringList() : addonFileName.split(u':');
+    for (const AddonRecord& record : catalogue) {
+        if (!selected.contains(record.fileName))
+            insertSorted({record.info.title, record.fileName});
+    }
+    for (const QString& name : selected) {
+        const auto record = std::find_if(catalogue.begin(), catalogue.end(),
+                                         [&](const AddonRecord& r) { return r.fileName == name; });
+        if (record != catalogue.end())
+            m_loadOrder.append({record->info.title, record->fileName});
+    }
+}
+
+void LoadOrderEditor::insertSorted(const AddonEntry& entry)
+{
+    const auto place = std::upper_bound(
+        m_available.begin(), m_available.end(), entry,
+        [](const AddonEntry& a, const AddonEntry& b) { return titleCollator()(a.title, b.title); });
+    m_available.insert(place, entry);
+}
+
+LoadOrderEditor::Selection LoadOrderEditor::add(int a, int b)
+{
+    if (a < 0 || a >= m_available.size())
+        return {};
+    const int before = b < 0 || b > m_loadOrder.size() ? int(m_loadOrder.size()) : b;
+    m_loadOrder.insert(before, m_available.takeAt(a));
+    if (m_available.isEmpty())
+        return {-1, std::nullopt};
+    return {std::min(a, int(m_available.size()) - 1), std::nullopt};
+}
+
+LoadOrderEditor::Selection LoadOrderEditor::remove(int b)
+{
+    if (b < 0 || b >= m_loadOrder.size())
+        return {};
+    insertSorted(m_loadOrder.takeAt(b));
+    return {std::nullopt, b};
+}
+
+LoadOrderEditor::Selection LoadOrderEditor::moveUp(int b)
+{
+    if (b <= 0 || b >= m_loadOrder.size())
+        return {};
+    m_loadOrder.move(b, b - 1);
+    return {std::nullopt, b - 1};
+}
+
+LoadOrderEditor::Selection LoadOrderEditor::moveDown(int b)
+{
+    if (b < 0 || b >= m_loadOrder.size() - 1)
+        return {};
+    m_loadOrder.move(b, b + 1);
+    return {std::nullopt, b + 1};
+}
+
+LoadOrderEditor::Selection LoadOrderEditor::move(int from, int to)
+{
+    if (from < 0 || from >= m_loadOrder.size())
+        return {};
+    // Nothing goes after the end-of-list entry: past the last addon is as far as it gets.
+    const int last = int(m_loadOrder.size()) - 1;
+    const int target = to < 0 || to > last ? last : to;
+    m_loadOrder.move(from, target);
+    return {std::nullopt, target};
+}

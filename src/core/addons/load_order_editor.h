@@ -1,0 +1,46 @@
+#pragma once
+
+#include "core/addons/addon_catalogue.h"
+#include "core/addons/addon_selection.h"
+
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+// The two lists of the multiple addon dialog: the available addons, sorted by
+// title, and the load order, which always ends with the end-of-list entry.
+// Indexes into the load order count that entry: it stands at loadOrder().size().
+// Every operation does nothing where it cannot apply, and tells which entries
+// to select afterwards.
+class LoadOrderEditor {
+public:
+    // Each catalogue record goes to the load order when `addonFileName` (names
+    // joined by ":") names it exactly, else to the available list.
+    LoadOrderEditor(const AddonCatalogue& catalogue, const QString& addonFileName);
+
+    const QList<AddonEntry>& available() const { return m_available; }
+    const QList<AddonEntry>& loadOrder() const { return m_loadOrder; }
+
+    // What to select afterwards; empty where the selection is left as it was.
+    struct Selection {
+        std::optional<int> available;
+        std::optional<int> loadOrder;
+        bool operator==(const Selection&) const = default;
+    };
+
+    // Available entry `a` goes before load-order entry `b` (-1: before the end).
+    Selection add(int a, int b);
+    // Load-order entry `b` goes back to its sorted place among the available.
+    Selection remove(int b);
+    Selection moveUp(int b);
+    Selection moveDown(int b);
+    // Load-order entry `from` is dragged onto entry `to`, or past the end (-1).
+    Selection move(int from, int to);
+
+private:
+    void insertSorted(const AddonEntry& entry);
+
+    QList<AddonEntry> m_available;
+    QList<AddonEntry> m_loadOrder;
+};

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "zip/zip_archive.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// The archive of that name, opened for reading (see ZipArchive).
+ZipArchive openArchive(const QString& archiveName);
+
+// Whether the entry's name equals `name` ignoring letter case, Unicode's
+// included ("\" in stored names read as "/").
+bool memberNameEqualsIgnoringCase(const ZipArchive::Entry& entry, QByteArrayView name);
+
+// The whole member, read into memory; empty when no entry has exactly that
+// name. When several entries match it ignoring letter case, the last one is
+// read. Errors of the archive are LauncherErrors naming it.
+std::optional<QByteArray> readMember(const QString& archiveName, const QString& memberName);
+
+// The member as text lines (see decodeMemberText and splitTextLines).
+std::optional<QStringList> readMemberLines(const QString& archiveName, const QString& memberName);
+
+// A byte-order mark selects UTF-8, UTF-16 LE or BE and is removed; without
+// one the bytes are UTF-8.
+QString decodeMemberText(const QByteArray& bytes);

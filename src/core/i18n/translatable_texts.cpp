@@ -1,0 +1,68 @@
+#include "core/i18n/translatable_texts.h"
+
+#include "core/i18n/po_catalogue.h"
+
+const std::array<TextDefinition, textCount>& textDefinitions()
+{
+    static const std::array<TextDefinition, textCount> definitions{{
+        {TextId::useLastSettings, "unit1.rsuselastsettings", "Use last settings"},
+        {TextId::resetToDefaultSettings, "unit1.rsresettodefaultsettings",
+         "Reset to default settings"},
+        {TextId::detailPreset, "unit1.rsdetailpreset", "Detail preset:"},
+        {TextId::veryLowDetail, "unit1.rsverylowdetail", "Very low detail (fastest)"},
+        {TextId::lowDetail, "unit1.rslowdetail", "Low detail (faster)"},
+        {TextId::normalDetail, "unit1.rsnormaldetail", "Normal detail"},
+        {TextId::highDetail, "unit1.rshighdetail", "High detail (prettier)"},
+        {TextId::veryHighDetail, "unit1.rsveryhighdetail", "Very high detail (beautiful)"},
+        {TextId::displacementTextures, "unit1.rsdisplacementtextures", "Displacement textures:"},
+        {TextId::displacementTexturesDisable, "unit1.rsdisplacementtexturesdisable",
+         "Disable (faster)"},
+        {TextId::displacementTexturesEnable, "unit1.rsdisplacementtexturesenable",
+         "Enable (beautiful)"},
+        {TextId::language, "unit1.rslanguage", "Game language:"},
+        {TextId::developerCommentary, "unit1.rsdevelopercommentary", "Developer commentary"},
+        {TextId::launchWithAddon, "unit1.rslaunchwithaddon", "Launch with:"},
+        {TextId::play, "unit1.rsplay", "Play"},
+        {TextId::exit, "unit1.rsexit", "Exit"},
+        {TextId::addonScan, "unit1.rsaddonscan", "Scan for addons"},
+        {TextId::addonHide, "unit1.rsaddonhide", "Hide addons"},
+        {TextId::addonMultiselect, "unit1.rsaddonmultiselect", "Select multiple addons"},
+        {TextId::noAddonSelected, "unit1.rsnoaddonselected", "No addon selected."},
+        {TextId::andMore, "unit1.rsandmore", ", and %d more"},
+        {TextId::addonPreview, "unit1.rsaddonpreview", "Addon preview"},
+        {TextId::addonPreviewAlt, "unit1.rsaddonpreview_alt",
+         "Addon preview (use arrow keys to see other images)"},
+        {TextId::description, "unit1.rsdescription", "Description:"},
+        {TextId::requirements, "unit1.rsrequirements", "Requirements:"},
+        {TextId::creditsAuthor, "unit1.rscreditsauthor", " by %s "},
+        {TextId::doubleClick, "unit1.rsdoubleclick", "double click"},
+        {TextId::multiselect, "unit2.rsmultiselect", "select multiple addons"},
+        {TextId::availableAddons, "unit2.rsavailableaddons", "Available addons:"},
+        {TextId::loadOrder, "unit2.rsloadorder", "Load order:"},
+        {TextId::apply, "unit2.rsapply", "Apply"},
+        {TextId::cancel, "unit2.rscancel", "Cancel"},
+    }};
+    return definitions;
+}
+
+TranslatableTexts::TranslatableTexts()
+{
+    for (const TextDefinition& definition : textDefinitions())
+        m_values[std::size_t(definition.id)] = QString::fromUtf8(definition.english);
+}
+
+void TranslatableTexts::applyCatalogue(const PoCatalogue& catalogue)
+{
+    for (const TextDefinition& definition : textDefinitions()) {
+        const auto translation = catalogue.translate(QString::fromUtf8(definition.key),
+                                                     QString::fromUtf8(definition.english));
+        if (translation)
+            m_values[std::size_t(definition.id)] = *translation;
+    }
+}
+
+QString catalogueFileName(const QString& launcherLanguage)
+{
+    return QStringLiteral("language/Vorthane - Launcher.") + launcherLanguage +
+           QStringLiteral(".po");
+}

@@ -1,0 +1,71 @@
+#include "core/launch/engine_parameters.h"
+
+#include "core/launch/game_definition.h"
+
+#include <array>
+
+std::optional<QString> detailPresetFile(int detailPresetIndex)
+{
+    static const std::array<const char*, 7> files{
+        nullptr,
+        "launcher-resource/detail-default.cfg",
+        "launcher-resource/detail-verylow.cfg",
+        "launcher-resource/detail-low.cfg",
+        "launcher-resource/detail-normal.cfg",
+        "launcher-resource/detail-high.cfg",
+        "launcher-resource/detail-veryhigh.cfg",
+    };
+    if (detailPresetIndex < 0 || detailPresetIndex >= int(files.size()) ||
+        !files[detailPresetIndex])
+        return std::nullopt;
+    return QString::fromLatin1(files[detailPresetIndex]);
+}
+
+EngineParameters buildEngineParameters(const LaunchSettings& settings)
+{
+    EngineParameters parameters;
+    addEngineParameters(parameters, QStringLiteral("-iwad"), settings.dataArchive);
+    if (!settings.addonFileName.isEmpty() && settings.launchWithAddon) {
+        addEngineParameters(parameters, QStringLiteral("-file"));
+        if (!settings.addonFileName.contains(u':')) {
+            addEngineParameters(parameters, settings.addonFileName);
+        } else {
+            for (const QString& archive : settings.addonFileName.split(u':')) {
+                const GameInfo info = readGameInfo(archive);
+                parameters.append({info.load, info.loadEntries});
+            }
+        }
+    }
+    if (settings.displacementTexturesIndex == 1)
+        addEngineParameters(parameters, QStringLiteral("-file"), QStringLiteral("vor_dt.pk3"));
+    if (const auto preset = detailPresetFile(settings.detailPresetIndex))
+        addEngineParameters(parameters, QStringLiteral("+exec"), *preset);
+    addEngineParameters(parameters, QStringLiteral("+set"), QStringLiteral("vor_devcomswitch"),
+                        settings.developerCommentary ? QStringLiteral("1") : QStringLiteral("0"));
+    // An index past the codes cannot come from the window; it adds nothing rather than a
+    // language setting without a language.
+    if (settings.languageIndex >= 1 && settings.languageIndex <= settings.languageCodes.size())
+        addEngineParameters(parameters, QStringLiteral("+set"), QStringLiteral("language"),
+                            settings.languageCodes[settings.languageIndex - 1]);
+    for (const QString& argument : settings.passThroughArguments)
+        addEngineParameters(parameters, argument);
+    return parameters;
+}
+
+QStringList engineArguments(const EngineParameters& parameters)
+{
+    QStringList arguments;
+    for (const EngineParameter& parameter : parameters) {
+        if (!parameter.loadEntries) {
+            arguments.append(parameter.text);
+            continue;
+        }
+        for (QString entry : *parameter.loadEntries) {
+            if (entry.size() >= 2 && entry.startsWith(u'"') && entry.endsWith(u'"'))
+                entry = entry.mid(1, entry.size() - 2);
+            if (!entry.isEmpty())
+                arguments.append(entry);
+        }
+    }
+    return arguments;
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// Small text rules shared by the file formats the launcher reads.
+
+// Lowers only the letters A to Z, so that keys compare the same in every locale.
+QString asciiLower(const QString& text);
+
+// Removes characters with codes 0 to 32 from both ends.
+QString trimControlAndBlank(const QString& text);
+
+// Lines end at CR LF, a lone CR or a lone LF; a terminator at the very end
+// adds no empty line.
+QStringList splitTextLines(const QString& text);
+
+// The text with its placeholder ("%d" or "%s", as translators keep them in
+// catalogue texts) replaced by the value.
+QString substituted(const QString& format, QStringView placeholder, const QString& value);

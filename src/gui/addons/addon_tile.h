@@ -1,0 +1,66 @@
+#pragma once
+
+#include "core/addons/addon_catalogue.h"
+#include "core/i18n/translatable_texts.h"
+
+#include <QFrame>
+#include <QImage>
+
+class ImageControl;
+class QLabel;
+class QPushButton;
+
+// One addon of the tiles panel: a raised panel with the title on a button,
+// the credits over the button's right end, the description, the requirements
+// and the picture. The parts that select report a click with the tile's
+// index, its position in the catalogue.
+class AddonTile : public QFrame {
+    Q_OBJECT
+
+public:
+    // `picture` is null when the tile has none.
+    AddonTile(int index, const AddonRecord& record, const QImage& picture,
+              const TranslatableTexts& texts, QWidget* parent);
+
+    int index() const { return m_index; }
+    void setHighlighted(bool highlighted);
+    bool isHighlighted() const { return autoFillBackground(); }
+
+    QPushButton* titleButton() const { return m_title; }
+    QWidget* creditsHolder() const { return m_creditsHolder; }
+    QLabel* creditsLabel() const { return m_credits; }
+    QLabel* descriptionLabel() const { return m_description; }
+    QLabel* requirementsLabel() const { return m_requirements; }
+    ImageControl* picture() const { return m_picture; }
+
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override;
+    QSize sizeHint() const override;
+
+signals:
+    void selected(int index);
+    void titleFocused(AddonTile* tile);
+    void pictureDoubleClicked(int index);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    struct Geometry {
+        QRect title, creditsHolder, description, requirements, picture;
+        int height = 0;
+    };
+    Geometry geometryFor(int width) const;
+
+    const int m_index;
+    QPushButton* m_title;
+    QWidget* m_creditsHolder = nullptr;
+    QLabel* m_credits = nullptr;
+    QLabel* m_description = nullptr;
+    QLabel* m_requirements = nullptr;
+    ImageControl* m_picture = nullptr;
+    QSize m_pictureSize; // 128 px at 96 dots per inch, in the picture's proportions
+};

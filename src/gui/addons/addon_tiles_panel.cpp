@@ -1,0 +1,106 @@
+#include "gui/addons/addon_tiles_panel.h"
+
+#include "core/addons/tile_picture.h"
+#include "gui/addons/addon_tile.h"
+#include "gui/image_control.h"
+
+namespace {
+
+constexpr int tileGap = 15;
+constexpr int sideInset = 10;
+
+} // namespace
+
+AddonTilesPanel::AddonTilesPanel(const TranslatableTexts& texts, QWidget* parent)
+    : QWidget(parent)
+    , m_texts(texts)
+    , m_contentHeight(tileGap)
+{
+    setObjectName(QStringLiteral("pnlAddonsContainer"));
+    m_buildTimer.setInterval(0);
+    connect(&m_buildTimer, &QTimer::timeout, this, &AddonTilesPanel::buildNextTile);
+}
+
+void AddonTilesPanel::build(const AddonCatalogue& catalogue)
+{
+    qDeleteAll(m_tiles);
+    m_tiles.clear();
+    m_contentHeight = tileGap;
+    resize(width(), m_contentHeight);
+    m_pending = catalogue;
+    m_buildTimer.start();
+}
+
+void AddonTilesPanel::stopBuilding()
+{
+    if (!isBuilding())
+        return;
+    m_buildTimer.stop();
+    m_pending.clear();
+    emit buildFinished();
+}
+
+void AddonTilesPanel::buildNextTile()
+{
+    const int index = int(m_tiles.size());
+    if (index >= m_pending.size()) {
+        stopBuilding();
+        return;
+    }
+    const AddonRecord& record = m_pending[index];
+    QImage picture;
+    if (record.hasAddonInfo) {
+        if (const auto bytes = readTilePicture(record.fileName, record.info.previewImageCount))
+            picture = decodePicture(*bytes);
+    }
+    auto* tile = new AddonTile(index, record, picture, m_texts, this);
+    connect(tile, &AddonTile::selected, this, &AddonTilesPanel::tileSelected);
+    connect(tile, &AddonTile::titleFocused, this, &AddonTilesPanel::tileFocused);
+    connect(tile, &AddonTile::pictureDoubleClicked, this, &AddonTilesPanel::previewRequested);
+    addTile(tile);
+    tile->show();
+    emit buildProgressed(index + 1, int(m_pending.size()));
+}
+
+void AddonTilesPanel::highlight(int index)
+{
+    for (AddonTile* tile : m_tiles)
+        tile->setHighlighted(tile->index() == index);
+}
+
+void AddonTilesPanel::addTile(AddonTile* tile)
+{
+    m_tiles.append(tile);
+    const int tileWidth = width() - 2 * sideInset;
+    const int height = tile->heightForWidth(tileWidth);
+    tile->setGeometry(sideInset, m_contentHeight, tileWidth, height);
+    m_contentHeight += height + tileGap;
+    resize(width(), m_contentHeight);
+}
+
+void AddonTilesPanel::fitWidth(int width)
+{
+    if (width == m_placedWidth)
+        return;
+    resize(width, height());
+}
+
+void AddonTilesPanel::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (width() != m_placedWidth)
+        placeTiles();
+}
+
+void AddonTilesPanel::placeTiles()
+{
+    m_placedWidth = width();
+    const int tileWidth = width() - 2 * sideInset;
+    m_contentHeight = tileGap;
+    for (AddonTile* tile : m_tiles) {
+        const int height = tile->heightForWidth(tileWidth);
+        tile->setGeometry(sideInset, m_contentHeight, tileWidth, height);
+        m_contentHeight += height + tileGap;
+    }
+    resize(width(), m_contentHeight);
+}

@@ -1,0 +1,201 @@
+#include "gui/addons/load_order_dialog.h"
+
+#include "gui/addons/load_order_list.h"
+#include "gui/widget_edges.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QShortcut>
+#include <QToolButton>
+
+namespace {
+
+constexpr int margin = 10;
+constexpr int panelWidth = 50;
+constexpr int arrowButtonSize = 35;
+
+} // namespace
+
+LoadOrderDialog::LoadOrderDialog(const TranslatableTexts& texts, QWidget* owner)
+    : QDialog(owner)
+{
+    setObjectName(QStringLiteral("Form2"));
+    const auto named = [](auto* control, const char* name) {
+        control->setObjectName(QString::fromLatin1(name));
+        return control;
+    };
+    m_availableLabel = named(new QLabel(this), "Label1");
+    m_loadOrderLabel = named(new QLabel(this), "Label2");
+    m_availableList = named(new QListWidget(this), "ListBox1");
+    m_loadOrderList = named(new LoadOrderList(this), "ListBox2");
+    m_arrowPanel = named(new QWidget(this), "Panel1");
+    // Screen readers announce each list by its caption.
+    m_availableLabel->setBuddy(m_availableList);
+    m_loadOrderLabel->setBuddy(m_loadOrderList);
+
+    const auto arrowButton = [&](const char* name, const char* picture,
+                                 void (LoadOrderDialog::*operation)()) {
+        auto* button = named(new QToolButton(m_arrowPanel), name);
+        button->setIcon(QIcon(QString::fromLatin1(picture)));
+        button->setIconSize(QSize(32, 32));
+        button->setAutoRaise(true);
+        button->setFocusPolicy(Qt::NoFocus);
+        button->resize(arrowButtonSize, arrowButtonSize);
+        connect(button, &QToolButton::clicked, this, operation);
+        return button;
+    };
+    m_addButton = arrowButton("SpeedButton1", ":/ARROWRIGHT", &LoadOrderDialog::addSelected);
+    m_removeButton = arrowButton("SpeedButton2", ":/ARROWLEFT", &LoadOrderDialog::removeSelected);
+    m_moveUpButton = arrowButton("SpeedButton3", ":/ARROWUP", &LoadOrderDialog::moveSelectedUp);
+    m_moveDownButton =
+        arrowButton("SpeedButton4", ":/ARROWDOWN", &LoadOrderDialog::moveSelectedDown);
+
+    m_applyButton = named(new QPushButton(this), "Button1");
+    m_cancelButton = named(new QPushButton(this), "Button2");
+    m_applyButton->setAutoDefault(false);
+    m_cancelButton->setAutoDefault(false);
+    connect(m_applyButton, &QPushButton::clicked, this, &QDialog::accept);
+    connect(m_cancelButton, &QPushButton::clicked, this, &QDialog::reject);
+    connect(m_availableList, &QListWidget::itemDoubleClicked, this, &LoadOrderDialog::addSelected);
+    connect(m_loadOrderList, &QListWidget::itemDoubleClicked, this,
+            &LoadOrderDialog::removeSelected);
+    connect(m_loadOrderList, &LoadOrderList::entryDropped, this, &LoadOrderDialog::entryDropped);
+    addShortcuts();
+
+    setTabOrder(m_availableList, m_loadOrderList);
+    setTabOrder(m_loadOrderList, m_applyButton);
+    setTabOrder(m_applyButton, m_cancelButton);
+    resize(500, 400);
+    arrangeControls();
+    if (const QScreen* display = screen())
+        move(display->availableGeometry().center() - rect().center());
+    applyTexts(texts);
+}
+
+void LoadOrderDialog::addShortcuts()
+{
+    const auto shortcut = [this](QWidget* list, QKeySequence keys,
+                                 void (LoadOrderDialog::*operation)()) {
+        auto* key = new QShortcut(keys, list, nullptr, nullptr, Qt::WidgetShortcut);
+        connect(key, &QShortcut::activated, this, operation);
+    };
+    for (const QKeySequence& keys :
+         {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter), QKeySequence(Qt::Key_Insert)})
+        shortcut(m_availableList, keys, &LoadOrderDialog::addSelected);
+    shortcut(m_loadOrderList, QKeySequence(Qt::Key_Delete), &LoadOrderDialog::removeSelected);
+    shortcut(m_loadOrderList, QKeySequence(Qt::CTRL | Qt::Key_Up),
+             &LoadOrderDialog::moveSelectedUp);
+    shortcut(m_loadOrderList, QKeySequence(Qt::CTRL | Qt::Key_Down),
+             &LoadOrderDialog::moveSelectedDown);
+}
+
+void LoadOrderDialog::applyTexts(const TranslatableTexts& texts)
+{
+    // The product name is not translated.
+    setWindowTitle(QStringLiteral("Vorthane: ") + texts[TextId::multiselect]);
+    m_availableLabel->setText(texts[TextId::availableAddons]);
+    m_loadOrderLabel->setText(texts[TextId::loadOrder]);
+    m_applyButton->setText(texts[TextId::apply]);
+    m_cancelButton->setText(texts[TextId::cancel]);
+}
+
+void LoadOrderDialog::setEditor(const LoadOrderEditor& editor)
+{
+    m_editor = editor;
+    showLists({});
+}
+
+// Shows the editor's lists and the selection it asks for.
+void LoadOrderDialog::showLists(const LoadOrderEditor::Selection& selection)
+{
+    const int keptAvailable = m_availableList->currentRow();
+    const int keptLoadOrder = m_loadOrderList->currentRow();
+    m_availableList->clear();
+    for (const AddonEntry& entry : m_editor.available())
+        m_availableList->addItem(entry.title);
+    m_loadOrderList->clear();
+    for (const AddonEntry& entry : m_editor.loadOrder())
+        m_loadOrderList->addItem(entry.title);
+    m_loadOrderList->addItem(QStringLiteral(" ")); // the end of the list, never moved
+    m_loadOrderList->item(m_loadOrderList->count() - 1)
+        ->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+
+    const auto select = [](QListWidget* list, int row) {
+        if (row >= 0 && row < list->count())
+            list->setCurrentRow(row);
+        else
+            list->setCurrentRow(-1);
+    };
+    select(m_availableList, selection.available.value_or(keptAvailable));
+    select(m_loadOrderList, selection.loadOrder.value_or(keptLoadOrder));
+}
+
+void LoadOrderDialog::addSelected()
+{
+    showLists(m_editor.add(m_availableList->currentRow(), m_loadOrderList->currentRow()));
+}
+
+void LoadOrderDialog::removeSelected()
+{
+    showLists(m_editor.remove(m_loadOrderList->currentRow()));
+}
+
+void LoadOrderDialog::moveSelectedUp()
+{
+    showLists(m_editor.moveUp(m_loadOrderList->currentRow()));
+}
+
+void LoadOrderDialog::moveSelectedDown()
+{
+    showLists(m_editor.moveDown(m_loadOrderList->currentRow()));
+}
+
+void LoadOrderDialog::entryDropped(int from, int to)
+{
+    showLists(m_editor.move(from, to));
+}
+
+void LoadOrderDialog::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    arrangeControls();
+}
+
+void LoadOrderDialog::arrangeControls()
+{
+    // 75 x 25, or wider where a translated caption needs it.
+    const auto buttonSize = [](const QPushButton* button) {
+        const int caption = button->fontMetrics().horizontalAdvance(button->text()) + 16;
+        return QSize(std::max(75, caption), 25);
+    };
+    const int panelLeft = (width() - panelWidth) / 2;
+    const int buttonTop = height() - 20 - 25;
+    const QSize apply = buttonSize(m_applyButton);
+    m_applyButton->setGeometry(QRect(QPoint(panelLeft - apply.width(), buttonTop), apply));
+    m_cancelButton->setGeometry(
+        QRect(QPoint(panelLeft + panelWidth, buttonTop), buttonSize(m_cancelButton)));
+
+    const int labelHeight =
+        std::max(m_availableLabel->sizeHint().height(), m_loadOrderLabel->sizeHint().height());
+    const int listTop = margin + labelHeight;
+    const int listBottom = buttonTop - margin;
+    m_availableList->setGeometry(margin, listTop, panelLeft - margin, listBottom - listTop);
+    m_arrowPanel->setGeometry(panelLeft, listTop, panelWidth, listBottom - listTop);
+    const int loadOrderLeft = rightOf(m_arrowPanel->geometry());
+    m_loadOrderList->setGeometry(loadOrderLeft, listTop, width() - margin - loadOrderLeft,
+                                 listBottom - listTop);
+    for (auto [label, list] :
+         {std::pair{m_availableLabel, static_cast<QWidget*>(m_availableList)},
+          std::pair{m_loadOrderLabel, static_cast<QWidget*>(m_loadOrderList)}}) {
+        const int labelWidth = label->sizeHint().width();
+        label->setGeometry(list->x() + (list->width() - labelWidth) / 2, margin, labelWidth,
+                           labelHeight);
+    }
+
+    const int arrowLeft = (panelWidth - arrowButtonSize) / 2;
+    m_addButton->move(arrowLeft, 30);
+    m_removeButton->move(arrowLeft, bottomOf(m_addButton->geometry()) + 10);
+    m_moveUpButton->move(arrowLeft, bottomOf(m_removeButton->geometry()) + 60);
+    m_moveDownButton->move(arrowLeft, bottomOf(m_moveUpButton->geometry()) + 10);
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "core/addons/load_order_editor.h"
+#include "core/i18n/translatable_texts.h"
+
+#include <QDialog>
+
+class LoadOrderList;
+class QLabel;
+class QListWidget;
+class QPushButton;
+class QToolButton;
+
+// The multiple addon dialog: the player builds a load order out of the
+// available addons. The lists only show the editor's state; every operation
+// goes through it.
+class LoadOrderDialog : public QDialog {
+    Q_OBJECT
+
+public:
+    LoadOrderDialog(const TranslatableTexts& texts, QWidget* owner);
+
+    // Shows these lists; the dialog edits them until it closes.
+    void setEditor(const LoadOrderEditor& editor);
+    const LoadOrderEditor& editor() const { return m_editor; }
+
+public slots:
+    // The selected available addon goes before the selected load-order entry.
+    void addSelected();
+    // The selected load-order entry goes back to the available addons.
+    void removeSelected();
+    void moveSelectedUp();
+    void moveSelectedDown();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void applyTexts(const TranslatableTexts& texts);
+    void addShortcuts();
+    void arrangeControls();
+    void showLists(const LoadOrderEditor::Selection& selection);
+    void entryDropped(int from, int to);
+
+    QLabel* m_availableLabel;
+    QLabel* m_loadOrderLabel;
+    QListWidget* m_availableList;
+    LoadOrderList* m_loadOrderList;
+    QWidget* m_arrowPanel;
+    QToolButton* m_addButton;
+    QToolButton* m_removeButton;
+    QToolButton* m_moveUpButton;
+    QToolButton* m_moveDownButton;
+    QPushButton* m_applyButton;
+    QPushButton* m_cancelButton;
+
+    LoadOrderEditor m_editor{{}, {}};
+};

@@ -1,0 +1,32 @@
+#include "gui/error_dialog.h"
+
+#include "core/launcher_error.h"
+#include "gui/embedded_pictures.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include <cstdlib>
+
+void reportError(const QString& message)
+{
+    applyApplicationIcon();
+    QMessageBox box(QMessageBox::Critical, QApplication::applicationName(), message);
+    box.setObjectName(QStringLiteral("errorDialog"));
+    QPushButton* goOn = box.addButton(QStringLiteral("Continue"), QMessageBox::AcceptRole);
+    box.addButton(QStringLiteral("End program"), QMessageBox::DestructiveRole);
+    box.setDefaultButton(goOn);
+    box.exec();
+    if (box.clickedButton() != goOn)
+        std::exit(EXIT_FAILURE);
+}
+
+void runReportingErrors(const std::function<void()>& handler)
+{
+    try {
+        handler();
+    } catch (const std::exception& error) {
+        reportError(QString::fromStdString(error.what()));
+    }
+}

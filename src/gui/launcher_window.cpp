@@ -1,0 +1,460 @@
+#include "gui/launcher_window.h"
+
+#include "core/addons/addon_selection.h"
+#include "core/addons/preview_images.h"
+#include "core/launch/engine_parameters.h"
+#include "core/launch/game_process.h"
+#include "core/launch/language_options.h"
+#include "core/launch/patchable_names.h"
+#include "core/settings/settings_file.h"
+#include "gui/addons/addon_preview.h"
+#include "gui/addons/addon_tile.h"
+#include "gui/addons/addon_tiles_panel.h"
+#include "gui/addons/load_order_dialog.h"
+#include "gui/embedded_pictures.h"
+#include "gui/error_dialog.h"
+#include "gui/image_control.h"
+#include "gui/window_drag.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTimer>
+#include <QWheelEvent>
+
+#include <utility>
+
+namespace {
+
+constexpr int overlayStepInterval = 100;
+constexpr int overlayRestInterval = 1000;
+constexpr int overlayHighest = 4;
+constexpr int wheelPixelsPerStep = 60;
+
+} // namespace
+
+LauncherWindow::LauncherWindow(const CommandLine& commandLine, const TranslatableTexts& texts,
+                               QWidget* parent)
+    : QWidget(parent)
+    , m_commandLine(commandLine)
+    , m_texts(texts)
+    , m_drag(new WindowDrag(this))
+    , m_engineExecutable(rawEngineExecutable())
+    , m_dataArchive(rawDataArchive())
+{
+    createControls();
+    if (const QScreen* display = screen())
+        move(display->availableGeometry().center() - rect().center());
+    applyTexts();
+    runReportingErrors([this] { loadState(); });
+}
+
+void LauncherWindow::createControls()
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Vorthane"));
+    resize(900, 300);
+    setMinimumWidth(900);
+
+    // Presses on these must not reach a parent that starts a window move.
+    const auto noDragThrough = [](auto* control) {
+        control->setAttribute(Qt::WA_NoMousePropagation);
+        return control;
+    };
+    const auto label = [&](QWidget* parent, const char* name) {
+        auto* control = new QLabel(parent);
+        control->setObjectName(QString::fromLatin1(name));
+        noDragThrough(control);
+        return control;
+    };
+    const auto list = [&](QWidget* parent, const char* name) {
+        auto* control = new QComboBox(parent);
+        control->setObjectName(QString::fromLatin1(name));
+        control->resize(100, 23);
+        return noDragThrough(control);
+    };
+    const auto button = [&](const char* name, int width, void (LauncherWindow::*handler)()) {
+        auto* control = new QPushButton(this);
+        control->setObjectName(QString::fromLatin1(name));
+        control->resize(width, 25);
+        noDragThrough(control);
+        connect(control, &QPushButton::clicked, this, handler);
+        return control;
+    };
+
+    m_banner = new ImageControl(this);
+    m_banner->setObjectName(QStringLiteral("Image1"));
+    connect(m_banner, &ImageControl::mouseDown, this, &LauncherWindow::startDrag);
+    m_bannerOverlay = new ImageControl(this);
+    m_bannerOverlay->setObjectName(QStringLiteral("Image2"));
+    connect(m_bannerOverlay, &ImageControl::mouseDown, this, &LauncherWindow::startDrag);
+
+    pnlSettingsControls = new QWidget(this);
+    pnlSettingsControls->setObjectName(QStringLiteral("pnlSettingsControls"));
+    pnlSettingsControls->installEventFilter(this);
+    lblDetailPreset = label(pnlSettingsControls, "lblDetailPreset");
+    cbDetailPreset = list(pnlSettingsControls, "cbDetailPreset");
+    lblDisplacementTextures = label(pnlSettingsControls, "lblDisplacementTextures");
+    cbDisplacementTextures = list(pnlSettingsControls, "cbDisplacementTextures");
+    lblLanguage = label(pnlSettingsControls, "lblLanguage");
+    cbLanguage = list(pnlSettingsControls, "cbLanguage");
+    chkbDeveloperCommentary = new QCheckBox(pnlSettingsControls);
+    chkbDeveloperCommentary->setObjectName(QStringLiteral("chkbDeveloperCommentary"));
+    noDragThrough(chkbDeveloperCommentary);
+
+    pnlActiveAddon = noDragThrough(new QWidget(this));
+    pnlActiveAddon->setObjectName(QStringLiteral("pnlActiveAddon"));
+    lblActiveAddon = label(pnlActiveAddon, "lblActiveAddon");
+    lblActiveAddon->setText(QStringLiteral("ACTIVEADDON"));
+    chkbLaunchWithAddon = new QCheckBox(pnlActiveAddon);
+    chkbLaunchWithAddon->setObjectName(QStringLiteral("chkbLaunchWithAddon"));
+    noDragThrough(chkbLaunchWithAddon);
+
+    btnPlay = button("btnPlay", 75, &LauncherWindow::btnPlayClick);
+    btnExit = button("btnExit", 75, &LauncherWindow::btnExitClick);
+    btnAddonScan = button("btnAddonScan", 153, &LauncherWindow::btnAddonScanClick);
+    btnAddonMultiselect =
+        button("btnAddonMultiselect", 151, &LauncherWindow::btnAddonMultiselectClick);
+
+    m_tilesScrollArea = noDragThrough(new QScrollArea(this));
+    m_tilesScrollArea->setObjectName(QStringLiteral("ScrollBox1"));
+    m_tilesScrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_tilesScrollArea->verticalScrollBar()->setSingleStep(1);
+    m_tilesScrollArea->verticalScrollBar()->setPageStep(1);
+    m_tilesScrollArea->viewport()->installEventFilter(this);
+    m_tilesScrollArea->hide();
+    m_tilesPanel = new AddonTilesPanel(m_texts);
+    m_tilesScrollArea->setWidget(m_tilesPanel);
+    connect(m_tilesPanel, &AddonTilesPanel::tileSelected, this, &LauncherWindow::addonTileClick);
+    connect(m_tilesPanel, &AddonTilesPanel::tileFocused, this, &LauncherWindow::keepTileInView);
+    connect(m_tilesPanel, &AddonTilesPanel::previewRequested, this,
+            &LauncherWindow::showAddonPreview);
+    connect(m_tilesPanel, &AddonTilesPanel::buildProgressed, this, [this](int built, int total) {
+        m_progressBar->setRange(0, total);
+        m_progressBar->setValue(built);
+    });
+    connect(m_tilesPanel, &AddonTilesPanel::buildFinished, this,
+            &LauncherWindow::tilesBuildFinished);
+
+    m_overlayTimer = new QTimer(this);
+    m_overlayTimer->setObjectName(QStringLiteral("Timer1"));
+    connect(m_overlayTimer, &QTimer::timeout, this, &LauncherWindow::stepOverlay);
+    m_overlayTimer->start(overlayStepInterval);
+
+    // Started once the window's state is loaded; runs when the window shows.
+    m_fitTimer = new QTimer(this);
+    m_fitTimer->setObjectName(QStringLiteral("fitToTextsTimer"));
+    m_fitTimer->setSingleShot(true);
+    connect(m_fitTimer, &QTimer::timeout, this, &LauncherWindow::fitControlsToTexts);
+
+    setFocusOrder();
+    arrangeControls();
+}
+
+void LauncherWindow::setFocusOrder()
+{
+    QWidget* const order[] = {btnPlay,
+                              btnExit,
+                              btnAddonScan,
+                              btnAddonMultiselect,
+                              m_tilesScrollArea,
+                              cbDetailPreset,
+                              cbDisplacementTextures,
+                              cbLanguage,
+                              chkbDeveloperCommentary,
+                              chkbLaunchWithAddon};
+    for (std::size_t i = 1; i < std::size(order); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
+    btnPlay->setFocus();
+}
+
+void LauncherWindow::applyTexts()
+{
+    lblDetailPreset->setText(m_texts[TextId::detailPreset]);
+    cbDetailPreset->addItems(
+        {m_texts[TextId::useLastSettings], m_texts[TextId::resetToDefaultSettings],
+         m_texts[TextId::veryLowDetail], m_texts[TextId::lowDetail], m_texts[TextId::normalDetail],
+         m_texts[TextId::highDetail], m_texts[TextId::veryHighDetail]});
+    cbDetailPreset->setCurrentIndex(0);
+    lblDisplacementTextures->setText(m_texts[TextId::displacementTextures]);
+    cbDisplacementTextures->addItems({m_texts[TextId::displacementTexturesDisable],
+                                      m_texts[TextId::displacementTexturesEnable]});
+    cbDisplacementTextures->setCurrentIndex(0);
+    lblLanguage->setText(m_texts[TextId::language]);
+    cbLanguage->addItem(m_texts[TextId::useLastSettings]);
+    cbLanguage->setCurrentIndex(0);
+    chkbDeveloperCommentary->setText(m_texts[TextId::developerCommentary]);
+    chkbLaunchWithAddon->setText(m_texts[TextId::launchWithAddon]);
+    btnPlay->setText(m_texts[TextId::play]);
+    btnExit->setText(m_texts[TextId::exit]);
+    btnAddonScan->setText(m_texts[TextId::addonScan]);
+    btnAddonMultiselect->setText(m_texts[TextId::addonMultiselect]);
+    arrangeControls();
+}
+
+void LauncherWindow::loadState()
+{
+    loadSettings();
+
+    m_banner->setPicture(embeddedPicture(EmbeddedPicture::launcherImage));
+    m_bannerOverlay->setPicture(embeddedPicture(EmbeddedPicture::simpleAnimation));
+
+    cutAtColon(m_engineExecutable);
+    cutAtColon(m_dataArchive);
+
+    loadLanguageOptions();
+
+    m_fitTimer->start(1);
+}
+
+void LauncherWindow::loadSettings()
+{
+    const StoredSettings stored =
+        readSettingsFile(settingsFilePath(m_commandLine.launcherMainPath));
+    chkbDeveloperCommentary->setChecked(stored.devCommentary);
+    // Like the list itself, ignore an index it does not hold; -1 clears the selection.
+    if (stored.displacementTextures >= -1 &&
+        stored.displacementTextures < cbDisplacementTextures->count())
+        cbDisplacementTextures->setCurrentIndex(stored.displacementTextures);
+    m_addonTitle = stored.addonTitle;
+    m_addonFileName = stored.addonFileName;
+    chkbLaunchWithAddon->setChecked(stored.launchWithAddon);
+    if (!m_addonTitle.isEmpty() && !m_addonFileName.isEmpty()) {
+        setActiveAddon(m_addonTitle, m_addonFileName, storedAddonCaption(m_addonTitle));
+    } else {
+        chkbLaunchWithAddon->setChecked(false);
+        chkbLaunchWithAddonVisibilityChange(false);
+    }
+}
+
+void LauncherWindow::loadLanguageOptions()
+{
+    for (const GameLanguage& language : readLanguageOptions(m_dataArchive)) {
+        m_languageCodes.append(language.code);
+        cbLanguage->addItem(language.name);
+    }
+}
+
+void LauncherWindow::saveSettings()
+{
+    StoredSettings settings;
+    settings.devCommentary = chkbDeveloperCommentary->isChecked();
+    settings.displacementTextures = cbDisplacementTextures->currentIndex();
+    settings.launchWithAddon = chkbLaunchWithAddon->isChecked();
+    settings.addonTitle = m_addonTitle;
+    settings.addonFileName = m_addonFileName;
+    saveSettingsFile(settingsFilePath(m_commandLine.launcherMainPath), settings);
+}
+
+void LauncherWindow::launchGame()
+{
+    LaunchSettings settings;
+    settings.engineExecutable = m_engineExecutable;
+    settings.dataArchive = m_dataArchive;
+    settings.addonFileName = m_addonFileName;
+    settings.launchWithAddon = chkbLaunchWithAddon->isChecked();
+    settings.displacementTexturesIndex = cbDisplacementTextures->currentIndex();
+    settings.detailPresetIndex = cbDetailPreset->currentIndex();
+    settings.developerCommentary = chkbDeveloperCommentary->isChecked();
+    settings.languageIndex = cbLanguage->currentIndex();
+    settings.languageCodes = m_languageCodes;
+    settings.passThroughArguments = m_commandLine.passThroughArguments;
+    startGame(
+        gameCommand(settings.engineExecutable, engineArguments(buildEngineParameters(settings))));
+}
+
+void LauncherWindow::chkbLaunchWithAddonVisibilityChange(bool visible)
+{
+    if (chkbLaunchWithAddon->isHidden() != visible)
+        return;
+    chkbLaunchWithAddon->setVisible(visible);
+    if (!visible)
+        lblActiveAddon->setText(m_texts[TextId::noAddonSelected]);
+    arrangeControls();
+}
+
+void LauncherWindow::setActiveAddon(const QString& title, const QString& fileName,
+                                    const QString& caption)
+{
+    m_addonTitle = title;
+    m_addonFileName = fileName;
+    lblActiveAddon->setText(caption);
+    chkbLaunchWithAddonVisibilityChange(true);
+    arrangeControls();
+}
+
+void LauncherWindow::startDrag(const QPoint& globalPosition)
+{
+    m_drag->start(globalPosition);
+}
+
+void LauncherWindow::mousePressEvent(QMouseEvent* event)
+{
+    startDrag(event->globalPosition().toPoint());
+}
+
+bool LauncherWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == pnlSettingsControls && event->type() == QEvent::MouseButtonPress) {
+        startDrag(static_cast<QMouseEvent*>(event)->globalPosition().toPoint());
+        return true;
+    }
+    // Filters are installed while the controls are created; the scroll box may not exist yet.
+    if (!m_tilesScrollArea || watched != m_tilesScrollArea->viewport())
+        return QWidget::eventFilter(watched, event);
+    if (event->type() == QEvent::Resize)
+        m_tilesPanel->fitWidth(m_tilesScrollArea->viewport()->width());
+    // The scroll bar moves one pixel a step; the wheel moves as far as elsewhere.
+    if (event->type() == QEvent::Wheel) {
+        const auto* wheel = static_cast<QWheelEvent*>(event);
+        const int pixels = wheel->pixelDelta().isNull()
+                               ? wheel->angleDelta().y() * wheelPixelsPerStep / 120
+                               : wheel->pixelDelta().y();
+        QScrollBar* bar = m_tilesScrollArea->verticalScrollBar();
+        bar->setValue(bar->value() - pixels);
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void LauncherWindow::stepOverlay()
+{
+    m_overlayTimer->setInterval(overlayStepInterval);
+    if (!m_overlayDescending) {
+        ++m_overlayOffset;
+        if (m_overlayOffset >= overlayHighest) {
+            m_overlayTimer->setInterval(overlayRestInterval);
+            m_overlayDescending = true;
+        }
+    } else {
+        --m_overlayOffset;
+        if (m_overlayOffset <= 0) {
+            m_overlayTimer->setInterval(overlayRestInterval);
+            m_overlayDescending = false;
+        }
+    }
+    arrangeControls();
+}
+
+void LauncherWindow::btnPlayClick()
+{
+    saveSettings();
+    launchGame();
+    QApplication::quit();
+}
+
+void LauncherWindow::btnExitClick()
+{
+    m_exitRequested = true;
+    m_tilesPanel->stopBuilding();
+    QApplication::quit();
+}
+
+bool LauncherWindow::addonTilesBuilding() const
+{
+    return m_tilesPanel->isBuilding();
+}
+
+void LauncherWindow::btnAddonScanClick()
+{
+    if (!m_tilesScrollArea->isHidden()) {
+        m_tilesScrollArea->hide();
+        settingsControlsHorizontal(true);
+        btnAddonScan->setText(m_texts[TextId::addonScan]);
+        return;
+    }
+    settingsControlsHorizontal(false);
+    m_tilesScrollArea->show();
+    btnAddonScan->setText(m_texts[TextId::addonHide]);
+    if (!addonTilesBuilding())
+        buildAddonTiles();
+}
+
+void LauncherWindow::buildAddonTiles()
+{
+    m_unreadableAddons = scanAddonFiles(m_addonFiles, m_commandLine.launcherLanguage);
+    m_progressBar = new QProgressBar(this);
+    m_progressBar->setObjectName(QStringLiteral("progressBar"));
+    m_progressBar->setRange(0, int(m_addonFiles.size()));
+    m_progressBar->setTextVisible(false);
+    m_progressBar->show();
+    arrangeControls();
+    m_tilesPanel->build(m_addonFiles);
+}
+
+void LauncherWindow::tilesBuildFinished()
+{
+    delete m_progressBar;
+    if (!m_exitRequested)
+        reportUnreadableAddons(std::exchange(m_unreadableAddons, {}));
+}
+
+void LauncherWindow::reportUnreadableAddons(const QStringList& errors)
+{
+    if (!errors.isEmpty())
+        reportError(errors.join(u'\n'));
+}
+
+void LauncherWindow::addonTileClick(int index)
+{
+    if (addonTilesBuilding() || index < 0 || index >= m_addonFiles.size())
+        return;
+    const AddonRecord& record = m_addonFiles[index];
+    setActiveAddon(record.info.title, record.fileName, singleAddonCaption(record.info.title));
+    chkbLaunchWithAddon->setChecked(true);
+    m_tilesPanel->highlight(index);
+}
+
+void LauncherWindow::keepTileInView(AddonTile* tile)
+{
+    // Scroll so that the gap above the tile starts the view, when the tile is
+    // above the view or in its lowest quarter or below.
+    const int target = tile->y() - 15;
+    QScrollBar* bar = m_tilesScrollArea->verticalScrollBar();
+    const int position = bar->value();
+    if (position > target || target - position > (3 * m_tilesScrollArea->height()) / 4)
+        bar->setValue(target);
+}
+
+void LauncherWindow::showAddonPreview(int index)
+{
+    if (index < 0 || index >= m_addonFiles.size())
+        return;
+    const AddonRecord& record = m_addonFiles[index];
+    if (record.info.previewImageCount <= 0)
+        return;
+    QList<QByteArray> previewStreams =
+        readPreviewImages(record.fileName, record.info.previewImageCount);
+    previewStreams.removeIf([](const QByteArray& bytes) { return decodePicture(bytes).isNull(); });
+    if (previewStreams.isEmpty())
+        return;
+    AddonPreview preview(previewStreams, m_texts, this);
+    preview.exec();
+}
+
+void LauncherWindow::btnAddonMultiselectClick()
+{
+    LoadOrderDialog dialog(m_texts, this);
+    reportUnreadableAddons(scanAddonFiles(m_addonFiles, m_commandLine.launcherLanguage));
+    dialog.setEditor(LoadOrderEditor(m_addonFiles, m_addonFileName));
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+
+    const QList<AddonEntry>& loadOrder = dialog.editor().loadOrder();
+    if (loadOrder.isEmpty()) {
+        chkbLaunchWithAddon->setChecked(false);
+        chkbLaunchWithAddonVisibilityChange(false);
+        m_addonFileName.clear();
+        return;
+    }
+    const QString title = loadOrderTitle(loadOrder, m_texts[TextId::andMore]);
+    setActiveAddon(title, loadOrderFileNames(loadOrder), title);
+    chkbLaunchWithAddon->setChecked(true);
+}

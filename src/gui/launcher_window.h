@@ -1,0 +1,136 @@
+#pragma once
+
+#include "core/addons/addon_catalogue.h"
+#include "core/i18n/translatable_texts.h"
+#include "core/startup/command_line.h"
+
+#include <QPointer>
+#include <QProgressBar>
+#include <QStringList>
+#include <QWidget>
+
+#include <optional>
+
+class AddonTile;
+class AddonTilesPanel;
+class ImageControl;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QScrollArea;
+class QTimer;
+class WindowDrag;
+
+// The launcher window. Its controls carry the object names that stored files
+// and tools know them by; the handlers read them, call the core and write
+// them back.
+class LauncherWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    LauncherWindow(const CommandLine& commandLine, const TranslatableTexts& texts,
+                   QWidget* parent = nullptr);
+
+    const QString& addonFileName() const { return m_addonFileName; }
+    const QString& addonTitle() const { return m_addonTitle; }
+    const QStringList& languageCodes() const { return m_languageCodes; }
+    bool exitRequested() const { return m_exitRequested; }
+    const AddonCatalogue& addonFiles() const { return m_addonFiles; }
+    bool addonTilesBuilding() const;
+    // The bar along the addon area's bottom while tiles are built.
+    QProgressBar* progressBar() const { return m_progressBar; }
+    // How far the overlay stands above its rest position.
+    int overlayOffset() const { return m_overlayOffset; }
+
+    // Shows or hides "Launch with:"; hidden, the caption says that no addon is selected.
+    void chkbLaunchWithAddonVisibilityChange(bool visible);
+    void settingsControlsHorizontal(bool horizontal);
+
+public slots:
+    void stepOverlay();
+    // Fits lists, buttons and the window's height to the (translated) texts.
+    void fitControlsToTexts();
+    void addonTileClick(int index);
+    void showAddonPreview(int index);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private slots:
+    void btnPlayClick();
+    void btnExitClick();
+    void btnAddonScanClick();
+    void btnAddonMultiselectClick();
+    void keepTileInView(AddonTile* tile);
+    void tilesBuildFinished();
+
+private:
+    void createControls();
+    void setFocusOrder();
+    void applyTexts();
+    void loadState();
+    void loadSettings();
+    void loadLanguageOptions();
+    void saveSettings();
+    void launchGame();
+    void startDrag(const QPoint& globalPosition);
+    void buildAddonTiles();
+    // The selection that "Play" launches, and the caption shown for it.
+    void setActiveAddon(const QString& title, const QString& fileName, const QString& caption);
+    // The other addons stay usable; the player learns which archives are not.
+    void reportUnreadableAddons(const QStringList& errors);
+
+    // Layout: places every control from the sizes the operations above set.
+    void arrangeControls();
+    void arrangeSettingsPanel();
+    void arrangeActiveAddonPanel();
+    int contentHeight() const;
+    void fitComboWidth(QComboBox* list);
+    int paddedCaptionWidth(const QString& caption) const;
+
+    const CommandLine m_commandLine;
+    const TranslatableTexts m_texts;
+    WindowDrag* m_drag;
+
+    ImageControl* m_banner = nullptr;
+    ImageControl* m_bannerOverlay = nullptr;
+    QWidget* pnlSettingsControls = nullptr;
+    QLabel* lblDetailPreset = nullptr;
+    QComboBox* cbDetailPreset = nullptr;
+    QLabel* lblDisplacementTextures = nullptr;
+    QComboBox* cbDisplacementTextures = nullptr;
+    QLabel* lblLanguage = nullptr;
+    QComboBox* cbLanguage = nullptr;
+    QCheckBox* chkbDeveloperCommentary = nullptr;
+    QWidget* pnlActiveAddon = nullptr;
+    QLabel* lblActiveAddon = nullptr;
+    QCheckBox* chkbLaunchWithAddon = nullptr;
+    QPushButton* btnPlay = nullptr;
+    QPushButton* btnExit = nullptr;
+    QPushButton* btnAddonScan = nullptr;
+    QPushButton* btnAddonMultiselect = nullptr;
+    QScrollArea* m_tilesScrollArea = nullptr;
+    AddonTilesPanel* m_tilesPanel = nullptr;
+    QTimer* m_overlayTimer = nullptr;
+    QTimer* m_fitTimer = nullptr;
+    QPointer<QProgressBar> m_progressBar;
+
+    QString m_engineExecutable;
+    QString m_dataArchive;
+    QStringList m_languageCodes;
+    QString m_addonFileName;
+    QString m_addonTitle;
+    AddonCatalogue m_addonFiles;
+    QStringList m_unreadableAddons; // found by the scan whose tiles are being built
+    bool m_exitRequested = false;
+    bool m_overlayDescending = false;
+    int m_overlayOffset = 0;
+
+    bool m_settingsInColumn = false;
+    // Distance from the settings panel's bottom to the window's bottom, once
+    // the panel follows the window's height.
+    std::optional<int> m_panelBottomDistance;
+};

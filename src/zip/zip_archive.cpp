@@ -1,0 +1,323 @@
+#include "zip/zip_archive.h"
+
+#include "core/launcher_error.h"
+
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <zlib.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+namespace {
+
+constexpr std::uint32_t endOfDirectorySignature = 0x06054b50;
+constexpr std::uint32_t zip64LocatorSignature = 0x07064b50;
+constexpr std::uint32_t zip64EndSignature = 0x06064b50;
+constexpr std::uint32_t directorySignature = 0x02014b50;
+constexpr std::uint32_t localHeaderSignature = 0x04034b50;
+constexpr std::uint64_t endOfDirectorySize = 22;
+constexpr std::uint64_t zip64LocatorSize = 20;
+constexpr std::uint64_t zip64EndSize = 56;
+constexpr std::uint64_t directoryHeaderSize = 46;
+constexpr std::uint64_t localHeaderSize = 30;
+constexpr std::uint16_t zip64ExtraField = 0x0001;
+constexpr std::uint16_t encryptedFlag = 0x0001;
+constexpr std::uint16_t storedMethod = 0;
+constexpr std::uint16_t deflateMethod = 8;
+constexpr std::uint64_t initialInflateBuffer = 64u << 10;
+
+std::uint16_t le16(const char* p)
+{
+    const auto* b = reinterpret_cast<const unsigned char*>(p);
+    return std::uint16_t(b[0] | b[1] << 8);
+}
+
+std::uint32_t le32(const char* p)
+{
+    return le16(p) | std::uint32_t(le16(p + 2)) << 16;
+}
+
+std::uint64_t le64(const char* p)
+{
+    return le32(p) | std::uint64_t(le32(p + 4)) << 32;
+}
+
+constexpr std::string_view directoryDamaged = "the archive's directory is damaged";
+constexpr std::string_view headerDamaged = "its header is damaged";
+
+std::string tooLarge(std::uint64_t bytes)
+{
+    return "it would take " + std::to_string(bytes >> 20) +
+           " MiB of memory, more than the launcher reads";
+}
+
+} // namespace
+
+ZipArchive::FileDescriptor::~FileDescriptor()
+{
+    if (m_descriptor >= 0)
+        ::close(m_descriptor);
+}
+
+void ZipArchive::Unmap::operator()(void* address) const
+{
+    ::munmap(address, length);
+}
+
+ZipArchive::ZipArchive(std::string fileName)
+    : m_fileName(std::move(fileName))
+    , m_file(m_fileName.empty() ? -1 : ::open(m_fileName.c_str(), O_RDONLY | O_CLOEXEC))
+{
+    if (m_fileName.empty())
+        throw LauncherError(std::string("An archive without a name cannot be read."));
+    if (m_file.get() < 0) {
+        if (errno == ENOENT)
+            fail("the file does not exist");
+        failWithSystemError("the file cannot be opened");
+    }
+    struct stat status {};
+    if (::fstat(m_file.get(), &status) != 0)
+        failWithSystemError("the file cannot be opened");
+    if (S_ISDIR(status.st_mode))
+        fail("this is a folder, not a ZIP archive");
+    m_size = std::uint64_t(status.st_size);
+    if (m_size < endOfDirectorySize)
+        fail("not a ZIP archive");
+    findCentralDirectory();
+}
+
+std::string ZipArchive::readAt(std::uint64_t offset, std::uint64_t length) const
+{
+    std::string bytes(length, '\0');
+    std::uint64_t done = 0;
+    while (done < length) {
+        const ssize_t got =
+            ::pread(m_file.get(), bytes.data() + done, length - done, off_t(offset + done));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            failWithSystemError("the file cannot be read");
+        if (got == 0)
+            fail("the file cannot be read (it ended early)");
+        done += std::uint64_t(got);
+    }
+    return bytes;
+}
+
+void ZipArchive::fail(std::string_view problem) const
+{
+    std::string message = m_fileName;
+    message.append(": ").append(problem).append(".");
+    throw LauncherError(message);
+}
+
+void ZipArchive::fail(const Entry& entry, std::string_view problem) const
+{
+    fail("member \"" + name(entry) + "\": " + std::string(problem));
+}
+
+void ZipArchive::failWithSystemError(std::string_view problem) const
+{
+    fail(std::string(problem) + " (" + std::strerror(errno) + ")");
+}
+
+void ZipArchive::findCentralDirectory()
+{
+    // The end record lies within the last 64 KiB (its comment) of the file, a
+    // ZIP64 locator right before it.
+    const std::uint64_t size = m_size;
+    const std::uint64_t tailLength =
+        std::min<std::uint64_t>(size, endOfDirectorySize + 0xFFFF + zip64LocatorSize);
+    const std::uint64_t tailStart = size - tailLength;
+    m_tail = readAt(tailStart, tailLength);
+    const char* data = m_tail.data();
+
+    std::uint64_t end = 0;
+    bool found = false;
+    for (std::uint64_t at = tailLength - endOfDirectorySize + 1; at-- > 0;) {
+        if (le32(data + at) == endOfDirectorySignature &&
+            at + endOfDirectorySize + le16(data + at + 20) <= tailLength) {
+            end = at;
+            found = true;
+            break;
+        }
+    }
+    if (!found)
+        fail("not a ZIP archive");
+
+    std::uint64_t count = le16(data + end + 10);
+    std::uint64_t directorySize = le32(data + end + 12);
+    std::uint64_t directoryOffset = le32(data + end + 16);
+    if ((count == 0xFFFF || directorySize == 0xFFFFFFFF || directoryOffset == 0xFFFFFFFF) &&
+        end >= zip64LocatorSize && le32(data + end - zip64LocatorSize) == zip64LocatorSignature) {
+        const std::uint64_t record = le64(data + end - zip64LocatorSize + 8);
+        if (record > size || size - record < zip64EndSize)
+            fail(directoryDamaged);
+        const std::string zip64End = readAt(record, zip64EndSize);
+        if (le32(zip64End.data()) != zip64EndSignature)
+            fail(directoryDamaged);
+        count = le64(zip64End.data() + 32);
+        directorySize = le64(zip64End.data() + 40);
+        directoryOffset = le64(zip64End.data() + 48);
+    }
+    if (directoryOffset > size || directorySize > size - directoryOffset ||
+        count > directorySize / directoryHeaderSize)
+        fail(directoryDamaged);
+    m_entryCount = count;
+    if (directoryOffset >= tailStart) {
+        m_directory = std::string_view(m_tail).substr(directoryOffset - tailStart, directorySize);
+        return;
+    }
+    // A large directory is mapped, all its pages at once: the page cache
+    // serves it without a copy.
+    const std::uint64_t page = std::uint64_t(::sysconf(_SC_PAGESIZE));
+    const std::uint64_t mappingStart = directoryOffset / page * page;
+    const auto mappingLength = std::size_t(directoryOffset + directorySize - mappingStart);
+    void* mapping = ::mmap(nullptr, mappingLength, PROT_READ, MAP_PRIVATE | MAP_POPULATE,
+                           m_file.get(), off_t(mappingStart));
+    if (mapping == MAP_FAILED)
+        failWithSystemError("the file cannot be read");
+    m_mapping = std::unique_ptr<void, Unmap>(mapping, Unmap{mappingLength});
+    m_directory = std::string_view(
+        static_cast<const char*>(mapping) + (directoryOffset - mappingStart), directorySize);
+}
+
+void ZipArchive::forEachEntry(const std::function<void(const Entry&)>& visit) const
+{
+    const char* directory = m_directory.data();
+    const std::uint64_t directorySize = m_directory.size();
+    std::uint64_t at = 0;
+    for (std::uint64_t i = 0; i < m_entryCount; ++i) {
+        if (directorySize - at < directoryHeaderSize || le32(directory + at) != directorySignature)
+            fail(directoryDamaged);
+        const char* header = directory + at;
+        Entry entry;
+        entry.flags = le16(header + 8);
+        entry.method = le16(header + 10);
+        entry.crc = le32(header + 16);
+        entry.compressedSize = le32(header + 20);
+        entry.uncompressedSize = le32(header + 24);
+        const std::uint64_t nameLength = le16(header + 28);
+        const std::uint64_t extraLength = le16(header + 30);
+        const std::uint64_t commentLength = le16(header + 32);
+        entry.localHeaderOffset = le32(header + 42);
+        const std::uint64_t recordSize =
+            directoryHeaderSize + nameLength + extraLength + commentLength;
+        if (recordSize > directorySize - at)
+            fail(directoryDamaged);
+        entry.storedName = std::string_view(header + directoryHeaderSize, nameLength);
+
+        // ZIP64 keeps the values that do not fit in 32 bits in an extra field.
+        const char* extra = header + directoryHeaderSize + nameLength;
+        const char* extraEnd = extra + extraLength;
+        while (extraEnd - extra >= 4) {
+            const std::uint16_t id = le16(extra);
+            const std::uint16_t length = le16(extra + 2);
+            const char* field = extra + 4;
+            if (length > extraEnd - field)
+                fail(directoryDamaged);
+            if (id == zip64ExtraField) {
+                const char* fieldEnd = field + length;
+                for (std::uint64_t* value :
+                     {&entry.uncompressedSize, &entry.compressedSize, &entry.localHeaderOffset}) {
+                    if (*value != 0xFFFFFFFF)
+                        continue;
+                    if (fieldEnd - field < 8)
+                        fail(directoryDamaged);
+                    *value = le64(field);
+                    field += 8;
+                }
+            }
+            extra += 4 + length;
+        }
+        visit(entry);
+        at += recordSize;
+    }
+}
+
+std::string ZipArchive::name(const Entry& entry)
+{
+    std::string bytes(entry.storedName);
+    std::transform(bytes.begin(), bytes.end(), bytes.begin(), comparedNameByte);
+    return bytes;
+}
+
+bool ZipArchive::nameEquals(const Entry& entry, std::string_view name)
+{
+    const std::string_view stored = entry.storedName;
+    return stored.size() == name.size() &&
+           std::equal(stored.begin(), stored.end(), name.begin(),
+                      [](char s, char n) { return comparedNameByte(s) == n; });
+}
+
+std::string ZipArchive::read(const Entry& entry) const
+{
+    if (entry.flags & encryptedFlag)
+        fail(entry, "it is encrypted, which the launcher cannot read");
+    if (entry.method != storedMethod && entry.method != deflateMethod)
+        fail(entry, "it is compressed with method " + std::to_string(entry.method) +
+                        ", which the launcher cannot read");
+    if (entry.uncompressedSize > maximumMemberSize)
+        fail(entry, tooLarge(entry.uncompressedSize));
+
+    const std::uint64_t size = m_size;
+    const std::uint64_t local = entry.localHeaderOffset;
+    if (local > size || size - local < localHeaderSize)
+        fail(entry, headerDamaged);
+    const std::string header = readAt(local, localHeaderSize);
+    if (le32(header.data()) != localHeaderSignature)
+        fail(entry, headerDamaged);
+    const std::uint64_t start =
+        local + localHeaderSize + le16(header.data() + 26) + le16(header.data() + 28);
+    if (start > size || entry.compressedSize > size - start)
+        fail(entry, "it reaches beyond the end of the file");
+    if (entry.compressedSize > maximumMemberSize)
+        fail(entry, tooLarge(entry.compressedSize));
+    std::string packed = readAt(start, entry.compressedSize);
+
+    if (entry.method == storedMethod) {
+        if (entry.compressedSize != entry.uncompressedSize)
+            fail(entry, "its stored size is damaged");
+        return checked(entry, std::move(packed));
+    }
+    // The buffer grows with the data actually produced, so that a size the
+    // directory overstates costs no memory; one byte more than declared
+    // shows a member that inflates beyond its size.
+    z_stream stream{};
+    if (inflateInit2(&stream, -MAX_WBITS) != Z_OK)
+        fail(entry, "it cannot be decompressed");
+    stream.next_in = reinterpret_cast<Bytef*>(packed.data());
+    stream.avail_in = uInt(packed.size());
+    std::string content;
+    std::uint64_t produced = 0;
+    int status = Z_OK;
+    while (status == Z_OK) {
+        if (produced == content.size()) {
+            if (content.size() > entry.uncompressedSize)
+                break;
+            content.resize(std::min<std::uint64_t>(
+                entry.uncompressedSize + 1,
+                std::max<std::uint64_t>(2 * content.size(), initialInflateBuffer)));
+        }
+        stream.next_out = reinterpret_cast<Bytef*>(content.data() + produced);
+        stream.avail_out = uInt(content.size() - produced);
+        status = inflate(&stream, Z_NO_FLUSH);
+        produced = stream.total_out;
+    }
+    inflateEnd(&stream);
+    if (status != Z_STREAM_END || produced != entry.uncompressedSize)
+        fail(entry, "its compressed data is damaged");
+    content.resize(produced);
+    return checked(entry, std::move(content));
+}
+
+std::string ZipArchive::checked(const Entry& entry, std::string content) const
+{
+    if (crc32(0, reinterpret_cast<const Bytef*>(content.data()), uInt(content.size())) != entry.crc)
+        fail(entry, "its content is damaged (CRC mismatch)");
+    return content;
+}

@@ -1,0 +1,95 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+// A ZIP archive opened for reading members into memory. Opening reads the
+// file's tail and finds the central directory; the directory is walked, never
+// copied into a table, so that a look-up in an archive of many thousand
+// entries costs one pass over its bytes. Every offset and size is checked
+// against the file's real size before use. Stored and deflate members are
+// read, ZIP64 and data descriptors understood, CRC-32 verified. Every failure
+// is a LauncherError naming the archive (and member).
+//
+// Standard C++, POSIX and zlib only: a program that only reads archives
+// starts without loading the toolkit.
+class ZipArchive {
+public:
+    // Members that would take more memory than this are refused, not read.
+    static constexpr std::uint64_t maximumMemberSize = 256u << 20;
+
+    struct Entry {
+        std::string_view storedName; // as stored; "\" is read as "/" when compared
+        std::uint16_t flags = 0;
+        std::uint16_t method = 0;
+        std::uint32_t crc = 0;
+        std::uint64_t compressedSize = 0;
+        std::uint64_t uncompressedSize = 0;
+        std::uint64_t localHeaderOffset = 0;
+    };
+
+    // `fileName` in the file system's encoding; messages show it as it is.
+    explicit ZipArchive(std::string fileName);
+
+    std::uint64_t entryCount() const { return m_entryCount; }
+
+    // Visits every entry in directory order. Throws when the directory is
+    // damaged; the entries visited before stay valid while the archive lives.
+    void forEachEntry(const std::function<void(const Entry&)>& visit) const;
+
+    // A byte of a stored name as names compare: "\" read as "/".
+    static constexpr char comparedNameByte(char c) { return c == '\\' ? '/' : c; }
+    // The same with the letters A to Z lowered, where letter case is ignored.
+    static constexpr char foldedNameByte(char c)
+    {
+        c = comparedNameByte(c);
+        return c >= 'A' && c <= 'Z' ? char(c + ('a' - 'A')) : c;
+    }
+
+    // The stored name with every "\" read as "/".
+    static std::string name(const Entry& entry);
+    // Whether the stored name equals `name` byte for byte ("\" read as "/").
+    static bool nameEquals(const Entry& entry, std::string_view name);
+
+    std::string read(const Entry& entry) const;
+
+private:
+    // Closes the file when the archive is gone or could not be opened.
+    class FileDescriptor {
+    public:
+        explicit FileDescriptor(int descriptor)
+            : m_descriptor(descriptor)
+        {}
+        ~FileDescriptor();
+        FileDescriptor(const FileDescriptor&) = delete;
+        FileDescriptor& operator=(const FileDescriptor&) = delete;
+        int get() const { return m_descriptor; }
+
+    private:
+        int m_descriptor;
+    };
+    struct Unmap {
+        std::size_t length;
+        void operator()(void* address) const;
+    };
+
+    [[noreturn]] void fail(std::string_view problem) const;
+    [[noreturn]] void fail(const Entry& entry, std::string_view problem) const;
+    [[noreturn]] void failWithSystemError(std::string_view problem) const;
+    // Exactly `length` bytes from `offset`, which the caller has checked.
+    std::string readAt(std::uint64_t offset, std::uint64_t length) const;
+    // The content, once its CRC-32 matches the directory's.
+    std::string checked(const Entry& entry, std::string content) const;
+    void findCentralDirectory();
+
+    std::string m_fileName;
+    FileDescriptor m_file;
+    std::uint64_t m_size = 0;
+    std::string m_tail;           // the file's last bytes, where small archives keep everything
+    std::string_view m_directory; // within m_tail or mapped from the file
+    std::unique_ptr<void, Unmap> m_mapping; // the part of the file holding a large directory
+    std::uint64_t m_entryCount = 0;
+};

@@ -1,0 +1,378 @@
+#include "gui/addons/addon_preview.h"
+#include "gui/addons/addon_tile.h"
+#include "gui/addons/addon_tiles_panel.h"
+#include "gui/image_control.h"
+#include "launcher_window_fixture.h"
+#include "support/qt_printing.h"
+#include "support/zip_fixture.h"
+
+#include <QBuffer>
+#include <QCheckBox>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+
+namespace {
+
+QByteArray pictureBytes(QSize size, const char* format, QColor colour = Qt::darkCyan)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(colour);
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format);
+    return buffer.data();
+}
+
+// Tiles of a game folder's addons, built by "Scan for addons" as a player would.
+class AddonTilesTest : public LauncherWindowTest {
+protected:
+    void writeAddons()
+    {
+        writeZip("a-full.vor",
+                 {{"addoninfo.txt", "title=Salt & Iron\ncredits=Anna & Bo\n"
+                                    "creditsfull=Maps: Anna\\nMusic: Bo\ndescription=Long ways.\n"
+                                    "requirements=Nothing\npreviewimages=2\n"},
+                  {"preview/icon.png", pictureBytes({400, 300}, "PNG")},
+                  {"preview/1.jpg", pictureBytes({300, 200}, "JPG")},
+                  {"preview/2.jpg", pictureBytes({600, 400}, "PNG")}});
+        writeZip("b-bare.vor", {{"gameinfo.txt", "load=b.pk3"}});
+        writeZip("c-only-jpg.vor", {{"addoninfo.txt", "title=Only JPEG\npreviewimages=2\n"},
+                                    {"preview/1.jpg", pictureBytes({200, 100}, "JPG")}});
+        writeZip("d-no-picture.vor", {{"addoninfo.txt", "title=No picture\npreviewimages=0\n"},
+                                      {"preview/1.jpg", pictureBytes({200, 100}, "JPG")}});
+        writeZip("e-png-as-jpg.vor", {{"addoninfo.txt", "title=PNG inside\npreviewimages=1\n"},
+                                      {"preview/1.jpg", pictureBytes({100, 100}, "PNG")}});
+        writeZip("f-broken-icon.vor", {{"addoninfo.txt", "title=Broken icon\n"},
+                                       {"preview/icon.png", "these bytes are no picture"}});
+    }
+
+    LauncherWindow& scan(LauncherWindow& form)
+    {
+        QTest::mouseClick(ui(form).btnAddonScan, Qt::LeftButton);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !form.addonTilesBuilding(); }));
+        QCoreApplication::processEvents();
+        return form;
+    }
+
+    static QList<AddonTile*> tiles(const LauncherWindow& form)
+    {
+        return ui(form).tilesPanel->tiles();
+    }
+
+    // Device pixels: the picture is 128 px at 96 dots per inch.
+    static int expectedPictureWidth(const QWidget& widget)
+    {
+        return int(128 * (widget.logicalDpiX() * widget.devicePixelRatioF() / 96.0));
+    }
+};
+
+TEST_F(AddonTilesTest, EveryAddonGetsATileWithItsTexts)
+{
+    writeAddons();
+    LauncherWindow& form = scan(showForm());
+    EXPECT_EQ(ui(form).btnAddonScan->text(), "Hide addons");
+    EXPECT_EQ(form.progressBar(), nullptr);
+    const QList<AddonTile*> all = tiles(form);
+    ASSERT_EQ(all.size(), 6);
+    for (int i = 0; i < all.size(); ++i) {
+        EXPECT_EQ(all[i]->index(), i);
+        EXPECT_EQ(all[i]->titleButton()->text(),
+                  QString(form.addonFiles()[i].info.title).replace('&', "&&"));
+    }
+
+    const AddonTile& full = *all[0];
+    EXPECT_EQ(full.titleButton()->text(), "Salt && Iron") << "shown with a plain ampersand";
+    EXPECT_EQ(full.creditsLabel()->text(), " by Anna & Bo (...)");
+    EXPECT_TRUE(full.creditsLabel()->font().bold());
+    EXPECT_TRUE(full.creditsLabel()->toolTip().contains("Maps: Anna\nMusic: Bo"))
+        << full.creditsLabel()->toolTip().toStdString();
+    EXPECT_EQ(full.creditsLabel()->cursor().shape(), Qt::PointingHandCursor);
+    EXPECT_EQ(full.descriptionLabel()->text(), "Description:\nLong ways.");
+    EXPECT_EQ(full.requirementsLabel()->text(), "Requirements:\nNothing");
+    ASSERT_NE(full.picture(), nullptr);
+    EXPECT_EQ(full.picture()->toolTip(), "double click");
+    EXPECT_EQ(full.picture()->cursor().shape(), Qt::PointingHandCursor);
+
+    const AddonTile& bare = *all[1];
+    EXPECT_EQ(bare.titleButton()->text(), "b-bare.vor");
+    EXPECT_EQ(bare.creditsLabel(), nullptr);
+    EXPECT_EQ(bare.descriptionLabel(), nullptr);
+    EXPECT_EQ(bare.picture(), nullptr);
+
+    const AddonTile& onlyJpeg = *all[2];
+    EXPECT_EQ(onlyJpeg.creditsLabel()->text(), " by missing credits ");
+    EXPECT_TRUE(onlyJpeg.creditsLabel()->toolTip().isEmpty());
+    EXPECT_NE(onlyJpeg.creditsLabel()->cursor().shape(), Qt::PointingHandCursor);
+    ASSERT_NE(onlyJpeg.picture(), nullptr);
+    EXPECT_EQ(onlyJpeg.picture()->height(), onlyJpeg.picture()->width() / 2) << "200 x 100";
+
+    EXPECT_EQ(all[3]->picture(), nullptr) << "no icon and no preview images";
+    ASSERT_NE(all[4]->picture(), nullptr) << "PNG bytes in a .jpg member";
+    EXPECT_EQ(all[4]->picture()->height(), all[4]->picture()->width()) << "100 x 100";
+    EXPECT_EQ(all[5]->picture(), nullptr) << "an icon that cannot be decoded";
+}
+
+TEST_F(AddonTilesTest, TilesAreStackedWithTheirParts)
+{
+    writeAddons();
+    LauncherWindow& form = scan(showForm());
+    const QList<AddonTile*> all = tiles(form);
+    ASSERT_EQ(all.size(), 6);
+    if (qEnvironmentVariable("QT_FONT_DPI") == "144") {
+        EXPECT_EQ(expectedPictureWidth(form), 192);
+    }
+    const int panelWidth = ui(form).tilesPanel->width();
+    for (int i = 0; i < all.size(); ++i) {
+        const QRect tile = all[i]->geometry();
+        EXPECT_EQ(tile.x(), 10);
+        EXPECT_EQ(tile.width(), panelWidth - 20);
+        EXPECT_EQ(tile.y(), i == 0 ? 15 : all[i - 1]->geometry().bottom() + 1 + 15);
+    }
+    EXPECT_EQ(ui(form).tilesPanel->height(), all.back()->geometry().bottom() + 1 + 15);
+
+    for (const AddonTile* tile : all) {
+        const QRect inner = tile->contentsRect();
+        const QRect title = tile->titleButton()->geometry();
+        EXPECT_EQ(title.topLeft(), inner.topLeft() + QPoint(10, 15));
+        EXPECT_EQ(title.right(), inner.right() - 10);
+        if (!tile->descriptionLabel()) {
+            EXPECT_EQ(tile->height(), title.bottom() + 1 + 15 + tile->frameWidth());
+            continue;
+        }
+        const QRect holder = tile->creditsHolder()->geometry();
+        EXPECT_EQ(holder.right(), title.right() - 5);
+        EXPECT_LE(std::abs(holder.center().y() - title.center().y()), 1);
+        const QRect description = tile->descriptionLabel()->geometry();
+        const QRect requirements = tile->requirementsLabel()->geometry();
+        EXPECT_EQ(description.topLeft(), QPoint(title.left(), title.bottom() + 1 + 15));
+        EXPECT_EQ(requirements.top(), description.bottom() + 1 + 10);
+        EXPECT_EQ(requirements.left(), description.left());
+        EXPECT_EQ(requirements.width(), description.width());
+        if (const ImageControl* picture = tile->picture()) {
+            const QRect area = picture->geometry();
+            EXPECT_EQ(area.topRight(), QPoint(title.right(), title.bottom() + 1 + 15));
+            EXPECT_EQ(int(area.width() * tile->devicePixelRatioF()), expectedPictureWidth(*tile));
+            EXPECT_EQ(description.right(), area.left() - 1 - 10);
+        } else {
+            EXPECT_EQ(description.right(), inner.right() - 10);
+        }
+    }
+    EXPECT_EQ(all[0]->picture()->height(), all[0]->picture()->width() * 3 / 4) << "400 x 300 icon";
+}
+
+TEST_F(AddonTilesTest, ClickingADescriptionSelectsItsAddon)
+{
+    writeAddons();
+    LauncherWindow& form = scan(showForm());
+    const QList<AddonTile*> all = tiles(form);
+    QTest::mouseClick(all[2]->descriptionLabel(), Qt::LeftButton);
+    EXPECT_EQ(form.addonFileName(), "c-only-jpg.vor");
+    EXPECT_EQ(form.addonTitle(), "Only JPEG");
+    EXPECT_EQ(ui(form).lblActiveAddon->text(), "\"Only JPEG\"");
+    EXPECT_TRUE(ui(form).chkbLaunchWithAddon->isChecked());
+    EXPECT_FALSE(ui(form).chkbLaunchWithAddon->isHidden());
+    for (const AddonTile* tile : all)
+        EXPECT_EQ(tile->isHighlighted(), tile == all[2]);
+
+    QTest::mouseClick(all[1]->titleButton(), Qt::LeftButton);
+    EXPECT_EQ(form.addonFileName(), "b-bare.vor");
+    EXPECT_TRUE(all[1]->isHighlighted());
+    EXPECT_FALSE(all[2]->isHighlighted());
+
+    // A tile whose index no longer names a record does nothing.
+    QFile::remove("f-broken-icon.vor");
+    QFile::remove("e-png-as-jpg.vor");
+    AddonCatalogue& catalogue = const_cast<AddonCatalogue&>(form.addonFiles());
+    scanAddonFiles(catalogue, "en");
+    QTest::mouseClick(all[5]->titleButton(), Qt::LeftButton);
+    EXPECT_EQ(form.addonFileName(), "b-bare.vor");
+}
+
+TEST_F(AddonTilesTest, ClicksDuringABuildAreIgnoredAndExitStopsIt)
+{
+    writeAddons();
+    LauncherWindow& form = showForm();
+    int ticks = 0;
+    QTimer watcher;
+    QRect bar, box;
+    QObject::connect(&watcher, &QTimer::timeout, [&] {
+        if (!form.addonTilesBuilding())
+            return;
+        ++ticks;
+        bar = form.progressBar()->geometry();
+        box = ui(form).tilesScrollArea->geometry();
+        if (!tiles(form).isEmpty())
+            form.addonTileClick(0);
+        if (tiles(form).size() == 2)
+            QTest::mouseClick(ui(form).btnExit, Qt::LeftButton);
+    });
+    watcher.start(0);
+    scan(form);
+    EXPECT_GT(ticks, 1);
+    EXPECT_EQ(bar.left(), box.left());
+    EXPECT_EQ(bar.right(), box.right());
+    EXPECT_EQ(bar.bottom(), box.bottom());
+    EXPECT_TRUE(form.addonFileName().isEmpty()) << "a click during the build selected";
+    EXPECT_TRUE(form.exitRequested());
+    EXPECT_EQ(tiles(form).size(), 2) << "the build goes on after Exit";
+    EXPECT_EQ(form.progressBar(), nullptr);
+}
+
+TEST_F(AddonTilesTest, ShowingAgainRebuildsWithoutHighlight)
+{
+    writeAddons();
+    LauncherWindow& form = scan(showForm());
+    QTest::mouseClick(tiles(form)[0]->titleButton(), Qt::LeftButton);
+    const QPointer<AddonTile> before = tiles(form)[0];
+
+    QTest::mouseClick(ui(form).btnAddonScan, Qt::LeftButton);
+    EXPECT_TRUE(ui(form).tilesScrollArea->isHidden());
+    EXPECT_EQ(ui(form).btnAddonScan->text(), "Scan for addons");
+    EXPECT_FALSE(before.isNull()) << "hiding keeps the tiles";
+
+    scan(form);
+    EXPECT_TRUE(before.isNull()) << "showing builds new tiles";
+    ASSERT_EQ(tiles(form).size(), 6);
+    for (const AddonTile* tile : tiles(form))
+        EXPECT_FALSE(tile->isHighlighted());
+    EXPECT_EQ(ui(form).lblActiveAddon->text(), "\"Salt & Iron\"");
+    EXPECT_EQ(form.addonFileName(), "a-full.vor");
+}
+
+TEST_F(AddonTilesTest, FocusKeepsTheTileInView)
+{
+    for (int i = 0; i < 20; ++i)
+        writeZip(QString("addon%1.vor").arg(i, 2, 10, QChar('0')), {{"readme.txt", "x"}});
+    LauncherWindow& form = scan(showForm());
+    const QList<AddonTile*> all = tiles(form);
+    ASSERT_EQ(all.size(), 20);
+    QScrollBar* bar = ui(form).tilesScrollArea->verticalScrollBar();
+    const int quarterLine = 3 * ui(form).tilesScrollArea->height() / 4;
+
+    const auto focus = [&](int index) {
+        all[index]->titleButton()->setFocus(Qt::TabFocusReason);
+        return all[index]->y() - 15;
+    };
+    bar->setValue(0);
+    int inUpperPart = 0;
+    while (all[inUpperPart + 1]->y() - 15 <= quarterLine)
+        ++inUpperPart;
+    focus(inUpperPart);
+    EXPECT_EQ(bar->value(), 0) << "a tile in the upper three quarters leaves the view";
+
+    const int below = focus(inUpperPart + 1);
+    EXPECT_EQ(bar->value(), below) << "a tile further down scrolls to the gap above it";
+
+    const int above = focus(1);
+    EXPECT_EQ(bar->value(), above) << "a tile above the view scrolls back up";
+
+    focus(19);
+    EXPECT_EQ(bar->value(), bar->maximum()) << "the last tiles stop at the end";
+}
+
+// The preview's size for a first picture: its own size and the frame, within
+// six tenths of the whole desktop.
+QSize previewSize(QSize picture)
+{
+    const QRect desktop = QGuiApplication::primaryScreen()->virtualGeometry();
+    return (picture + QSize(20, 20))
+        .boundedTo(QSize(desktop.width() * 6 / 10, desktop.height() * 6 / 10));
+}
+
+// Runs `inspect` on the preview window once it shows, then closes it.
+void onPreview(const std::function<void(AddonPreview&)>& inspect, bool* shown)
+{
+    QTimer::singleShot(0, [=] {
+        auto* preview = qobject_cast<AddonPreview*>(QApplication::activeModalWidget());
+        *shown = preview != nullptr;
+        if (!preview)
+            return;
+        inspect(*preview);
+        if (preview->isVisible())
+            preview->reject();
+    });
+}
+
+TEST_F(AddonTilesTest, PreviewStepsThroughTheImagesThatExist)
+{
+    writeZip("gaps.vor", {{"addoninfo.txt", "title=Gaps\npreviewimages=3"},
+                          {"preview/1.jpg", pictureBytes({300, 200}, "JPG")},
+                          {"preview/3.jpg", pictureBytes({600, 400}, "PNG")}});
+    LauncherWindow& form = scan(showForm());
+    bool shown = false;
+    onPreview(
+        [](AddonPreview& preview) {
+            EXPECT_EQ(preview.windowTitle(), "Addon preview (use arrow keys to see other images)");
+            const QSize size = previewSize({300, 200});
+            EXPECT_EQ(preview.size(), size);
+            EXPECT_EQ(preview.previewImage()->geometry(),
+                      QRect(QPoint(10, 10), size - QSize(20, 20)));
+            const struct {
+                Qt::Key key;
+                int index;
+                QSize picture;
+            } steps[] = {{Qt::Key_Right, 1, {600, 400}},
+                         {Qt::Key_Down, 1, {600, 400}},
+                         {Qt::Key_Left, 0, {300, 200}},
+                         {Qt::Key_Up, 0, {300, 200}},
+                         {Qt::Key_Down, 1, {600, 400}}};
+            for (const auto& step : steps) {
+                QTest::keyRelease(&preview, step.key);
+                EXPECT_EQ(preview.previewIndex(), step.index);
+                EXPECT_EQ(preview.previewImage()->picture().size(), step.picture);
+                EXPECT_EQ(preview.size(), size);
+            }
+            QKeyEvent held(QEvent::KeyRelease, Qt::Key_Left, Qt::NoModifier, QString(), true);
+            QApplication::sendEvent(&preview, &held);
+            EXPECT_EQ(preview.previewIndex(), 1) << "an auto-repeated release changes nothing";
+            QTest::keyRelease(&preview, Qt::Key_Escape);
+            EXPECT_FALSE(preview.isVisible());
+        },
+        &shown);
+    form.showAddonPreview(0);
+    EXPECT_TRUE(shown);
+
+    onPreview([](AddonPreview& preview) { EXPECT_EQ(preview.previewIndex(), 0); }, &shown);
+    form.showAddonPreview(0);
+    EXPECT_TRUE(shown) << "a second opening starts again at the first image";
+}
+
+TEST_F(AddonTilesTest, PreviewOfOneImageIsLimitedToTheDesktopAndClosesOnClick)
+{
+    writeZip("wide.vor", {{"addoninfo.txt", "title=Wide\npreviewimages=2147483647"},
+                          {"preview/1.jpg", pictureBytes({1600, 400}, "JPG")}});
+    LauncherWindow& form = scan(showForm());
+    bool shown = false;
+    onPreview(
+        [&](AddonPreview& preview) {
+            EXPECT_EQ(preview.windowTitle(), "Addon preview");
+            EXPECT_EQ(preview.size(), previewSize({1600, 400}));
+            EXPECT_LT(preview.width(), 1620) << "the desktop limits the width";
+            QTest::keyRelease(&preview, Qt::Key_Right);
+            EXPECT_EQ(preview.previewIndex(), 0);
+            QTest::mouseClick(preview.previewImage(), Qt::LeftButton);
+            EXPECT_FALSE(preview.isVisible());
+        },
+        &shown);
+    form.showAddonPreview(0);
+    EXPECT_TRUE(shown);
+}
+
+TEST_F(AddonTilesTest, PreviewWithoutReadableImagesShowsNoWindow)
+{
+    writeZip("none.vor", {{"addoninfo.txt", "title=None\npreviewimages=2"},
+                          {"preview/icon.png", pictureBytes({64, 64}, "PNG")},
+                          {"preview/2.jpg", "no picture here"}});
+    LauncherWindow& form = scan(showForm());
+    bool shown = true;
+    onPreview([](AddonPreview&) {}, &shown);
+    form.showAddonPreview(0);
+    QTest::qWait(20);
+    EXPECT_FALSE(shown);
+}
+
+} // namespace

@@ -1,0 +1,56 @@
+#include "controls.h"
+
+#include <stdexcept>
+#include <string>
+
+namespace {
+
+template <typename Control> Control* find(const QObject& parent, const char* name)
+{
+    auto* control = parent.findChild<Control*>(QString::fromLatin1(name));
+    if (!control)
+        throw std::logic_error(std::string("no control named ") + name);
+    return control;
+}
+
+} // namespace
+
+LauncherWindowControls ui(const LauncherWindow& window)
+{
+    return {find<ImageControl>(window, "Image1"),
+            find<ImageControl>(window, "Image2"),
+            find<QWidget>(window, "pnlSettingsControls"),
+            find<QLabel>(window, "lblDetailPreset"),
+            find<QComboBox>(window, "cbDetailPreset"),
+            find<QLabel>(window, "lblDisplacementTextures"),
+            find<QComboBox>(window, "cbDisplacementTextures"),
+            find<QLabel>(window, "lblLanguage"),
+            find<QComboBox>(window, "cbLanguage"),
+            find<QCheckBox>(window, "chkbDeveloperCommentary"),
+            find<QWidget>(window, "pnlActiveAddon"),
+            find<QLabel>(window, "lblActiveAddon"),
+            find<QCheckBox>(window, "chkbLaunchWithAddon"),
+            find<QPushButton>(window, "btnPlay"),
+            find<QPushButton>(window, "btnExit"),
+            find<QPushButton>(window, "btnAddonScan"),
+            find<QPushButton>(window, "btnAddonMultiselect"),
+            find<QScrollArea>(window, "ScrollBox1"),
+            find<AddonTilesPanel>(window, "pnlAddonsContainer"),
+            find<QTimer>(window, "Timer1"),
+            find<QTimer>(window, "fitToTextsTimer")};
+}
+
+LoadOrderDialogControls ui(const LoadOrderDialog& dialog)
+{
+    return {find<QLabel>(dialog, "Label1"),
+            find<QLabel>(dialog, "Label2"),
+            find<QListWidget>(dialog, "ListBox1"),
+            find<LoadOrderList>(dialog, "ListBox2"),
+            find<QWidget>(dialog, "Panel1"),
+            find<QToolButton>(dialog, "SpeedButton1"),
+            find<QToolButton>(dialog, "SpeedButton2"),
+            find<QToolButton>(dialog, "SpeedButton3"),
+            find<QToolButton>(dialog, "SpeedButton4"),
+            find<QPushButton>(dialog, "Button1"),
+            find<QPushButton>(dialog, "Button2")};
+}

@@ -1,0 +1,307 @@
+#include "gui/addons/load_order_dialog.h"
+#include "gui/addons/load_order_list.h"
+#include "launcher_window_fixture.h"
+#include "support/qt_printing.h"
+#include "support/zip_fixture.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QToolButton>
+
+#include <functional>
+
+namespace {
+
+QStringList rows(const QListWidget* list)
+{
+    QStringList texts;
+    for (int i = 0; i < list->count(); ++i)
+        texts.append(list->item(i)->text());
+    return texts;
+}
+
+AddonCatalogue catalogue(int count)
+{
+    AddonCatalogue records;
+    for (int i = 0; i < count; ++i) {
+        AddonRecord record;
+        record.fileName = QString("addon%1.vor").arg(i);
+        record.info.title = QString("Title %1").arg(QChar('A' + i));
+        records.append(record);
+    }
+    return records;
+}
+
+class LoadOrderDialogTest : public testing::Test {
+protected:
+    LoadOrderDialogTest()
+    {
+        m_dialog.setEditor(LoadOrderEditor(catalogue(4), "addon2.vor"));
+        m_dialog.show();
+    }
+
+    TranslatableTexts m_texts;
+    LoadOrderDialog m_dialog{m_texts, nullptr};
+};
+
+TEST_F(LoadOrderDialogTest, LayoutAndTexts)
+{
+    EXPECT_EQ(m_dialog.windowTitle(), "Vorthane: select multiple addons");
+    EXPECT_EQ(ui(m_dialog).availableLabel->text(), "Available addons:");
+    EXPECT_EQ(ui(m_dialog).loadOrderLabel->text(), "Load order:");
+    EXPECT_EQ(ui(m_dialog).applyButton->text(), "Apply");
+    EXPECT_EQ(ui(m_dialog).cancelButton->text(), "Cancel");
+    EXPECT_EQ(m_dialog.size(), QSize(500, 400));
+
+    const QRect available = ui(m_dialog).availableList->geometry();
+    const QRect panel = ui(m_dialog).arrowPanel->geometry();
+    const QRect order = ui(m_dialog).loadOrderList->geometry();
+    EXPECT_EQ(available.left(), 10);
+    EXPECT_EQ(available.top(), ui(m_dialog).availableLabel->geometry().bottom() + 1);
+    EXPECT_EQ(available.width(), 215);
+    EXPECT_EQ(available.bottom() + 1 + 10, ui(m_dialog).applyButton->y());
+    EXPECT_EQ(panel, QRect(225, available.top(), 50, available.height()));
+    EXPECT_EQ(order, QRect(275, available.top(), 215, available.height()));
+    EXPECT_EQ(ui(m_dialog).availableLabel->y(), 10);
+    EXPECT_LE(
+        std::abs(ui(m_dialog).availableLabel->geometry().center().x() - available.center().x()), 1);
+    EXPECT_LE(std::abs(ui(m_dialog).loadOrderLabel->geometry().center().x() - order.center().x()),
+              1);
+    EXPECT_EQ(ui(m_dialog).applyButton->geometry(), QRect(150, 355, 75, 25));
+    EXPECT_EQ(ui(m_dialog).cancelButton->geometry(), QRect(275, 355, 75, 25));
+    const QToolButton* arrows[] = {ui(m_dialog).addButton, ui(m_dialog).removeButton,
+                                   ui(m_dialog).moveUpButton, ui(m_dialog).moveDownButton};
+    const int tops[] = {30, 75, 170, 215};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(arrows[i]->geometry(), QRect(7, tops[i], 35, 35));
+        EXPECT_FALSE(arrows[i]->icon().isNull());
+    }
+
+    // Resizing grows the lists.
+    m_dialog.resize(700, 500);
+    EXPECT_EQ(ui(m_dialog).availableList->width(), 315);
+    EXPECT_EQ(ui(m_dialog).loadOrderList->geometry().right(), 700 - 10 - 1);
+    EXPECT_EQ(ui(m_dialog).availableList->geometry().bottom() + 1 + 10, 500 - 20 - 25);
+}
+
+TEST_F(LoadOrderDialogTest, ArrowButtonsAndDoubleClicksFollowTheRules)
+{
+    EXPECT_EQ(rows(ui(m_dialog).availableList), (QStringList{"Title A", "Title B", "Title D"}));
+    EXPECT_EQ(rows(ui(m_dialog).loadOrderList), (QStringList{"Title C", " "}));
+
+    QTest::mouseClick(ui(m_dialog).addButton, Qt::LeftButton);
+    EXPECT_EQ(rows(ui(m_dialog).loadOrderList), (QStringList{"Title C", " "}))
+        << "nothing selected";
+
+    ui(m_dialog).availableList->setCurrentRow(2);
+    ui(m_dialog).loadOrderList->setCurrentRow(0);
+    QTest::mouseClick(ui(m_dialog).addButton, Qt::LeftButton);
+    EXPECT_EQ(rows(ui(m_dialog).loadOrderList), (QStringList{"Title D", "Title C", " "}));
+    EXPECT_EQ(ui(m_dialog).availableList->currentRow(), 1) << "the new last available entry";
+
+    const QRect first =
+        ui(m_dialog).availableList->visualItemRect(ui(m_dialog).availableList->item(0));
+    QTest::mouseClick(ui(m_dialog).availableList->viewport(), Qt::LeftButton, {}, first.center());
+    QTest::mouseDClick(ui(m_dialog).availableList->viewport(), Qt::LeftButton, {}, first.center());
+    EXPECT_EQ(rows(ui(m_dialog).availableList), QStringList{"Title B"});
+    EXPECT_EQ(rows(ui(m_dialog).loadOrderList), (QStringList{"Title A", "Title D", "Title C", " "}))
+        << "inserted before the selected entry";
+
+    ui(m_dialog).loadOrderList->setCurrentRow(2);
+    QTest::mouseClick(ui(m_dialog).moveDownButton, Qt::LeftButton);
+    ui(m_dialog).loadOrderList->setCurrentRow(3);
+    QTest::mouseClick(ui(m_dialog).moveUpButton, Qt::LeftButton);
+    QTest::mouseClick(ui(m_dialog).moveDownButton, Qt::LeftButton);
+    EXPECT_EQ(rows(ui(m_dialog).loadOrderList), (QStringList{"Title A", "Title D", "Title C", " "}))
+        << "the end-of-list entry neither moves nor lets others pass it";
+
+    ui(m_dialog).loadOrderList->setCurrentRow(0);
+    QTest::mouseClick(ui(m_dialog).moveDownButton, Qt::LeftButton);
+    EXPECT_EQ(ui(m_dialog).loadOrderList->currentRow(), 1);
+    QTest::mouseClick(ui(m_dialog).removeButton, Qt::LeftButton);
+    EXPECT_EQ(rows(ui(m_dialog).availableList), (QStringList{"Title A", "Title B"}))
+        << "sorted place";
+    EXPECT_EQ(rows(ui(m_dialog).loadOrderList), (QStringList{"Title D", "Title C", " "}));
+    EXPECT_EQ(ui(m_dialog).loadOrderList->currentRow(), 1);
+
+    const QRect end =
+        ui(m_dialog).loadOrderList->visualItemRect(ui(m_dialog).loadOrderList->item(2));
+    QTest::mouseClick(ui(m_dialog).loadOrderList->viewport(), Qt::LeftButton, {}, end.center());
+    QTest::mouseDClick(ui(m_dialog).loadOrderList->viewport(), Qt::LeftButton, {}, end.center());
+    EXPECT_EQ(rows(ui(m_dialog).loadOrderList), (QStringList{"Title D", "Title C", " "}));
+}
+
+TEST_F(LoadOrderDialogTest, KeyboardWorksWithoutTheMouse)
+{
+    m_dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&m_dialog));
+    ui(m_dialog).availableList->setFocus();
+    ui(m_dialog).availableList->setCurrentRow(0);
+    QTest::keyClick(ui(m_dialog).availableList, Qt::Key_Return);
+    QTest::keyClick(ui(m_dialog).availableList, Qt::Key_Insert);
+    EXPECT_EQ(rows(ui(m_dialog).loadOrderList),
+              (QStringList{"Title C", "Title A", "Title B", " "}));
+
+    ui(m_dialog).loadOrderList->setFocus();
+    ui(m_dialog).loadOrderList->setCurrentRow(2);
+    QTest::keyClick(ui(m_dialog).loadOrderList, Qt::Key_Up, Qt::ControlModifier);
+    QTest::keyClick(ui(m_dialog).loadOrderList, Qt::Key_Up, Qt::ControlModifier);
+    EXPECT_EQ(rows(ui(m_dialog).loadOrderList),
+              (QStringList{"Title B", "Title C", "Title A", " "}));
+    QTest::keyClick(ui(m_dialog).loadOrderList, Qt::Key_Down, Qt::ControlModifier);
+    EXPECT_EQ(ui(m_dialog).loadOrderList->currentRow(), 1);
+    ui(m_dialog).loadOrderList->setCurrentRow(2);
+    QTest::keyClick(ui(m_dialog).loadOrderList, Qt::Key_Down, Qt::ControlModifier);
+    EXPECT_EQ(rows(ui(m_dialog).loadOrderList),
+              (QStringList{"Title C", "Title B", "Title A", " "}));
+    QTest::keyClick(ui(m_dialog).loadOrderList, Qt::Key_Delete);
+    EXPECT_EQ(rows(ui(m_dialog).loadOrderList), (QStringList{"Title C", "Title B", " "}));
+    EXPECT_EQ(rows(ui(m_dialog).availableList), (QStringList{"Title A", "Title D"}));
+    QTest::keyClick(ui(m_dialog).loadOrderList, Qt::Key_Delete);
+    EXPECT_EQ(rows(ui(m_dialog).loadOrderList), (QStringList{"Title C", "Title B", " "}))
+        << "Delete on the end-of-list entry";
+}
+
+TEST_F(LoadOrderDialogTest, DraggingReordersTheLoadOrderOnly)
+{
+    m_dialog.setEditor(LoadOrderEditor(catalogue(4), "addon0.vor:addon1.vor:addon2.vor"));
+    LoadOrderList* list = ui(m_dialog).loadOrderList;
+    // Where a drag ends; the drag itself is the window system's.
+    const auto drop = [&](int from, int onto) {
+        list->setCurrentRow(from);
+        list->dropCurrentAt(list->visualItemRect(list->item(onto)).topLeft() + QPoint(2, 1));
+    };
+    drop(2, 0);
+    EXPECT_EQ(rows(list), (QStringList{"Title C", "Title A", "Title B", " "}));
+    drop(0, 3);
+    EXPECT_EQ(rows(list), (QStringList{"Title A", "Title B", "Title C", " "}))
+        << "dropped onto the end-of-list entry, it stays before it";
+    drop(3, 0);
+    EXPECT_EQ(rows(list), (QStringList{"Title A", "Title B", "Title C", " "}))
+        << "the end-of-list entry is not dragged";
+    EXPECT_FALSE(list->item(3)->flags() & Qt::ItemIsDragEnabled);
+    list->setCurrentRow(0);
+    list->dropCurrentAt(QPoint(5, list->viewport()->height() - 2));
+    EXPECT_EQ(rows(list), (QStringList{"Title B", "Title C", "Title A", " "})) << "below all";
+}
+
+// The launcher's "Select multiple addons" in a folder of five addons.
+class MultiselectTest : public LauncherWindowTest {
+protected:
+    void SetUp() override
+    {
+        LauncherWindowTest::SetUp();
+        for (char c : QByteArray("edcba"))
+            writeZip(QString("%1.vor").arg(c),
+                     {{"addoninfo.txt", "title=Addon " + QByteArray(1, char(c - 32))}});
+    }
+
+    // Opens the dialog, runs `use` on it while it shows, then lets it close.
+    bool runDialog(LauncherWindow& form, const std::function<void(LoadOrderDialog&)>& use)
+    {
+        bool shown = false;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            if (auto* dialog = qobject_cast<LoadOrderDialog*>(QApplication::activeModalWidget())) {
+                poll.stop();
+                shown = true;
+                use(*dialog);
+            }
+        });
+        poll.start(10);
+        QTest::mouseClick(ui(form).btnAddonMultiselect, Qt::LeftButton);
+        return shown;
+    }
+
+    // Adds the first available entry `count` times, then applies.
+    static std::function<void(LoadOrderDialog&)> addFirst(int count)
+    {
+        return [count](LoadOrderDialog& dialog) {
+            for (int i = 0; i < count; ++i) {
+                ui(dialog).availableList->setCurrentRow(0);
+                dialog.addSelected();
+            }
+            QTest::mouseClick(ui(dialog).applyButton, Qt::LeftButton);
+        };
+    }
+};
+
+TEST_F(MultiselectTest, ApplyingSetsTheSelectionAndItsTitle)
+{
+    const struct {
+        int count;
+        QString fileName, title;
+    } cases[] = {
+        {1, "a.vor", "\"Addon A\""},
+        {3, "a.vor:b.vor:c.vor", "\"Addon A\", \"Addon B\", \"Addon C\""},
+        {5, "a.vor:b.vor:c.vor:d.vor:e.vor", "\"Addon A\", \"Addon B\", \"Addon C\", and 2 more"},
+    };
+    for (const auto& c : cases) {
+        LauncherWindow& form = createForm();
+        ASSERT_TRUE(runDialog(form, addFirst(c.count)));
+        EXPECT_EQ(form.addonFileName(), c.fileName);
+        EXPECT_EQ(form.addonTitle(), c.title);
+        EXPECT_EQ(ui(form).lblActiveAddon->text(), c.title);
+        EXPECT_TRUE(ui(form).chkbLaunchWithAddon->isChecked());
+        EXPECT_FALSE(ui(form).chkbLaunchWithAddon->isHidden());
+    }
+}
+
+TEST_F(MultiselectTest, OpensWithTheCurrentSelectionAndAppliesNone)
+{
+    writeFile("vor-launcher.ini",
+              "[Launcher]\nLaunchWithAddon=1\naddonTitle=x\naddonFileName=c.vor:gone.vor:a.vor\n");
+    LauncherWindow& form = createForm();
+    ASSERT_TRUE(runDialog(form, [](LoadOrderDialog& dialog) {
+        EXPECT_EQ(rows(ui(dialog).availableList), (QStringList{"Addon B", "Addon D", "Addon E"}));
+        EXPECT_EQ(rows(ui(dialog).loadOrderList), (QStringList{"Addon C", "Addon A", " "}));
+        ui(dialog).loadOrderList->setCurrentRow(0);
+        dialog.removeSelected();
+        dialog.removeSelected();
+        QTest::mouseClick(ui(dialog).applyButton, Qt::LeftButton);
+    }));
+    EXPECT_EQ(form.addonFileName(), "");
+    EXPECT_EQ(form.addonTitle(), "x") << "the title is left as it was";
+    EXPECT_FALSE(ui(form).chkbLaunchWithAddon->isChecked());
+    EXPECT_TRUE(ui(form).chkbLaunchWithAddon->isHidden());
+    EXPECT_EQ(ui(form).lblActiveAddon->text(), "No addon selected.");
+}
+
+TEST_F(MultiselectTest, CancelChangesNothing)
+{
+    writeFile("vor-launcher.ini",
+              "[Launcher]\nLaunchWithAddon=0\naddonTitle=Kept\naddonFileName=gone.vor\n");
+    LauncherWindow& form = createForm();
+    ASSERT_TRUE(runDialog(form, [](LoadOrderDialog& dialog) {
+        ui(dialog).availableList->setCurrentRow(0);
+        dialog.addSelected();
+        QTest::mouseClick(ui(dialog).cancelButton, Qt::LeftButton);
+    }));
+    EXPECT_EQ(form.addonFileName(), "gone.vor");
+    EXPECT_EQ(ui(form).lblActiveAddon->text(), "\"Kept\"");
+    EXPECT_FALSE(ui(form).chkbLaunchWithAddon->isChecked());
+    EXPECT_EQ(form.addonFiles().size(), 5) << "the catalogue was scanned";
+}
+
+TEST_F(MultiselectTest, UnreadableArchiveIsReportedAndTheOthersOffered)
+{
+    LauncherWindow& form = createForm();
+    writeFile("broken.vor", "a truncated download");
+    QString reported;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr) << "the error comes before the dialog";
+        reported = box->text();
+        box->defaultButton()->click();
+    });
+    ASSERT_TRUE(runDialog(form, [](LoadOrderDialog& dialog) {
+        EXPECT_EQ(ui(dialog).availableList->count(), 5);
+        dialog.reject();
+    }));
+    EXPECT_TRUE(reported.contains("broken.vor: not a ZIP archive")) << reported.toStdString();
+}
+
+} // namespace
