@@ -9,6 +9,11 @@
 
 #include <algorithm>
 
+namespace {
+
+// The "*.vor" entries of the current folder (any letter case, hidden ones
+// too), ordered by name as the user's locale sorts, ignoring case. Names
+// holding ":" are left out: the selection joins names with ":".
 QStringList addonArchiveNames()
 {
     QDir folder = QDir::current();
@@ -22,8 +27,6 @@ QStringList addonArchiveNames()
     std::sort(names.begin(), names.end(), collator);
     return names;
 }
-
-namespace {
 
 // The record of one archive.
 AddonRecord readAddon(const QString& path, const QString& fileName, const QString& launcherLanguage)

@@ -19,11 +19,6 @@ struct AddonRecord {
 // record by its index.
 using AddonCatalogue = QList<AddonRecord>;
 
-// The "*.vor" entries of the current folder (any letter case, hidden ones
-// too), ordered by name as the user's locale sorts, ignoring case. Names
-// holding ":" are left out: the selection joins names with ":".
-QStringList addonArchiveNames();
-
 // Refills the catalogue from the current folder. An archive that cannot be
 // read is left out, so that one broken download hides no other addon; the
 // messages naming such archives are returned.

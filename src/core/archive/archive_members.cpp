@@ -14,6 +14,31 @@ bool isAscii(QByteArrayView bytes)
     return std::all_of(bytes.begin(), bytes.end(), [](char c) { return (c & 0x80) == 0; });
 }
 
+// Whether the entry's name equals `name` ignoring letter case, Unicode's
+// included ("\" in stored names read as "/").
+bool memberNameEqualsIgnoringCase(const ZipArchive::Entry& entry, QByteArrayView name)
+{
+    // Most names differ from the sought one within a few ASCII characters;
+    // only a difference at a non-ASCII character needs Unicode case folding.
+    const QByteArrayView stored(entry.storedName.data(), qsizetype(entry.storedName.size()));
+    const qsizetype common = std::min(stored.size(), name.size());
+    qsizetype at = 0;
+    for (; at < common; ++at) {
+        const char s = stored[at];
+        const char n = name[at];
+        if ((s | n) & 0x80)
+            break;
+        if (ZipArchive::foldedNameByte(s) != ZipArchive::foldedNameByte(n))
+            return false;
+    }
+    if (at == common && stored.size() == name.size())
+        return true;
+    if (isAscii(stored.sliced(at)) && isAscii(name.sliced(at)))
+        return false;
+    return QString::fromStdString(ZipArchive::name(entry))
+               .compare(QString::fromUtf8(name), Qt::CaseInsensitive) == 0;
+}
+
 // What one pass over the directory finds for a member name.
 struct MemberMatch {
     bool exact = false;                         // an entry has exactly this name
@@ -38,29 +63,6 @@ MemberMatch matchMember(const ZipArchive& archive, QByteArrayView memberName)
 ZipArchive openArchive(const QString& archiveName)
 {
     return ZipArchive(QFile::encodeName(archiveName).toStdString());
-}
-
-bool memberNameEqualsIgnoringCase(const ZipArchive::Entry& entry, QByteArrayView name)
-{
-    // Most names differ from the sought one within a few ASCII characters;
-    // only a difference at a non-ASCII character needs Unicode case folding.
-    const QByteArrayView stored(entry.storedName.data(), qsizetype(entry.storedName.size()));
-    const qsizetype common = std::min(stored.size(), name.size());
-    qsizetype at = 0;
-    for (; at < common; ++at) {
-        const char s = stored[at];
-        const char n = name[at];
-        if ((s | n) & 0x80)
-            break;
-        if (ZipArchive::foldedNameByte(s) != ZipArchive::foldedNameByte(n))
-            return false;
-    }
-    if (at == common && stored.size() == name.size())
-        return true;
-    if (isAscii(stored.sliced(at)) && isAscii(name.sliced(at)))
-        return false;
-    return QString::fromStdString(ZipArchive::name(entry))
-               .compare(QString::fromUtf8(name), Qt::CaseInsensitive) == 0;
 }
 
 std::optional<QByteArray> readMember(const QString& archiveName, const QString& memberName)

@@ -11,10 +11,6 @@
 // The archive of that name, opened for reading (see ZipArchive).
 ZipArchive openArchive(const QString& archiveName);
 
-// Whether the entry's name equals `name` ignoring letter case, Unicode's
-// included ("\" in stored names read as "/").
-bool memberNameEqualsIgnoringCase(const ZipArchive::Entry& entry, QByteArrayView name);
-
 // The whole member, read into memory; empty when no entry has exactly that
 // name. When several entries match it ignoring letter case, the last one is
 // read. Errors of the archive are LauncherErrors naming it.

@@ -4,6 +4,17 @@
 
 #include <array>
 
+namespace {
+
+// Appends each text as one parameter, in the order given.
+template <typename... Texts>
+void addEngineParameters(EngineParameters& parameters, const Texts&... texts)
+{
+    (parameters.append(EngineParameter{texts, std::nullopt}), ...);
+}
+
+} // namespace
+
 std::optional<QString> detailPresetFile(int detailPresetIndex)
 {
     static const std::array<const char*, 7> files{

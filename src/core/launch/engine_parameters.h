@@ -20,13 +20,6 @@ using EngineParameters = QList<EngineParameter>;
 // empty for "Use last settings" and any index outside the list.
 std::optional<QString> detailPresetFile(int detailPresetIndex);
 
-// Appends each text as one parameter, in the order given.
-template <typename... Texts>
-void addEngineParameters(EngineParameters& parameters, const Texts&... texts)
-{
-    (parameters.append(EngineParameter{texts, std::nullopt}), ...);
-}
-
 // The engine's parameters. With several addons, each archive's game definition
 // is read for its "load" list; an archive that cannot be read throws
 // LauncherError before anything is started.

@@ -22,15 +22,14 @@ public:
     int previewIndex() const { return m_previewIndex; }
     ImageControl* previewImage() const { return m_previewImage; }
 
-    // An arrow key steps to the previous or next image; any other key closes.
-    void stepOrClose(int key);
-
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    // An arrow key steps to the previous or next image; any other key closes.
+    void stepOrClose(int key);
     void showPreview(int index);
 
     const QList<QByteArray> m_previewStreams;
