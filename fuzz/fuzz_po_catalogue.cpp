@@ -1,4 +1,5 @@
-// Arbitrary bytes as a translation catalogue, applied to the launcher's texts.
+// Arbitrary bytes as a translation catalogue, applied to the launcher's texts
+// as the launcher applies one: whatever entries survive.
 
 #include "core/i18n/po_catalogue.h"
 #include "core/i18n/translatable_texts.h"
@@ -6,9 +7,9 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    if (const auto catalogue = PoCatalogue::parse(fuzzBytes(data, size))) {
-        TranslatableTexts texts;
-        texts.applyCatalogue(*catalogue);
-    }
+    QList<PoCatalogue::DroppedEntry> dropped;
+    const PoCatalogue catalogue = PoCatalogue::parse(fuzzBytes(data, size), dropped);
+    TranslatableTexts texts;
+    texts.applyCatalogue(catalogue);
     return 0;
 }

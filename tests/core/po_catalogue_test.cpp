@@ -5,6 +5,12 @@
 
 #include <gtest/gtest.h>
 
+// In the namespace of the type, where gtest looks for it.
+static void PrintTo(const PoCatalogue::DroppedEntry& entry, std::ostream* out)
+{
+    *out << "{" << entry.line << ", " << entry.reason.toStdString() << "}";
+}
+
 namespace {
 
 const QByteArray header = "msgid \"\"\n"
@@ -76,33 +82,120 @@ TEST(PoCatalogue, ReadsMultiLineStringsEscapesAndUtf8)
     EXPECT_EQ(*text, QString::fromUtf8(" \"\\\tAB\n\xd0\xbe\xd1\x82 %s "));
 }
 
-TEST(PoCatalogue, RejectsMalformedCatalogues)
+TEST(PoCatalogue, SkipsALeadingByteOrderMark)
 {
-    const QByteArray cases[] = {
-        "msgid \"Play\"\nmsgstr \"Spielen\n",            // unterminated string
-        "msgid \"Play\"\n",                              // no msgstr
-        "msgstr \"Spielen\"\n",                          // no msgid
-        "msgid \"Play\"\nmsgid \"Exit\"\nmsgstr \"\"\n", // two msgids
-        "\"Play\"\n",                                    // continuation of nothing
-        "msgid \"Play\"\nmsgstr \"A\\qB\"\n",            // unknown escape
-        "msgid \"Play\"\nmsgstr \"A\" junk\n",           // text after the string
-        "msgid \"Play\"\nmsgtext \"A\"\n",               // unknown keyword
-        "msgid Play\nmsgstr \"A\"\n",                    // unquoted
-    };
-    for (const QByteArray& entries : cases)
-        EXPECT_FALSE(PoCatalogue::parse(header + entries)) << entries.toStdString();
+    const QByteArray bom = "\xEF\xBB\xBF";
+    const QByteArray entry = "#: unit1.rsplay\nmsgid \"Play\"\nmsgstr \"Spielen\"\n";
+    for (const QByteArray& content : {bom + header + entry, bom + entry}) {
+        const auto catalogue = PoCatalogue::parse(content);
+        ASSERT_TRUE(catalogue) << content.toStdString();
+        EXPECT_EQ(catalogue->translate("unit1.rsplay", "Play"), "Spielen");
+    }
+    // Only at the very start is it a mark; elsewhere it is text.
+    EXPECT_FALSE(PoCatalogue::parse(header + bom + entry));
 }
 
-TEST(PoCatalogue, LoadLeavesNothingForMissingOrMalformedFiles)
+using Dropped = QList<PoCatalogue::DroppedEntry>;
+
+TEST(PoCatalogue, DropsAMalformedEntryAloneAndReadsTheRest)
+{
+    // The broken entry starts on line 9, between two good ones.
+    const QByteArray before = "#: unit1.rsplay\nmsgid \"Play\"\nmsgstr \"Spielen\"\n\n";
+    const QByteArray after = "\n#: unit1.rsexit\nmsgid \"Exit\"\nmsgstr \"Beenden\"\n";
+    const struct {
+        QByteArray broken;
+        Dropped dropped;
+    } cases[] = {
+        {"msgid \"Scan\"\nmsgstr \"Suchen\n", {{10, "unterminated string"}}},
+        {"msgid \"Scan\"\n", {{9, "msgid without msgstr"}}},
+        {"#: unit1.rsaddonscan\nmsgid \"Scan\"\n", {{10, "msgid without msgstr"}}},
+        {"msgstr \"Suchen\"\n", {{9, "msgstr without msgid"}}},
+        {"msgid \"Scan\"\nmsgstr \"A\"\nmsgstr \"B\"\n", {{11, "msgstr repeated"}}},
+        {"msgid \"Scan\"\nmsgstr[1] \"A\"\n", {{10, "plural msgstr without msgstr[0]"}}},
+        {"\"Scan\"\n", {{9, "string without a keyword"}}},
+        {"msgid \"Scan\"\nmsgstr \"A\\qB\"\n", {{10, "bad escape sequence"}}},
+        {"msgid \"Scan\"\nmsgstr \"A\\xZ\"\n", {{10, "bad escape sequence"}}},
+        {"msgid \"Scan\"\nmsgstr \"A\" junk\n", {{10, "text after the closing quote"}}},
+        {"msgid \"Scan\"\nmsgtext \"A\"\n", {{10, "unknown keyword"}}},
+        {"msgid Scan\nmsgstr \"A\"\n", {{9, "string expected"}}},
+        {"msgid\nmsgstr \"A\"\n", {{9, "string expected"}}},
+        // Each fault costs its own entry: a second msgid begins a new one.
+        {"msgid \"Scan\"\nmsgid \"Hide addons\"\nmsgstr \"Ausblenden\"\n",
+         {{9, "msgid without msgstr"}}},
+        {"msgid \"Scan\"\nmsgid Hide\nmsgstr \"Ausblenden\"\n",
+         {{9, "msgid without msgstr"}, {10, "string expected"}}},
+    };
+    for (const auto& c : cases) {
+        const QByteArray content = header + before + c.broken + after;
+        Dropped dropped;
+        const PoCatalogue catalogue = PoCatalogue::parse(content, dropped);
+        EXPECT_EQ(dropped, c.dropped) << c.broken.toStdString();
+        EXPECT_EQ(catalogue.translate("unit1.rsplay", "Play"), "Spielen") << c.broken.toStdString();
+        EXPECT_EQ(catalogue.translate("unit1.rsexit", "Exit"), "Beenden") << c.broken.toStdString();
+        EXPECT_FALSE(catalogue.translate("unit1.rsaddonscan", "Scan")) << c.broken.toStdString();
+        EXPECT_FALSE(PoCatalogue::parse(content)) << c.broken.toStdString();
+    }
+}
+
+TEST(PoCatalogue, ResynchronisesAtACommentOrAnEntryKeyword)
+{
+    Dropped dropped;
+    const PoCatalogue catalogue = PoCatalogue::parse("msgid \"Play\"\n"              // 1
+                                                     "msgstr \"Spielen\n"            // 2
+                                                     "\"continued\"\n"               // 3
+                                                     "msgstr \"Spiel\"\n"            // 4
+                                                     "#: unit1.rsexit\n"             // 5
+                                                     "msgid \"Exit\"\n"              // 6
+                                                     "msgstr \"Beenden\"\n"          // 7
+                                                     "msgid \"Scan for addons\"\n"   // 8
+                                                     "msgstr \"Suchen\\q\"\n"        // 9
+                                                     "\"mehr\"\n"                    // 10
+                                                     "msgctxt \"menu\"\n"            // 11
+                                                     "msgid \"Hide addons\"\n"       // 12
+                                                     "msgstr \"Ausblenden\"\n"       // 13
+                                                     "msgid \"Description:\"\n"      // 14
+                                                     "msgstr \"Beschreibung:\" x\n", // 15
+                                                     dropped);
+    EXPECT_EQ(dropped, (Dropped{{2, "unterminated string"},
+                                {9, "bad escape sequence"},
+                                {15, "text after the closing quote"}}));
+    EXPECT_FALSE(catalogue.translate("x", "Play"));
+    EXPECT_EQ(catalogue.translate("unit1.rsexit", "Exit"), "Beenden");
+    EXPECT_FALSE(catalogue.translate("x", "Scan for addons"));
+    EXPECT_EQ(catalogue.translate("x", "Hide addons"), "Ausblenden");
+    EXPECT_FALSE(catalogue.translate("x", "Description:"));
+}
+
+TEST(PoCatalogue, LoadAppliesTheRestAndNamesEachDroppedEntry)
 {
     QTemporaryDir folder;
-    EXPECT_FALSE(PoCatalogue::load(folder.filePath("missing.po")));
-    EXPECT_FALSE(PoCatalogue::load(folder.path()));
-    QFile bad(folder.filePath("bad.po"));
-    ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
-    bad.write("msgid \"Play\"\nmsgstr \"unterminated\n");
-    bad.close();
-    EXPECT_FALSE(PoCatalogue::load(bad.fileName()));
+    const QString name = folder.filePath("Vorthane - Launcher.de.po");
+    QFile file(name);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("\xEF\xBB\xBF" + header +           // lines 1-4
+               "msgid \"Play\"\nmsgstr \"Spie\n\n" // lines 5-7
+               "msgid \"Exit\"\nmsgstr \"Beenden\"\n\n"
+               "msgid \"Scan for addons\"\n"); // line 11
+    file.close();
+
+    testing::internal::CaptureStderr();
+    const auto catalogue = PoCatalogue::load(name);
+    const std::string printed = testing::internal::GetCapturedStderr();
+    ASSERT_TRUE(catalogue);
+    EXPECT_EQ(catalogue->translate("unit1.rsexit", "Exit"), "Beenden");
+    EXPECT_FALSE(catalogue->translate("unit1.rsplay", "Play"));
+    EXPECT_EQ(printed, name.toStdString() + ":6: entry dropped: unterminated string\n" +
+                           name.toStdString() + ":11: entry dropped: msgid without msgstr\n");
+}
+
+TEST(PoCatalogue, LoadLeavesNothingSilentlyWithoutAReadableFile)
+{
+    QTemporaryDir folder;
+    for (const QString& name : {QString(), folder.filePath("missing.po"), folder.path()}) {
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(PoCatalogue::load(name)) << name.toStdString();
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << name.toStdString();
+    }
 }
 
 } // namespace

@@ -2,7 +2,10 @@
 #include "core/i18n/translatable_texts.h"
 #include "support/qt_printing.h"
 
+#include <QDir>
+#include <QFile>
 #include <QSet>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -38,8 +41,26 @@ TEST(TranslatableTexts, CatalogueReplacesOnlyTheTextsItTranslates)
     EXPECT_EQ(texts[TextId::andMore], ", and %d more");
 }
 
-TEST(TranslatableTexts, CatalogueFileNameKeepsTheCodeAsGiven)
+TEST(TranslatableTexts, CatalogueIsLookedForOnlyWithALanguageCode)
 {
     EXPECT_EQ(catalogueFileName("PL"), "language/Vorthane - Launcher.PL.po");
     EXPECT_EQ(catalogueFileName("de"), "language/Vorthane - Launcher.de.po");
+    EXPECT_EQ(catalogueFileName(""), QString());
+
+    // A file whose name an empty code would complete must not be found.
+    QTemporaryDir folder;
+    ASSERT_TRUE(QDir(folder.path()).mkdir("language"));
+    for (const char* name : {"Vorthane - Launcher..po", "Vorthane - Launcher.de.po"}) {
+        QFile file(folder.filePath(QStringLiteral("language/") + name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("msgid \"Play\"\nmsgstr \"Spielen\"\n");
+    }
+    const QString previous = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(folder.path()));
+    const auto withoutCode = PoCatalogue::load(catalogueFileName(""));
+    const auto german = PoCatalogue::load(catalogueFileName("de"));
+    QDir::setCurrent(previous);
+    EXPECT_FALSE(withoutCode);
+    ASSERT_TRUE(german);
+    EXPECT_EQ(german->translate("unit1.rsplay", "Play"), "Spielen");
 }

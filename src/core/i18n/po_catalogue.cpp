@@ -2,9 +2,14 @@
 
 #include <QFile>
 
+#include <cstdio>
+
 namespace {
 
-class MalformedCatalogue {};
+// A fault in the entry being read, with a short reason for the translator.
+struct MalformedEntry {
+    const char* reason;
+};
 
 int hexValue(char c)
 {
@@ -21,13 +26,13 @@ int hexValue(char c)
 QByteArray unquote(QByteArray text)
 {
     text = text.trimmed();
-    if (text.size() < 2 || text.front() != '"')
-        throw MalformedCatalogue{};
+    if (text.isEmpty() || text.front() != '"')
+        throw MalformedEntry{"string expected"};
     QByteArray result;
     qsizetype i = 1;
     for (;;) {
         if (i >= text.size())
-            throw MalformedCatalogue{};
+            throw MalformedEntry{"unterminated string"};
         const char c = text[i++];
         if (c == '"')
             break;
@@ -36,7 +41,7 @@ QByteArray unquote(QByteArray text)
             continue;
         }
         if (i >= text.size())
-            throw MalformedCatalogue{};
+            throw MalformedEntry{"unterminated string"};
         const char e = text[i++];
         switch (e) {
         case 'n':
@@ -74,13 +79,13 @@ QByteArray unquote(QByteArray text)
                 ++digits;
             }
             if (digits == 0)
-                throw MalformedCatalogue{};
+                throw MalformedEntry{"bad escape sequence"};
             result.append(char(value));
             break;
         }
         default:
             if (e < '0' || e > '7')
-                throw MalformedCatalogue{};
+                throw MalformedEntry{"bad escape sequence"};
             int value = e - '0';
             for (int digits = 1; digits < 3 && i < text.size() && text[i] >= '0' && text[i] <= '7';
                  ++digits)
@@ -89,35 +94,47 @@ QByteArray unquote(QByteArray text)
         }
     }
     if (i != text.size())
-        throw MalformedCatalogue{};
+        throw MalformedEntry{"text after the closing quote"};
     return result;
 }
 
+// The word a keyword line starts with ("msgid", "msgstr[0]", ...).
+QByteArray keywordOf(const QByteArray& line)
+{
+    qsizetype end = 0;
+    while (end < line.size() && line[end] != ' ' && line[end] != '\t' && line[end] != '"')
+        ++end;
+    return line.left(end);
+}
+
 struct PendingEntry {
+    qsizetype msgidLine = 0;
     QByteArray identifier;
     bool fuzzy = false;
     bool badformat = false;
     std::optional<QByteArray> msgid;
     std::optional<QByteArray> msgstr;
     QByteArray* continued = nullptr; // the string that a following "..." line extends
-    bool hasContent() const
-    {
-        return msgid || msgstr || !identifier.isEmpty() || fuzzy || badformat;
-    }
 };
 
 } // namespace
 
-std::optional<PoCatalogue> PoCatalogue::parse(const QByteArray& content)
+PoCatalogue PoCatalogue::parse(const QByteArray& content, QList<DroppedEntry>& dropped)
 {
     PoCatalogue catalogue;
     PendingEntry entry;
-    QByteArray msgctxt; // read for well-formedness; the launcher's texts have no context
-    QByteArray plural;
+    // Context and plural forms are read for well-formedness only: the launcher's
+    // texts have neither.
+    QByteArray unused;
+    bool skipping = false;
 
-    const auto flush = [&] {
-        if (entry.msgid.has_value() != entry.msgstr.has_value())
-            throw MalformedCatalogue{};
+    const auto drop = [&](qsizetype line, const char* reason) {
+        dropped.append({line, QString::fromLatin1(reason)});
+        entry = PendingEntry{};
+    };
+    const auto finish = [&] {
+        if (entry.msgid && !entry.msgstr)
+            return drop(entry.msgidLine, "msgid without msgstr");
         if (entry.msgid) {
             const Entry value{QString::fromUtf8(*entry.msgstr), !entry.fuzzy && !entry.badformat};
             if (!entry.identifier.isEmpty()) {
@@ -130,16 +147,30 @@ std::optional<PoCatalogue> PoCatalogue::parse(const QByteArray& content)
         entry = PendingEntry{};
     };
 
-    try {
-        for (QByteArray line : content.split('\n')) {
-            line = line.trimmed();
+    // Editors that save UTF-8 with a byte order mark put it before the first line.
+    const QByteArray text = content.startsWith("\xEF\xBB\xBF") ? content.mid(3) : content;
+    const QList<QByteArray> lines = text.split('\n');
+    for (qsizetype index = 0; index < lines.size(); ++index) {
+        const qsizetype lineNumber = index + 1;
+        const QByteArray line = lines[index].trimmed();
+        const QByteArray keyword = keywordOf(line);
+        // After a fault the rest of the broken entry is passed over up to a line
+        // that only separates or begins entries: a blank line, a comment, msgctxt
+        // or msgid. Its msgstr lines never qualify, so they go with it.
+        if (skipping) {
+            if (!line.isEmpty() && !line.startsWith('#') && keyword != "msgctxt" &&
+                keyword != "msgid")
+                continue;
+            skipping = false;
+        }
+        try {
             if (line.isEmpty()) {
-                flush();
+                finish();
                 continue;
             }
             if (line.startsWith('#')) {
                 if (entry.msgstr)
-                    flush();
+                    finish();
                 entry.continued = nullptr;
                 if (line.startsWith("#:")) {
                     if (entry.identifier.isEmpty())
@@ -155,57 +186,74 @@ std::optional<PoCatalogue> PoCatalogue::parse(const QByteArray& content)
             }
             if (line.startsWith('"')) {
                 if (!entry.continued)
-                    throw MalformedCatalogue{};
+                    throw MalformedEntry{"string without a keyword"};
                 entry.continued->append(unquote(line));
                 continue;
             }
-            const qsizetype space = line.indexOf(' ') < 0 ? line.indexOf('"') : line.indexOf(' ');
-            if (space <= 0)
-                throw MalformedCatalogue{};
-            const QByteArray keyword = line.left(space);
-            const QByteArray text = unquote(line.mid(space));
             if (keyword == "msgctxt" || keyword == "msgid") {
                 if (entry.msgstr)
-                    flush();
+                    finish();
+                // A new msgid begins a new entry, so a missing msgstr costs only
+                // the entry that lacks it.
+                if (entry.msgid)
+                    drop(entry.msgidLine, "msgid without msgstr");
+                const QByteArray string = unquote(line.mid(keyword.size()));
                 if (keyword == "msgid") {
-                    if (entry.msgid)
-                        throw MalformedCatalogue{};
-                    entry.msgid = text;
+                    entry.msgidLine = lineNumber;
+                    entry.msgid = string;
                     entry.continued = &*entry.msgid;
                 } else {
-                    msgctxt = text;
-                    entry.continued = &msgctxt;
+                    unused = string;
+                    entry.continued = &unused;
                 }
-            } else if (keyword == "msgid_plural") {
-                plural = text;
-                entry.continued = &plural;
             } else if (keyword == "msgstr" || keyword == "msgstr[0]") {
-                if (!entry.msgid || entry.msgstr)
-                    throw MalformedCatalogue{};
-                entry.msgstr = text;
+                if (!entry.msgid)
+                    throw MalformedEntry{"msgstr without msgid"};
+                if (entry.msgstr)
+                    throw MalformedEntry{"msgstr repeated"};
+                entry.msgstr = unquote(line.mid(keyword.size()));
                 entry.continued = &*entry.msgstr;
-            } else if (keyword.startsWith("msgstr[")) {
-                if (!entry.msgstr)
-                    throw MalformedCatalogue{};
-                plural = text;
-                entry.continued = &plural;
+            } else if (keyword == "msgid_plural" || keyword.startsWith("msgstr[")) {
+                if (keyword != "msgid_plural" && !entry.msgstr)
+                    throw MalformedEntry{"plural msgstr without msgstr[0]"};
+                unused = unquote(line.mid(keyword.size()));
+                entry.continued = &unused;
             } else {
-                throw MalformedCatalogue{};
+                throw MalformedEntry{"unknown keyword"};
             }
+        } catch (const MalformedEntry& fault) {
+            drop(lineNumber, fault.reason);
+            skipping = true;
         }
-        flush();
-    } catch (const MalformedCatalogue&) {
-        return std::nullopt;
     }
+    finish();
+    return catalogue;
+}
+
+std::optional<PoCatalogue> PoCatalogue::parse(const QByteArray& content)
+{
+    QList<DroppedEntry> dropped;
+    PoCatalogue catalogue = parse(content, dropped);
+    if (!dropped.isEmpty())
+        return std::nullopt;
     return catalogue;
 }
 
 std::optional<PoCatalogue> PoCatalogue::load(const QString& fileName)
 {
+    // An empty name means "no language", not a file to look for.
+    if (fileName.isEmpty())
+        return std::nullopt;
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
-    return parse(file.readAll());
+    QList<DroppedEntry> dropped;
+    PoCatalogue catalogue = parse(file.readAll(), dropped);
+    // The launcher has no other channel to tell a translator why a text stays English.
+    for (const DroppedEntry& entry : dropped)
+        std::fprintf(stderr, "%s:%lld: entry dropped: %s\n", qPrintable(fileName),
+                     static_cast<long long>(entry.line), qPrintable(entry.reason));
+    return catalogue;
 }
 
 std::optional<QString> PoCatalogue::translate(const QString& key, const QString& english) const

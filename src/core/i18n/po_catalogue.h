@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QHash>
+#include <QList>
 #include <QString>
 
 #include <optional>
@@ -10,9 +11,21 @@
 // identifier in their reference comment or by their msgid.
 class PoCatalogue {
 public:
-    // Empty when the text is not a well-formed catalogue.
+    // An entry left out because it is malformed: the line (counting from 1)
+    // where the fault shows, and why.
+    struct DroppedEntry {
+        qsizetype line = 0;
+        QString reason;
+        friend bool operator==(const DroppedEntry&, const DroppedEntry&) = default;
+    };
+
+    // Every well-formed entry of the text; each malformed entry is left out on
+    // its own and listed in `dropped`, so that one typo costs one text.
+    static PoCatalogue parse(const QByteArray& content, QList<DroppedEntry>& dropped);
+    // The catalogue only when no entry had to be left out.
     static std::optional<PoCatalogue> parse(const QByteArray& content);
-    // Empty when the file is missing, unreadable or malformed.
+    // Empty when the name is empty or the file is missing or unreadable. Each
+    // dropped entry is named on standard error as "file:line: entry dropped: reason".
     static std::optional<PoCatalogue> load(const QString& fileName);
 
     // The translation of the text with this key and English value, or empty

@@ -63,6 +63,10 @@ void TranslatableTexts::applyCatalogue(const PoCatalogue& catalogue)
 
 QString catalogueFileName(const QString& launcherLanguage)
 {
+    // Without a code the name would still be complete ("Launcher..po") and
+    // could find a file; no language means no catalogue.
+    if (launcherLanguage.isEmpty())
+        return {};
     return QStringLiteral("language/Vorthane - Launcher.") + launcherLanguage +
            QStringLiteral(".po");
 }

@@ -66,5 +66,6 @@ private:
     std::array<QString, textCount> m_values;
 };
 
-// "language/Vorthane - Launcher.<code>.po", relative to the launcher's folder.
+// "language/Vorthane - Launcher.<code>.po", relative to the launcher's folder;
+// empty for an empty code, which loads no catalogue.
 QString catalogueFileName(const QString& launcherLanguage);

@@ -87,6 +87,9 @@ void saveSettingsFile(const QString& path, const StoredSettings& settings)
         throw LauncherError(QStringLiteral("%1: the settings file is read-only.").arg(shown(path)));
 
     QSaveFile file(path);
+    // A folder that refuses new files still lets a writable file be written in
+    // place, without the crash safety of a replacement.
+    file.setDirectWriteFallback(true);
     if (!file.open(QIODevice::WriteOnly) || file.write(document.toBytes()) < 0 || !file.commit())
         throw LauncherError(QStringLiteral("%1: the settings file cannot be written (%2).")
                                 .arg(shown(path), file.errorString()));

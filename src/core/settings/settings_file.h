@@ -21,5 +21,6 @@ StoredSettings readSettingsFile(const QString& path);
 // Rewrites the file with these values, keeping everything else it holds; the
 // addon keys are written only when `launchWithAddon` is set. The folder is
 // created first, and the new content replaces the old in one step, so a crash
-// leaves either. Throws LauncherError naming the folder or file.
+// leaves either; where the folder takes no new file, a writable file is written
+// in place. Throws LauncherError naming the folder or file.
 void saveSettingsFile(const QString& path, const StoredSettings& settings);
