@@ -90,7 +90,7 @@ int main(int argc, char** argv)
     form.show();
     QTest::qWait(50);
 
-    // A zero timer runs whenever the build lets events through: once per tile.
+    // A zero timer runs at every pass of the event loop: once per tile.
     std::vector<qint64> ticks;
     QElapsedTimer clock;
     QTimer probe;
@@ -101,6 +101,10 @@ int main(int argc, char** argv)
     probe.start(0);
     clock.start();
     QTest::mouseClick(form.findChild<QPushButton*>("btnAddonScan"), Qt::LeftButton);
+    if (!QTest::qWaitFor([&] { return !form.addonTilesBuilding(); }, 600'000)) {
+        std::fprintf(stderr, "the tiles were not built within ten minutes\n");
+        return 1;
+    }
     const qint64 total = clock.nsecsElapsed();
     probe.stop();
 

@@ -9,7 +9,7 @@ seconds="${1:-60}"
 shift || true
 scripts/setup.sh
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -DVORTHANE_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    --log-level=WARNING
+    -DVORTHANE_WERROR="${VORTHANE_WERROR:-OFF}" --log-level=WARNING
 cmake --build build-fuzz --parallel "$(nproc)"
 
 targets=("$@")

@@ -14,6 +14,8 @@ void reportError(const QString& message)
     applyApplicationIcon();
     QMessageBox box(QMessageBox::Critical, QApplication::applicationName(), message);
     box.setObjectName(QStringLiteral("errorDialog"));
+    // Messages quote file names and texts from files, never markup.
+    box.setTextFormat(Qt::PlainText);
     QPushButton* goOn = box.addButton(QStringLiteral("Continue"), QMessageBox::AcceptRole);
     box.addButton(QStringLiteral("End program"), QMessageBox::DestructiveRole);
     box.setDefaultButton(goOn);

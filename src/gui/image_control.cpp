@@ -42,6 +42,10 @@ void ImageControl::paintEvent(QPaintEvent*)
 
 void ImageControl::mousePressEvent(QMouseEvent* event)
 {
+    // A new press starts a new click, also when the release that ended a
+    // double-click went to a window it opened.
+    if (event->type() == QEvent::MouseButtonPress)
+        m_releaseEndsDoubleClick = false;
     emit mouseDown(event->globalPosition().toPoint());
 }
 

@@ -6,6 +6,7 @@
 #include "core/launch/game_process.h"
 #include "core/launch/language_options.h"
 #include "core/launch/patchable_names.h"
+#include "core/launcher_error.h"
 #include "core/settings/settings_file.h"
 #include "gui/addons/addon_preview.h"
 #include "gui/addons/addon_tile.h"
@@ -23,12 +24,15 @@
 #include <QMouseEvent>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTimer>
 #include <QWheelEvent>
 
+#include <algorithm>
+#include <exception>
 #include <utility>
 
 namespace {
@@ -53,7 +57,7 @@ LauncherWindow::LauncherWindow(const CommandLine& commandLine, const Translatabl
     if (const QScreen* display = screen())
         move(display->availableGeometry().center() - rect().center());
     applyTexts();
-    runReportingErrors([this] { loadState(); });
+    loadState();
 }
 
 void LauncherWindow::createControls()
@@ -105,6 +109,10 @@ void LauncherWindow::createControls()
     cbDisplacementTextures = list(pnlSettingsControls, "cbDisplacementTextures");
     lblLanguage = label(pnlSettingsControls, "lblLanguage");
     cbLanguage = list(pnlSettingsControls, "cbLanguage");
+    // Screen readers announce each list by its caption.
+    lblDetailPreset->setBuddy(cbDetailPreset);
+    lblDisplacementTextures->setBuddy(cbDisplacementTextures);
+    lblLanguage->setBuddy(cbLanguage);
     chkbDeveloperCommentary = new QCheckBox(pnlSettingsControls);
     chkbDeveloperCommentary->setObjectName(QStringLiteral("chkbDeveloperCommentary"));
     noDragThrough(chkbDeveloperCommentary);
@@ -112,6 +120,8 @@ void LauncherWindow::createControls()
     pnlActiveAddon = noDragThrough(new QWidget(this));
     pnlActiveAddon->setObjectName(QStringLiteral("pnlActiveAddon"));
     lblActiveAddon = label(pnlActiveAddon, "lblActiveAddon");
+    // Titles come from archives and the settings file: shown as written.
+    lblActiveAddon->setTextFormat(Qt::PlainText);
     lblActiveAddon->setText(QStringLiteral("ACTIVEADDON"));
     chkbLaunchWithAddon = new QCheckBox(pnlActiveAddon);
     chkbLaunchWithAddon->setObjectName(QStringLiteral("chkbLaunchWithAddon"));
@@ -136,9 +146,13 @@ void LauncherWindow::createControls()
     connect(m_tilesPanel, &AddonTilesPanel::tileFocused, this, &LauncherWindow::keepTileInView);
     connect(m_tilesPanel, &AddonTilesPanel::previewRequested, this,
             &LauncherWindow::showAddonPreview);
-    connect(m_tilesPanel, &AddonTilesPanel::buildProgressed, this, [this](int built, int total) {
-        m_progressBar->setRange(0, total);
+    connect(m_tilesPanel, &AddonTilesPanel::buildProgressed, this, [this](int built) {
         m_progressBar->setValue(built);
+        // Tab reaches the tiles after the scroll area, before the settings.
+        const QList<AddonTile*>& tiles = m_tilesPanel->tiles();
+        QWidget* previous = tiles.size() > 1 ? tiles[tiles.size() - 2]->titleButton()
+                                             : static_cast<QWidget*>(m_tilesScrollArea);
+        QWidget::setTabOrder(previous, tiles.last()->titleButton());
     });
     connect(m_tilesPanel, &AddonTilesPanel::buildFinished, this,
             &LauncherWindow::tilesBuildFinished);
@@ -150,7 +164,7 @@ void LauncherWindow::createControls()
 
     // Started once the window's state is loaded; runs when the window shows.
     m_fitTimer = new QTimer(this);
-    m_fitTimer->setObjectName(QStringLiteral("fitToTextsTimer"));
+    m_fitTimer->setObjectName(QStringLiteral("delayedExecutionTimer"));
     m_fitTimer->setSingleShot(true);
     connect(m_fitTimer, &QTimer::timeout, this, &LauncherWindow::fitControlsToTexts);
 
@@ -199,9 +213,11 @@ void LauncherWindow::applyTexts()
     arrangeControls();
 }
 
+// A step that fails shows its error and the others still run, so that a
+// damaged file leaves a whole window: fitted, with the names Play needs.
 void LauncherWindow::loadState()
 {
-    loadSettings();
+    runReportingErrors([this] { loadSettings(); });
 
     m_banner->setPicture(embeddedPicture(EmbeddedPicture::launcherImage));
     m_bannerOverlay->setPicture(embeddedPicture(EmbeddedPicture::simpleAnimation));
@@ -209,15 +225,21 @@ void LauncherWindow::loadState()
     cutAtColon(m_engineExecutable);
     cutAtColon(m_dataArchive);
 
-    loadLanguageOptions();
+    runReportingErrors([this] { loadLanguageOptions(); });
 
     m_fitTimer->start(1);
 }
 
+// A file that cannot be read leaves the defaults on screen, then reports.
 void LauncherWindow::loadSettings()
 {
-    const StoredSettings stored =
-        readSettingsFile(settingsFilePath(m_commandLine.launcherMainPath));
+    StoredSettings stored;
+    std::exception_ptr failure;
+    try {
+        stored = readSettingsFile(settingsFilePath(m_commandLine.launcherMainPath));
+    } catch (const LauncherError&) {
+        failure = std::current_exception();
+    }
     chkbDeveloperCommentary->setChecked(stored.devCommentary);
     // Like the list itself, ignore an index it does not hold; -1 clears the selection.
     if (stored.displacementTextures >= -1 &&
@@ -225,13 +247,13 @@ void LauncherWindow::loadSettings()
         cbDisplacementTextures->setCurrentIndex(stored.displacementTextures);
     m_addonTitle = stored.addonTitle;
     m_addonFileName = stored.addonFileName;
-    chkbLaunchWithAddon->setChecked(stored.launchWithAddon);
-    if (!m_addonTitle.isEmpty() && !m_addonFileName.isEmpty()) {
-        setActiveAddon(m_addonTitle, m_addonFileName, storedAddonCaption(m_addonTitle));
-    } else {
-        chkbLaunchWithAddon->setChecked(false);
-        chkbLaunchWithAddonVisibilityChange(false);
-    }
+    if (!m_addonTitle.isEmpty() && !m_addonFileName.isEmpty())
+        setActiveAddon(m_addonTitle, m_addonFileName, storedAddonCaption(m_addonTitle),
+                       stored.launchWithAddon);
+    else
+        clearActiveAddon();
+    if (failure)
+        std::rethrow_exception(failure);
 }
 
 void LauncherWindow::loadLanguageOptions()
@@ -281,13 +303,27 @@ void LauncherWindow::chkbLaunchWithAddonVisibilityChange(bool visible)
 }
 
 void LauncherWindow::setActiveAddon(const QString& title, const QString& fileName,
-                                    const QString& caption)
+                                    const QString& caption, bool launchWith)
 {
     m_addonTitle = title;
     m_addonFileName = fileName;
     lblActiveAddon->setText(caption);
+    chkbLaunchWithAddon->setChecked(launchWith);
     chkbLaunchWithAddonVisibilityChange(true);
     arrangeControls();
+}
+
+void LauncherWindow::clearActiveAddon()
+{
+    chkbLaunchWithAddon->setChecked(false);
+    chkbLaunchWithAddonVisibilityChange(false);
+}
+
+int LauncherWindow::runModal(QDialog& window)
+{
+    m_tilesPanel->setBuildPaused(true);
+    const auto resume = qScopeGuard([this] { m_tilesPanel->setBuildPaused(false); });
+    return window.exec();
 }
 
 void LauncherWindow::startDrag(const QPoint& globalPosition)
@@ -382,7 +418,8 @@ void LauncherWindow::buildAddonTiles()
     m_unreadableAddons = scanAddonFiles(m_addonFiles, m_commandLine.launcherLanguage);
     m_progressBar = new QProgressBar(this);
     m_progressBar->setObjectName(QStringLiteral("progressBar"));
-    m_progressBar->setRange(0, int(m_addonFiles.size()));
+    m_progressBar->setRange(0, int(m_addonFiles.size()) - 1);
+    m_progressBar->setValue(0);
     m_progressBar->setTextVisible(false);
     m_progressBar->show();
     arrangeControls();
@@ -402,14 +439,22 @@ void LauncherWindow::reportUnreadableAddons(const QStringList& errors)
         reportError(errors.join(u'\n'));
 }
 
-void LauncherWindow::addonTileClick(int index)
+const AddonRecord* LauncherWindow::findAddon(const QString& fileName) const
 {
-    if (addonTilesBuilding() || index < 0 || index >= m_addonFiles.size())
+    const auto record =
+        std::find_if(m_addonFiles.begin(), m_addonFiles.end(),
+                     [&](const AddonRecord& candidate) { return candidate.fileName == fileName; });
+    return record == m_addonFiles.end() ? nullptr : &*record;
+}
+
+void LauncherWindow::addonTileClick(const QString& fileName)
+{
+    const AddonRecord* record = findAddon(fileName);
+    if (addonTilesBuilding() || !record)
         return;
-    const AddonRecord& record = m_addonFiles[index];
-    setActiveAddon(record.info.title, record.fileName, singleAddonCaption(record.info.title));
-    chkbLaunchWithAddon->setChecked(true);
-    m_tilesPanel->highlight(index);
+    setActiveAddon(record->info.title, record->fileName, singleAddonCaption(record->info.title),
+                   true);
+    m_tilesPanel->highlight(fileName);
 }
 
 void LauncherWindow::keepTileInView(AddonTile* tile)
@@ -423,20 +468,18 @@ void LauncherWindow::keepTileInView(AddonTile* tile)
         bar->setValue(target);
 }
 
-void LauncherWindow::showAddonPreview(int index)
+void LauncherWindow::showAddonPreview(const QString& fileName)
 {
-    if (index < 0 || index >= m_addonFiles.size())
-        return;
-    const AddonRecord& record = m_addonFiles[index];
-    if (record.info.previewImageCount <= 0)
+    const AddonRecord* record = findAddon(fileName);
+    if (!record || record->info.previewImageCount <= 0)
         return;
     QList<QByteArray> previewStreams =
-        readPreviewImages(record.fileName, record.info.previewImageCount);
+        readPreviewImages(record->fileName, record->info.previewImageCount);
     previewStreams.removeIf([](const QByteArray& bytes) { return decodePicture(bytes).isNull(); });
     if (previewStreams.isEmpty())
         return;
     AddonPreview preview(previewStreams, m_texts, this);
-    preview.exec();
+    runModal(preview);
 }
 
 void LauncherWindow::btnAddonMultiselectClick()
@@ -444,17 +487,15 @@ void LauncherWindow::btnAddonMultiselectClick()
     LoadOrderDialog dialog(m_texts, this);
     reportUnreadableAddons(scanAddonFiles(m_addonFiles, m_commandLine.launcherLanguage));
     dialog.setEditor(LoadOrderEditor(m_addonFiles, m_addonFileName));
-    if (dialog.exec() != QDialog::Accepted)
+    if (runModal(dialog) != QDialog::Accepted)
         return;
 
     const QList<AddonEntry>& loadOrder = dialog.editor().loadOrder();
     if (loadOrder.isEmpty()) {
-        chkbLaunchWithAddon->setChecked(false);
-        chkbLaunchWithAddonVisibilityChange(false);
+        clearActiveAddon();
         m_addonFileName.clear();
         return;
     }
     const QString title = loadOrderTitle(loadOrder, m_texts[TextId::andMore]);
-    setActiveAddon(title, loadOrderFileNames(loadOrder), title);
-    chkbLaunchWithAddon->setChecked(true);
+    setActiveAddon(title, loadOrderFileNames(loadOrder), title, true);
 }

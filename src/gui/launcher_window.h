@@ -16,15 +16,16 @@ class AddonTilesPanel;
 class ImageControl;
 class QCheckBox;
 class QComboBox;
+class QDialog;
 class QLabel;
 class QPushButton;
 class QScrollArea;
 class QTimer;
 class WindowDrag;
 
-// The launcher window. Its controls carry the object names that stored files
-// and tools know them by; the handlers read them, call the core and write
-// them back.
+// The launcher window. Its controls carry the object names that tests,
+// scripts and accessibility tools know them by; the handlers read them, call
+// the core and write them back.
 class LauncherWindow : public QWidget {
     Q_OBJECT
 
@@ -51,8 +52,9 @@ public slots:
     void stepOverlay();
     // Fits lists, buttons and the window's height to the (translated) texts.
     void fitControlsToTexts();
-    void addonTileClick(int index);
-    void showAddonPreview(int index);
+    // The addon of a tile; nothing when the catalogue no longer holds it.
+    void addonTileClick(const QString& fileName);
+    void showAddonPreview(const QString& fileName);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -78,8 +80,16 @@ private:
     void launchGame();
     void startDrag(const QPoint& globalPosition);
     void buildAddonTiles();
-    // The selection that "Play" launches, and the caption shown for it.
-    void setActiveAddon(const QString& title, const QString& fileName, const QString& caption);
+    // The catalogue record of this archive, if it still holds one.
+    const AddonRecord* findAddon(const QString& fileName) const;
+    // The selection that "Play" launches, the caption shown for it and whether
+    // "Launch with:" is ticked.
+    void setActiveAddon(const QString& title, const QString& fileName, const QString& caption,
+                        bool launchWith);
+    // No addon: "Launch with:" unticked and hidden.
+    void clearActiveAddon();
+    // Runs a modal window; tiles being built wait until it closes.
+    int runModal(QDialog& window);
     // The other addons stay usable; the player learns which archives are not.
     void reportUnreadableAddons(const QStringList& errors);
 

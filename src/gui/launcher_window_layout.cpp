@@ -200,6 +200,8 @@ void LauncherWindow::settingsControlsHorizontal(bool horizontal)
 
     const int fittedHeight = contentHeight();
     move(x(), y() - (fittedHeight - height()) / 2);
+    // The window may grow, but never hide a settings control.
+    setMinimumHeight(fittedHeight);
     resize(width(), fittedHeight);
     arrangeControls();
     m_panelBottomDistance = height() - bottomOf(pnlSettingsControls->geometry());

@@ -70,7 +70,9 @@ void ZipArchive::Unmap::operator()(void* address) const
 
 ZipArchive::ZipArchive(std::string fileName)
     : m_fileName(std::move(fileName))
-    , m_file(m_fileName.empty() ? -1 : ::open(m_fileName.c_str(), O_RDONLY | O_CLOEXEC))
+    // Without O_NONBLOCK, opening a named pipe would wait for a writer forever.
+    , m_file(m_fileName.empty() ? -1
+                                : ::open(m_fileName.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK))
 {
     if (m_fileName.empty())
         throw LauncherError(std::string("An archive without a name cannot be read."));
@@ -84,6 +86,8 @@ ZipArchive::ZipArchive(std::string fileName)
         failWithSystemError("the file cannot be opened");
     if (S_ISDIR(status.st_mode))
         fail("this is a folder, not a ZIP archive");
+    if (!S_ISREG(status.st_mode))
+        fail("this is not a regular file (a pipe or a device), not a ZIP archive");
     m_size = std::uint64_t(status.st_size);
     if (m_size < endOfDirectorySize)
         fail("not a ZIP archive");

@@ -26,8 +26,9 @@ class MultiselectTest(LauncherTestCase):
         window = launcher.main_window()
         launcher.press(window, "Tab", "Tab", "Tab", "space")  # "Mehrere Addons auswählen"
         dialog = launcher.window(DIALOG_IN_GERMAN)
-        # The first three titles in German order, then "Übernehmen".
-        launcher.press(dialog, "Return", "Return", "Return", "Tab", "Tab", "space")
+        # The focused list selects nothing until Space; then the first three
+        # titles in German order, then "Übernehmen".
+        launcher.press(dialog, "space", "Return", "Return", "Return", "Tab", "Tab", "space")
         time.sleep(0.5)
         launcher.press(window, "shift+Tab", "shift+Tab", "shift+Tab", "space")  # "Spielen"
         self.assertEqual(launcher.wait_for_exit(), 0)

@@ -183,7 +183,7 @@ TEST_F(AddonTilesTest, ClickingADescriptionSelectsItsAddon)
     EXPECT_TRUE(all[1]->isHighlighted());
     EXPECT_FALSE(all[2]->isHighlighted());
 
-    // A tile whose index no longer names a record does nothing.
+    // A tile whose addon is gone from the catalogue does nothing.
     QFile::remove("f-broken-icon.vor");
     QFile::remove("e-png-as-jpg.vor");
     AddonCatalogue& catalogue = const_cast<AddonCatalogue&>(form.addonFiles());
@@ -206,7 +206,7 @@ TEST_F(AddonTilesTest, ClicksDuringABuildAreIgnoredAndExitStopsIt)
         bar = form.progressBar()->geometry();
         box = ui(form).tilesScrollArea->geometry();
         if (!tiles(form).isEmpty())
-            form.addonTileClick(0);
+            form.addonTileClick("a-full.vor");
         if (tiles(form).size() == 2)
             QTest::mouseClick(ui(form).btnExit, Qt::LeftButton);
     });
@@ -333,11 +333,11 @@ TEST_F(AddonTilesTest, PreviewStepsThroughTheImagesThatExist)
             EXPECT_FALSE(preview.isVisible());
         },
         &shown);
-    form.showAddonPreview(0);
+    form.showAddonPreview("gaps.vor");
     EXPECT_TRUE(shown);
 
     onPreview([](AddonPreview& preview) { EXPECT_EQ(preview.previewIndex(), 0); }, &shown);
-    form.showAddonPreview(0);
+    form.showAddonPreview("gaps.vor");
     EXPECT_TRUE(shown) << "a second opening starts again at the first image";
 }
 
@@ -358,7 +358,7 @@ TEST_F(AddonTilesTest, PreviewOfOneImageIsLimitedToTheDesktopAndClosesOnClick)
             EXPECT_FALSE(preview.isVisible());
         },
         &shown);
-    form.showAddonPreview(0);
+    form.showAddonPreview("wide.vor");
     EXPECT_TRUE(shown);
 }
 
@@ -370,7 +370,7 @@ TEST_F(AddonTilesTest, PreviewWithoutReadableImagesShowsNoWindow)
     LauncherWindow& form = scan(showForm());
     bool shown = true;
     onPreview([](AddonPreview&) {}, &shown);
-    form.showAddonPreview(0);
+    form.showAddonPreview("none.vor");
     QTest::qWait(20);
     EXPECT_FALSE(shown);
 }

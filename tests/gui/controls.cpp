@@ -37,7 +37,7 @@ LauncherWindowControls ui(const LauncherWindow& window)
             find<QScrollArea>(window, "ScrollBox1"),
             find<AddonTilesPanel>(window, "pnlAddonsContainer"),
             find<QTimer>(window, "Timer1"),
-            find<QTimer>(window, "fitToTextsTimer")};
+            find<QTimer>(window, "delayedExecutionTimer")};
 }
 
 LoadOrderDialogControls ui(const LoadOrderDialog& dialog)

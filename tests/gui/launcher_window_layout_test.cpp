@@ -135,11 +135,12 @@ TEST_F(LayoutTest, ColumnAndBackRestoreTheWindow)
     const int columnHeight = ui(form).btnPlay->geometry().bottom() + 1 + 15;
     EXPECT_EQ(form.height(), columnHeight);
     EXPECT_EQ(form.y(), rowTop - (columnHeight - rowWindow.height()) / 2);
-    EXPECT_EQ(form.minimumHeight(), minimumHeight);
+    EXPECT_EQ(form.minimumHeight(), columnHeight) << "shrinking would hide settings controls";
 
     form.settingsControlsHorizontal(true);
     expectRow(form);
     EXPECT_EQ(form.geometry(), rowWindow);
+    EXPECT_EQ(form.minimumHeight(), minimumHeight);
     EXPECT_EQ(ui(form).pnlSettingsControls->geometry(), rowPanel);
 }
 

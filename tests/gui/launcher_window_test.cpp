@@ -23,8 +23,6 @@ QStringList items(const QComboBox* list)
     return texts;
 }
 
-using LauncherWindowTest = LauncherWindowTest;
-
 TEST_F(LauncherWindowTest, FirstStartShowsDefaults)
 {
     LauncherWindow& form = createForm();
@@ -230,21 +228,58 @@ TEST_F(LauncherWindowTest, GameLanguagesComeFromTheDataArchive)
     EXPECT_EQ(ui(form).cbLanguage->currentIndex(), 0);
 }
 
-TEST_F(LauncherWindowTest, DamagedDataArchiveIsReportedAndTheWindowStaysUsable)
+TEST_F(LauncherWindowTest, AFailedStartStepIsReportedAndTheWindowStaysWhole)
 {
-    writeFile("vor.ipk3", "not a ZIP archive");
-    QString reported;
-    QTimer::singleShot(0, [&] {
-        auto* dialog = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        ASSERT_NE(dialog, nullptr);
-        reported = dialog->text();
-        dialog->defaultButton()->click();
-    });
-    const LauncherWindow& form = createForm();
-    EXPECT_TRUE(reported.contains("vor.ipk3: not a ZIP archive")) << reported.toStdString();
-    EXPECT_EQ(items(ui(form).cbLanguage), QStringList{"Use last settings"});
-    EXPECT_FALSE(ui(form).fitTimer->isActive()) << "the steps after the error are skipped";
-    EXPECT_EQ(ui(form).btnPlay->text(), "Play");
+    const QByteArray languages = "OptionString \"vorlanguageoptions\"\n{\n\"en\", \"English\"\n}\n";
+    const struct {
+        const char* name;
+        bool damagedDataArchive;
+        bool unreadableSettings;
+        const char* reported;
+        QStringList languageItems;
+    } cases[] = {
+        {"damaged data archive", true, false, "vor.ipk3: not a ZIP archive", {"Use last settings"}},
+        {"unreadable settings", false, true, "vor-launcher.ini", {"Use last settings", "English"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove("vor.ipk3");
+        QDir("vor-launcher.ini").removeRecursively();
+        if (c.damagedDataArchive)
+            writeFile("vor.ipk3", "not a ZIP archive");
+        else
+            writeZip("vor.ipk3", {{"menudef.txt", languages}});
+        if (c.unreadableSettings) {
+            ASSERT_TRUE(QDir().mkdir("vor-launcher.ini"));
+        }
+        QString reported;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            reported = dialog->text();
+            dialog->defaultButton()->click();
+        });
+        LauncherWindow& form = createForm();
+        EXPECT_TRUE(reported.contains(c.reported)) << reported.toStdString();
+        EXPECT_EQ(items(ui(form).cbLanguage), c.languageItems) << "the data archive's name is cut";
+        EXPECT_EQ(ui(form).lblActiveAddon->text(), "No addon selected.");
+        EXPECT_TRUE(ui(form).chkbLaunchWithAddon->isHidden());
+        EXPECT_EQ(ui(form).btnPlay->text(), "Play");
+
+        form.show();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !ui(form).fitTimer->isActive(); }));
+        const LauncherWindowControls controls = ui(form);
+        for (const QComboBox* list :
+             {controls.cbDetailPreset, controls.cbDisplacementTextures, controls.cbLanguage}) {
+            EXPECT_GT(list->minimumWidth(), 0) << "fitted to its texts";
+            EXPECT_EQ(list->width(), list->minimumWidth());
+        }
+        form.settingsControlsHorizontal(false);
+        form.settingsControlsHorizontal(true);
+        for (const QComboBox* list :
+             {controls.cbDetailPreset, controls.cbDisplacementTextures, controls.cbLanguage})
+            EXPECT_EQ(list->width(), list->minimumWidth()) << "the column and back keep widths";
+    }
 }
 
 } // namespace

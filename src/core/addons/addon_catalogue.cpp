@@ -6,22 +6,53 @@
 
 #include <QCollator>
 #include <QDir>
+#include <QStringDecoder>
 
 #include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <string_view>
 
 namespace {
 
-// The "*.vor" entries of the current folder (any letter case, hidden ones
-// too), ordered by name as the user's locale sorts, ignoring case. Names
-// holding ":" are left out: the selection joins names with ":".
-QStringList addonArchiveNames()
+// Whether the settings file can hold the name within the selection: it joins
+// names with ":", and its values lose their edge blanks and end at a line break.
+bool fitsTheSelection(const QString& name)
 {
-    QDir folder = QDir::current();
-    folder.setNameFilters({QStringLiteral("*.vor")});
-    folder.setFilter(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    folder.setSorting(QDir::Unsorted);
-    QStringList names = folder.entryList();
-    names.removeIf([](const QString& name) { return name.contains(u':'); });
+    return !name.contains(u':') && !name.contains(u'\n') && !name.contains(u'\r') &&
+           !name.front().isSpace() && !name.back().isSpace();
+}
+
+// Whether the name ends in ".vor" in any letter case.
+bool isAddonArchiveName(std::string_view name)
+{
+    constexpr std::string_view extension = ".vor";
+    return name.size() >= extension.size() &&
+           std::equal(extension.begin(), extension.end(), name.end() - extension.size(),
+                      [](char e, char n) { return e == char(std::tolower(n)); });
+}
+
+// The "*.vor" entries of the current folder (any letter case, hidden ones
+// too), ordered by name as the user's locale sorts, ignoring case. Names that
+// do not fit the selection are left out; names that are no UTF-8 are named in
+// `errors`, since nothing could pass them on to the engine.
+QStringList addonArchiveNames(QStringList& errors)
+{
+    QStringList names;
+    std::error_code failure;
+    for (const auto& entry : std::filesystem::directory_iterator(".", failure)) {
+        const std::string bytes = entry.path().filename().string();
+        if (!isAddonArchiveName(bytes))
+            continue;
+        QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+        const QString name = utf8(QByteArrayView(bytes.data(), qsizetype(bytes.size())));
+        if (utf8.hasError())
+            errors.append(
+                QStringLiteral("%1: the file name is not valid UTF-8; rename the file to use it.")
+                    .arg(QDir::toNativeSeparators(QDir::current().filePath(name))));
+        else if (fitsTheSelection(name))
+            names.append(name);
+    }
     QCollator collator;
     collator.setCaseSensitivity(Qt::CaseInsensitive);
     std::sort(names.begin(), names.end(), collator);
@@ -52,7 +83,7 @@ QStringList scanAddonFiles(AddonCatalogue& addonFiles, const QString& launcherLa
     const QDir folder = QDir::current();
     addonFiles.clear();
     QStringList errors;
-    for (const QString& name : addonArchiveNames()) {
+    for (const QString& name : addonArchiveNames(errors)) {
         try {
             addonFiles.append(readAddon(folder.filePath(name), name, launcherLanguage));
         } catch (const LauncherError& error) {

@@ -5,8 +5,8 @@
 #include <QString>
 #include <QStringList>
 
-// The Windows build starts the game with one command line instead of an
-// argument vector; these are its rules.
+// For the Windows build, which starts the game with one command line instead
+// of an argument vector: the rules of that line.
 
 // One text per parameter, as they stand on a Windows command line: a "load"
 // list is one parameter there.

@@ -4,7 +4,7 @@
 #include "gui/image_control.h"
 #include "gui/widget_edges.h"
 
-#include <QEvent>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -35,6 +35,7 @@ AddonTile::AddonTile(int index, const AddonRecord& record, const QImage& picture
                      const TranslatableTexts& texts, QWidget* parent)
     : QFrame(parent)
     , m_index(index)
+    , m_fileName(record.fileName)
 {
     setFrameStyle(QFrame::Panel | QFrame::Raised);
     setObjectName(QStringLiteral("addonTile%1").arg(index));
@@ -44,7 +45,7 @@ AddonTile::AddonTile(int index, const AddonRecord& record, const QImage& picture
     m_title->setStyleSheet(QStringLiteral("text-align: left; padding: 4px 10px;"));
     // A title shows as written: an "&" is no mnemonic marker here.
     m_title->setText(QString(record.info.title).replace(u'&', QStringLiteral("&&")));
-    connect(m_title, &QPushButton::clicked, this, [this] { emit selected(m_index); });
+    connect(m_title, &QPushButton::clicked, this, [this] { emit selected(m_fileName); });
     m_title->installEventFilter(this);
 
     if (record.hasAddonInfo) {
@@ -85,12 +86,12 @@ AddonTile::AddonTile(int index, const AddonRecord& record, const QImage& picture
                                           Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
             shown.setDevicePixelRatio(devicePixelRatioF());
             m_picture->setPicture(shown);
-            connect(m_picture, &ImageControl::clicked, this, [this] { emit selected(m_index); });
+            connect(m_picture, &ImageControl::clicked, this, [this] { emit selected(m_fileName); });
             if (record.info.previewImageCount > 0) {
                 m_picture->setCursor(Qt::PointingHandCursor);
                 m_picture->setToolTip(texts[TextId::doubleClick]);
                 connect(m_picture, &ImageControl::doubleClicked, this,
-                        [this] { emit pictureDoubleClicked(m_index); });
+                        [this] { emit pictureDoubleClicked(m_fileName); });
             }
         }
     }
@@ -176,12 +177,18 @@ void AddonTile::mousePressEvent(QMouseEvent* event)
 void AddonTile::mouseReleaseEvent(QMouseEvent* event)
 {
     if (rect().contains(event->position().toPoint()))
-        emit selected(m_index);
+        emit selected(m_fileName);
 }
 
 bool AddonTile::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_title && event->type() == QEvent::FocusIn)
-        emit titleFocused(this);
+    // Only the player's own moves bring a tile into view, not the window
+    // getting focus back (after the preview, a dialog or another program).
+    if (watched == m_title && event->type() == QEvent::FocusIn) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
+            reason == Qt::MouseFocusReason)
+            emit titleFocused(this);
+    }
     return QFrame::eventFilter(watched, event);
 }

@@ -12,8 +12,8 @@ class QPushButton;
 
 // One addon of the tiles panel: a raised panel with the title on a button,
 // the credits over the button's right end, the description, the requirements
-// and the picture. The parts that select report a click with the tile's
-// index, its position in the catalogue.
+// and the picture. The parts that select report a click with the addon's file
+// name: the catalogue may have been rescanned since the tile was built.
 class AddonTile : public QFrame {
     Q_OBJECT
 
@@ -23,6 +23,7 @@ public:
               const TranslatableTexts& texts, QWidget* parent);
 
     int index() const { return m_index; }
+    const QString& fileName() const { return m_fileName; }
     void setHighlighted(bool highlighted);
     bool isHighlighted() const { return autoFillBackground(); }
 
@@ -38,9 +39,9 @@ public:
     QSize sizeHint() const override;
 
 signals:
-    void selected(int index);
+    void selected(const QString& fileName);
     void titleFocused(AddonTile* tile);
-    void pictureDoubleClicked(int index);
+    void pictureDoubleClicked(const QString& fileName);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -56,6 +57,7 @@ private:
     Geometry geometryFor(int width) const;
 
     const int m_index;
+    const QString m_fileName;
     QPushButton* m_title;
     QWidget* m_creditsHolder = nullptr;
     QLabel* m_credits = nullptr;

@@ -28,16 +28,31 @@ void AddonTilesPanel::build(const AddonCatalogue& catalogue)
     m_contentHeight = tileGap;
     resize(width(), m_contentHeight);
     m_pending = catalogue;
-    m_buildTimer.start();
+    m_building = true;
+    if (m_pending.isEmpty())
+        stopBuilding();
+    else
+        m_buildTimer.start();
 }
 
 void AddonTilesPanel::stopBuilding()
 {
-    if (!isBuilding())
+    if (!m_building)
         return;
+    m_building = false;
     m_buildTimer.stop();
     m_pending.clear();
     emit buildFinished();
+}
+
+void AddonTilesPanel::setBuildPaused(bool paused)
+{
+    if (!m_building)
+        return;
+    if (paused)
+        m_buildTimer.stop();
+    else
+        m_buildTimer.start();
 }
 
 void AddonTilesPanel::buildNextTile()
@@ -59,13 +74,13 @@ void AddonTilesPanel::buildNextTile()
     connect(tile, &AddonTile::pictureDoubleClicked, this, &AddonTilesPanel::previewRequested);
     addTile(tile);
     tile->show();
-    emit buildProgressed(index + 1, int(m_pending.size()));
+    emit buildProgressed(index + 1);
 }
 
-void AddonTilesPanel::highlight(int index)
+void AddonTilesPanel::highlight(const QString& fileName)
 {
     for (AddonTile* tile : m_tiles)
-        tile->setHighlighted(tile->index() == index);
+        tile->setHighlighted(tile->fileName() == fileName);
 }
 
 void AddonTilesPanel::addTile(AddonTile* tile)

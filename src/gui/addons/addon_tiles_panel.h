@@ -26,20 +26,22 @@ public:
     void build(const AddonCatalogue& catalogue);
     // Ends a build; the tiles built so far stay.
     void stopBuilding();
-    bool isBuilding() const { return m_buildTimer.isActive(); }
+    bool isBuilding() const { return m_building; }
+    // A build waits while a modal window of the launcher is open.
+    void setBuildPaused(bool paused);
 
-    // Highlights the tile of this catalogue index, and no other.
-    void highlight(int index);
+    // Highlights the tile of this addon, and no other.
+    void highlight(const QString& fileName);
     void fitWidth(int width);
     const QList<AddonTile*>& tiles() const { return m_tiles; }
 
 signals:
-    // `built` of `total` tiles stand.
-    void buildProgressed(int built, int total);
+    // `built` tiles stand; the next one is being built.
+    void buildProgressed(int built);
     void buildFinished();
-    void tileSelected(int index);
+    void tileSelected(const QString& fileName);
     void tileFocused(AddonTile* tile);
-    void previewRequested(int index);
+    void previewRequested(const QString& fileName);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -51,6 +53,7 @@ private:
 
     const TranslatableTexts m_texts;
     QTimer m_buildTimer;
+    bool m_building = false;
     AddonCatalogue m_pending; // the records being built, in catalogue order
     QList<AddonTile*> m_tiles;
     int m_contentHeight; // down to the gap below the last tile

@@ -15,6 +15,14 @@ constexpr int margin = 10;
 constexpr int panelWidth = 50;
 constexpr int arrowButtonSize = 35;
 
+// The selected row, or -1. A list can have a current row that is not
+// selected (it gets one with the focus), and only a selection counts.
+int selectedRow(const QListWidget* list)
+{
+    const QModelIndexList rows = list->selectionModel()->selectedRows();
+    return rows.isEmpty() ? -1 : rows.first().row();
+}
+
 } // namespace
 
 LoadOrderDialog::LoadOrderDialog(const TranslatableTexts& texts, QWidget* owner)
@@ -53,8 +61,6 @@ LoadOrderDialog::LoadOrderDialog(const TranslatableTexts& texts, QWidget* owner)
 
     m_applyButton = named(new QPushButton(this), "Button1");
     m_cancelButton = named(new QPushButton(this), "Button2");
-    m_applyButton->setAutoDefault(false);
-    m_cancelButton->setAutoDefault(false);
     connect(m_applyButton, &QPushButton::clicked, this, &QDialog::accept);
     connect(m_cancelButton, &QPushButton::clicked, this, &QDialog::reject);
     connect(m_availableList, &QListWidget::itemDoubleClicked, this, &LoadOrderDialog::addSelected);
@@ -109,8 +115,8 @@ void LoadOrderDialog::setEditor(const LoadOrderEditor& editor)
 // Shows the editor's lists and the selection it asks for.
 void LoadOrderDialog::showLists(const LoadOrderEditor::Selection& selection)
 {
-    const int keptAvailable = m_availableList->currentRow();
-    const int keptLoadOrder = m_loadOrderList->currentRow();
+    const int keptAvailable = selectedRow(m_availableList);
+    const int keptLoadOrder = selectedRow(m_loadOrderList);
     m_availableList->clear();
     for (const AddonEntry& entry : m_editor.available())
         m_availableList->addItem(entry.title);
@@ -122,10 +128,12 @@ void LoadOrderDialog::showLists(const LoadOrderEditor::Selection& selection)
         ->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
 
     const auto select = [](QListWidget* list, int row) {
-        if (row >= 0 && row < list->count())
+        if (row >= 0 && row < list->count()) {
             list->setCurrentRow(row);
-        else
+        } else {
             list->setCurrentRow(-1);
+            list->clearSelection();
+        }
     };
     select(m_availableList, selection.available.value_or(keptAvailable));
     select(m_loadOrderList, selection.loadOrder.value_or(keptLoadOrder));
@@ -133,22 +141,22 @@ void LoadOrderDialog::showLists(const LoadOrderEditor::Selection& selection)
 
 void LoadOrderDialog::addSelected()
 {
-    showLists(m_editor.add(m_availableList->currentRow(), m_loadOrderList->currentRow()));
+    showLists(m_editor.add(selectedRow(m_availableList), selectedRow(m_loadOrderList)));
 }
 
 void LoadOrderDialog::removeSelected()
 {
-    showLists(m_editor.remove(m_loadOrderList->currentRow()));
+    showLists(m_editor.remove(selectedRow(m_loadOrderList)));
 }
 
 void LoadOrderDialog::moveSelectedUp()
 {
-    showLists(m_editor.moveUp(m_loadOrderList->currentRow()));
+    showLists(m_editor.moveUp(selectedRow(m_loadOrderList)));
 }
 
 void LoadOrderDialog::moveSelectedDown()
 {
-    showLists(m_editor.moveDown(m_loadOrderList->currentRow()));
+    showLists(m_editor.moveDown(selectedRow(m_loadOrderList)));
 }
 
 void LoadOrderDialog::entryDropped(int from, int to)
