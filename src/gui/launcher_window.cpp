@@ -109,10 +109,6 @@ void LauncherWindow::createControls()
     cbDisplacementTextures = list(pnlSettingsControls, "cbDisplacementTextures");
     lblLanguage = label(pnlSettingsControls, "lblLanguage");
     cbLanguage = list(pnlSettingsControls, "cbLanguage");
-    // Screen readers announce each list by its caption.
-    lblDetailPreset->setBuddy(cbDetailPreset);
-    lblDisplacementTextures->setBuddy(cbDisplacementTextures);
-    lblLanguage->setBuddy(cbLanguage);
     chkbDeveloperCommentary = new QCheckBox(pnlSettingsControls);
     chkbDeveloperCommentary->setObjectName(QStringLiteral("chkbDeveloperCommentary"));
     noDragThrough(chkbDeveloperCommentary);
@@ -146,14 +142,8 @@ void LauncherWindow::createControls()
     connect(m_tilesPanel, &AddonTilesPanel::tileFocused, this, &LauncherWindow::keepTileInView);
     connect(m_tilesPanel, &AddonTilesPanel::previewRequested, this,
             &LauncherWindow::showAddonPreview);
-    connect(m_tilesPanel, &AddonTilesPanel::buildProgressed, this, [this](int built) {
-        m_progressBar->setValue(built);
-        // Tab reaches the tiles after the scroll area, before the settings.
-        const QList<AddonTile*>& tiles = m_tilesPanel->tiles();
-        QWidget* previous = tiles.size() > 1 ? tiles[tiles.size() - 2]->titleButton()
-                                             : static_cast<QWidget*>(m_tilesScrollArea);
-        QWidget::setTabOrder(previous, tiles.last()->titleButton());
-    });
+    connect(m_tilesPanel, &AddonTilesPanel::buildProgressed, this,
+            [this](int built) { m_progressBar->setValue(built); });
     connect(m_tilesPanel, &AddonTilesPanel::buildFinished, this,
             &LauncherWindow::tilesBuildFinished);
 
@@ -204,6 +194,15 @@ void LauncherWindow::applyTexts()
     lblLanguage->setText(m_texts[TextId::language]);
     cbLanguage->addItem(m_texts[TextId::useLastSettings]);
     cbLanguage->setCurrentIndex(0);
+    // Screen readers announce each list by its caption, not only its value:
+    // as its name, and as the label that labels it (which Linux's bridge
+    // reads instead of a drop-down list's name).
+    for (auto [list, label] : {std::pair{cbDetailPreset, lblDetailPreset},
+                               {cbDisplacementTextures, lblDisplacementTextures},
+                               {cbLanguage, lblLanguage}}) {
+        list->setAccessibleName(label->text());
+        label->setBuddy(list);
+    }
     chkbDeveloperCommentary->setText(m_texts[TextId::developerCommentary]);
     chkbLaunchWithAddon->setText(m_texts[TextId::launchWithAddon]);
     btnPlay->setText(m_texts[TextId::play]);

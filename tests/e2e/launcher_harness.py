@@ -160,6 +160,17 @@ class Launcher:
         self.xdotool("mousemove", "--sync", str(left + x), str(top + y))
         self.xdotool("click", "--repeat", str(repeat), "--delay", "80", "1")
 
+    def pixels(self, window, top, height):
+        """Rows `top` to `top + height - 1` of the window as lists of (r, g, b)."""
+        _, _, width, _ = self.geometry(window)
+        shot = subprocess.run(["import", "-window", window, "-crop", f"{width}x{height}+0+{top}",
+                               "ppm:-"], env=dict(os.environ, DISPLAY=self.display),
+                              capture_output=True, check=True, timeout=DEFAULT_TIMEOUT).stdout
+        header = shot.split(maxsplit=4)  # P6, width, height, maximum value, pixels
+        shot_width, shot_height, data = int(header[1]), int(header[2]), header[4]
+        return [[tuple(data[(y * shot_width + x) * 3:(y * shot_width + x) * 3 + 3])
+                 for x in range(shot_width)] for y in range(shot_height)]
+
     def main_window(self):
         window = self.window("^Vorthane$")
         time.sleep(0.3)  # the sizing pass runs once the event loop starts

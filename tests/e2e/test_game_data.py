@@ -1,11 +1,14 @@
 """The game's data archive and the addons' game definitions reach the engine."""
 
+import time
 import unittest
 
 from launcher_harness import LauncherTestCase
 
 BASE = ["-iwad", "vor.ipk3"]
 COMMENTARY_OFF = ["+set", "vor_devcomswitch", "0"]
+# Below the banner (140), the panel's gap (15), a label (about 15) and its gap (5).
+LISTS_ROW_TOP = 140 + 15 + 15 + 5
 MENU = """// menu definition of the test game
 OptionString "VorLanguageOptions"
 {
@@ -62,6 +65,24 @@ class GameDataTest(LauncherTestCase):
                 self.assertTrue(launcher.is_running())
                 self.assertFalse((self.game.path / "engine-record").exists())
                 launcher.stop()
+
+    def test_damaged_data_archive_leaves_the_lists_fitted(self):
+        self.game.write("vor.ipk3", b"this is not a ZIP archive")
+        launcher = self.start()
+        launcher.press(launcher.window("^Vorthane Launcher$"), "Return")
+        window = launcher.main_window()
+        launcher.press(window, "Tab", "Tab", "space")  # "Scan for addons"
+        time.sleep(1)
+        launcher.press(window, "space")  # "Hide addons"
+        time.sleep(0.5)
+        # The three lists stand in one row below their labels; across it,
+        # everything but the window's background is list.
+        rows = launcher.pixels(window, LISTS_ROW_TOP, 20)
+        background = rows[0][2]  # the window's left margin
+        drawn = max(sum(1 for pixel in row if max(abs(a - b) for a, b in zip(pixel, background)) > 12)
+                    for row in rows)
+        self.assertGreater(drawn, 300, "the lists lost their fitted widths")
+        launcher.stop()
 
     def test_damaged_data_archive_leaves_the_window_usable(self):
         self.game.write("vor.ipk3", b"this is not a ZIP archive")

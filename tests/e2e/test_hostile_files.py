@@ -1,6 +1,7 @@
 """A game folder full of broken and hostile files: the launcher neither crashes
 nor hangs, names each bad file, and every other addon and setting still works."""
 
+import os
 import struct
 import time
 import unittest
@@ -51,6 +52,7 @@ class HostileFilesTest(LauncherTestCase):
         truncated.write_bytes(truncated.read_bytes()[:120])
         game.write_zip("f-outside.vor", {"addoninfo.txt": "title=Outside\n"})
         point_outside(game.path / "f-outside.vor")
+        os.mkfifo(game.path / "g-pipe.vor")  # opening it must not wait for a writer
         game.write("language/Vorthane - Launcher.xx.po",
                    b'#: unit1.rsaddonhide\nmsgid "Hide addons"\nmsgstr "' + b"H" * (1 << 20) + b'"\n')
         game.write("vor-launcher.ini",

@@ -190,6 +190,25 @@ TEST_F(AddonTilesTest, ClickingADescriptionSelectsItsAddon)
     scanAddonFiles(catalogue, "en");
     QTest::mouseClick(all[5]->titleButton(), Qt::LeftButton);
     EXPECT_EQ(form.addonFileName(), "b-bare.vor");
+
+    // A new download that sorts first moves every record; a tile still acts
+    // on the addon it shows.
+    writeZip("0-new.vor", {{"addoninfo.txt", "title=New"}});
+    scanAddonFiles(catalogue, "en");
+    QTest::mouseClick(all[2]->descriptionLabel(), Qt::LeftButton);
+    EXPECT_EQ(form.addonFileName(), "c-only-jpg.vor");
+    EXPECT_TRUE(all[2]->isHighlighted());
+}
+
+TEST_F(AddonTilesTest, TitlesFromArchivesShowAsWritten)
+{
+    writeZip("markup.vor", {{"addoninfo.txt", "title=Moon <b>Pack</b> &lt;3\n"}});
+    LauncherWindow& form = scan(showForm());
+    QTest::mouseClick(tiles(form)[0]->titleButton(), Qt::LeftButton);
+    const QLabel* label = ui(form).lblActiveAddon;
+    EXPECT_EQ(label->text(), "\"Moon <b>Pack</b> &lt;3\"");
+    // Read as markup, the tags would vanish and the label would be narrower.
+    EXPECT_GE(label->sizeHint().width(), label->fontMetrics().horizontalAdvance(label->text()));
 }
 
 TEST_F(AddonTilesTest, ClicksDuringABuildAreIgnoredAndExitStopsIt)
@@ -272,6 +291,36 @@ TEST_F(AddonTilesTest, FocusKeepsTheTileInView)
 
     focus(19);
     EXPECT_EQ(bar->value(), bar->maximum()) << "the last tiles stop at the end";
+
+    // The window getting focus back gives it to the title again: no scroll then.
+    bar->setValue(0);
+    for (const Qt::FocusReason reason :
+         {Qt::ActiveWindowFocusReason, Qt::OtherFocusReason, Qt::PopupFocusReason}) {
+        ui(form).btnPlay->setFocus();
+        all[19]->titleButton()->setFocus(reason);
+        EXPECT_EQ(bar->value(), 0) << "focus reason " << reason;
+    }
+    ui(form).btnPlay->setFocus();
+    QTest::mouseClick(all[inUpperPart + 1]->titleButton(), Qt::LeftButton);
+    EXPECT_EQ(bar->value(), all[inUpperPart + 1]->y() - 15) << "a click brings it into view";
+}
+
+TEST_F(AddonTilesTest, TabReachesTheTilesBeforeTheSettings)
+{
+    writeZip("a.vor", {{"readme.txt", "x"}});
+    writeZip("b.vor", {{"readme.txt", "x"}});
+    LauncherWindow& form = scan(showForm());
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    ui(form).btnAddonMultiselect->setFocus();
+    QList<QWidget*> reached;
+    while (reached.size() < 10 && QApplication::focusWidget() != ui(form).cbDetailPreset) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        reached.append(QApplication::focusWidget());
+    }
+    reached.removeAll(ui(form).tilesScrollArea);
+    EXPECT_EQ(reached, (QList<QWidget*>{tiles(form)[0]->titleButton(),
+                                        tiles(form)[1]->titleButton(), ui(form).cbDetailPreset}));
 }
 
 // The preview's size for a first picture: its own size and the frame, within

@@ -4,6 +4,7 @@
 #include "support/qt_printing.h"
 #include "support/zip_fixture.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -107,6 +108,21 @@ TEST_F(LauncherWindowTest, StoredAddonIsOfferedAgain)
             EXPECT_EQ(ui(form).lblActiveAddon->x(),
                       ui(form).chkbLaunchWithAddon->geometry().right() + 1);
         }
+    }
+}
+
+TEST_F(LauncherWindowTest, ListsAreAnnouncedByTheirLabels)
+{
+    const LauncherWindowControls controls = ui(createForm());
+    for (auto [list, label] : {std::pair{controls.cbDetailPreset, controls.lblDetailPreset},
+                               {controls.cbDisplacementTextures, controls.lblDisplacementTextures},
+                               {controls.cbLanguage, controls.lblLanguage}}) {
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(list);
+        ASSERT_NE(accessible, nullptr);
+        const auto labels = accessible->relations(QAccessible::Label);
+        EXPECT_TRUE(std::any_of(labels.begin(), labels.end(), [&](const auto& relation) {
+            return relation.first->object() == label;
+        })) << label->text().toStdString();
     }
 }
 

@@ -4,6 +4,7 @@
 #include "support/qt_printing.h"
 #include "support/zip_fixture.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QLabel>
 #include <QListWidget>
@@ -132,6 +133,56 @@ TEST_F(LoadOrderDialogTest, ArrowButtonsAndDoubleClicksFollowTheRules)
     QTest::mouseClick(ui(m_dialog).loadOrderList->viewport(), Qt::LeftButton, {}, end.center());
     QTest::mouseDClick(ui(m_dialog).loadOrderList->viewport(), Qt::LeftButton, {}, end.center());
     EXPECT_EQ(rows(ui(m_dialog).loadOrderList), (QStringList{"Title D", "Title C", " "}));
+}
+
+TEST_F(LoadOrderDialogTest, OnlyASelectedEntryCounts)
+{
+    const LoadOrderDialogControls controls = ui(m_dialog);
+    m_dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&m_dialog));
+    // Focus gives a list a current row without selecting it.
+    controls.availableList->setFocus(Qt::TabFocusReason);
+    controls.loadOrderList->setFocus(Qt::TabFocusReason);
+    ASSERT_GE(controls.loadOrderList->currentRow(), 0);
+    controls.availableList->setFocus(Qt::TabFocusReason);
+    ASSERT_GE(controls.availableList->currentRow(), 0);
+    ASSERT_TRUE(controls.availableList->selectedItems().isEmpty());
+
+    QTest::mouseClick(controls.addButton, Qt::LeftButton);
+    EXPECT_EQ(rows(controls.loadOrderList), (QStringList{"Title C", " "})) << "nothing selected";
+
+    const QRect last = controls.availableList->visualItemRect(controls.availableList->item(2));
+    QTest::mouseClick(controls.availableList->viewport(), Qt::LeftButton, {}, last.center());
+    QTest::mouseDClick(controls.availableList->viewport(), Qt::LeftButton, {}, last.center());
+    EXPECT_EQ(rows(controls.loadOrderList), (QStringList{"Title C", "Title D", " "}))
+        << "appended: no load-order entry is selected";
+}
+
+TEST_F(LoadOrderDialogTest, EnterPressesTheFocusedButton)
+{
+    for (const bool apply : {true, false}) {
+        LoadOrderDialog dialog(m_texts, nullptr);
+        dialog.show();
+        dialog.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+        QPushButton* button = apply ? ui(dialog).applyButton : ui(dialog).cancelButton;
+        button->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(button, Qt::Key_Return);
+        EXPECT_EQ(dialog.result(), apply ? QDialog::Accepted : QDialog::Rejected);
+        EXPECT_FALSE(dialog.isVisible());
+    }
+}
+
+TEST_F(LoadOrderDialogTest, ListsAreAnnouncedByTheirLabels)
+{
+    const LoadOrderDialogControls controls = ui(m_dialog);
+    for (auto [list, label] :
+         {std::pair<QWidget*, QLabel*>{controls.availableList, controls.availableLabel},
+          {controls.loadOrderList, controls.loadOrderLabel}}) {
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(list);
+        ASSERT_NE(accessible, nullptr);
+        EXPECT_EQ(accessible->text(QAccessible::Name), label->text());
+    }
 }
 
 TEST_F(LoadOrderDialogTest, KeyboardWorksWithoutTheMouse)

@@ -38,9 +38,6 @@ LoadOrderDialog::LoadOrderDialog(const TranslatableTexts& texts, QWidget* owner)
     m_availableList = named(new QListWidget(this), "ListBox1");
     m_loadOrderList = named(new LoadOrderList(this), "ListBox2");
     m_arrowPanel = named(new QWidget(this), "Panel1");
-    // Screen readers announce each list by its caption.
-    m_availableLabel->setBuddy(m_availableList);
-    m_loadOrderLabel->setBuddy(m_loadOrderList);
 
     const auto arrowButton = [&](const char* name, const char* picture,
                                  void (LoadOrderDialog::*operation)()) {
@@ -102,6 +99,9 @@ void LoadOrderDialog::applyTexts(const TranslatableTexts& texts)
     setWindowTitle(QStringLiteral("Vorthane: ") + texts[TextId::multiselect]);
     m_availableLabel->setText(texts[TextId::availableAddons]);
     m_loadOrderLabel->setText(texts[TextId::loadOrder]);
+    // Screen readers announce each list by its caption.
+    m_availableList->setAccessibleName(m_availableLabel->text());
+    m_loadOrderList->setAccessibleName(m_loadOrderLabel->text());
     m_applyButton->setText(texts[TextId::apply]);
     m_cancelButton->setText(texts[TextId::cancel]);
 }
