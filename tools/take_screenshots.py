@@ -61,10 +61,22 @@ def main() -> int:
         capture(german, window, output / "launcher-de.png")
         german.press(window, "Tab", "Tab", "Tab", "space")  # "Mehrere Addons auswählen"
         dialog = german.window("^Vorthane: ")
-        german.press(dialog, "Return", "Down", "Return", "Tab")
+        german.press(dialog, "space", "Return", "Down", "Return", "Tab")
         time.sleep(0.5)
         capture(german, dialog, output / "dialog-de.png")
         german.stop()
+
+        for language in ("fr", "de"):
+            launcher = launcher_harness.Launcher(x_server, game, ["-launcher_lang", language])
+            window = launcher.main_window()
+            launcher.press(window, "Tab", "Tab", "Tab", "space")  # "Select multiple addons"
+            dialog = launcher.window("^Vorthane: ")
+            # Four addons in the load order, then "Apply".
+            launcher.press(dialog, "space", "Return", "Return", "Return", "Return", "Tab", "Tab",
+                           "space")
+            time.sleep(0.5)
+            capture(launcher, window, output / f"four-addons-{language}.png")
+            launcher.stop()
         game.cleanup()
     finally:
         x_server.stop()

@@ -1,3 +1,4 @@
+#include "core/addons/addon_selection.h"
 #include "core/i18n/po_catalogue.h"
 #include "core/i18n/po_template.h"
 #include "core/i18n/translatable_texts.h"
@@ -51,11 +52,49 @@ TEST(ShippedCatalogues, EveryCatalogueTranslatesEveryTextKeepingItsPlaceholders)
             EXPECT_EQ(placeholders(*translation),
                       placeholders(QString::fromUtf8(definition.english)))
                 << name.toStdString() << ": " << definition.key;
-            EXPECT_EQ(translation->startsWith(' '), QByteArray(definition.english).startsWith(' '))
-                << name.toStdString() << ": " << definition.key;
+            // The and-more text brings its own separator: not every language
+            // writes a comma before its "and".
+            if (definition.id != TextId::andMore) {
+                EXPECT_EQ(translation->startsWith(' '),
+                          QByteArray(definition.english).startsWith(' '))
+                    << name.toStdString() << ": " << definition.key;
+            }
             EXPECT_EQ(translation->endsWith(' '), QByteArray(definition.english).endsWith(' '))
                 << name.toStdString() << ": " << definition.key;
         }
+    }
+}
+
+TEST(ShippedCatalogues, TheLoadOrderCaptionReadsRightForAnyCount)
+{
+    const auto loadOrder = [](int count) {
+        QList<AddonEntry> entries;
+        for (int i = 0; i < count; ++i)
+            entries.append({QString(QChar('A' + i % 26)), QString("%1.vor").arg(i)});
+        return entries;
+    };
+    const QString titles = "\"A\", \"B\", \"C\"";
+    const struct {
+        const char* language;
+        QString four, forty;
+    } cases[] = {
+        {"en", ", and 1 more", ", and 37 more"}, {"de", " und noch 1", " und noch 37"},
+        {"es", " y 1 más", " y 37 más"},         {"fr", " et 1 de plus", " et 37 de plus"},
+        {"it", " e 1 in più", " e 37 in più"},   {"pl", " i jeszcze 1", " i jeszcze 37"},
+        {"pt", " e mais 1", " e mais 37"},       {"ru", " и ещё 1", " и ещё 37"},
+    };
+    for (const auto& c : cases) {
+        TranslatableTexts texts;
+        if (QString(c.language) != "en") {
+            const auto catalogue =
+                PoCatalogue::load(languageFolder + "/Vorthane - Launcher." + c.language + ".po");
+            ASSERT_TRUE(catalogue) << c.language;
+            texts.applyCatalogue(*catalogue);
+        }
+        EXPECT_EQ(loadOrderTitle(loadOrder(4), texts[TextId::andMore]), titles + c.four)
+            << c.language;
+        EXPECT_EQ(loadOrderTitle(loadOrder(40), texts[TextId::andMore]), titles + c.forty)
+            << c.language;
     }
 }
 

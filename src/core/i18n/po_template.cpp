@@ -2,6 +2,8 @@
 
 #include "core/i18n/translatable_texts.h"
 
+#include <QList>
+
 namespace {
 
 QByteArray quoted(const char* text)
@@ -25,7 +27,12 @@ QByteArray poTemplate()
                     "\"Content-Transfer-Encoding: 8bit\\n\"\n";
     for (const TextDefinition& definition : textDefinitions()) {
         const QByteArray english(definition.english);
-        po += "\n#: " + QByteArray(definition.key) + '\n';
+        po += '\n';
+        if (definition.translatorNote) {
+            for (const QByteArray& line : QByteArray(definition.translatorNote).split('\n'))
+                po += "#. " + line + '\n';
+        }
+        po += "#: " + QByteArray(definition.key) + '\n';
         if (english.contains("%d") || english.contains("%s"))
             po += "#, c-format\n";
         po += "msgid " + quoted(definition.english) + "\nmsgstr \"\"\n";

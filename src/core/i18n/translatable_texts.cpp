@@ -28,7 +28,9 @@ const std::array<TextDefinition, textCount>& textDefinitions()
         {TextId::addonHide, "unit1.rsaddonhide", "Hide addons"},
         {TextId::addonMultiselect, "unit1.rsaddonmultiselect", "Select multiple addons"},
         {TextId::noAddonSelected, "unit1.rsnoaddonselected", "No addon selected."},
-        {TextId::andMore, "unit1.rsandmore", ", and %d more"},
+        {TextId::andMore, "unit1.rsandmore", ", and %d more",
+         "Follows the third title in double quotes. One form serves every number from 1\n"
+         "up, and the text begins with the separator your language writes before its \"and\"."},
         {TextId::addonPreview, "unit1.rsaddonpreview", "Addon preview"},
         {TextId::addonPreviewAlt, "unit1.rsaddonpreview_alt",
          "Addon preview (use arrow keys to see other images)"},

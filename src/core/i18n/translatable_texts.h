@@ -48,6 +48,8 @@ struct TextDefinition {
     TextId id;
     const char* key;     // identifier looked up in a catalogue
     const char* english; // the default, UTF-8
+    // What a translator must know beyond the English text, or null.
+    const char* translatorNote = nullptr;
 };
 
 // The registry: one definition per TextId, in TextId order.
