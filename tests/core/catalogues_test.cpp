@@ -18,6 +18,23 @@ QStringList shippedCatalogues()
     return QDir(languageFolder).entryList({"Vorthane - Launcher.*.po"}, QDir::Files, QDir::Name);
 }
 
+// The shipped catalogue of this file name, read so that any entry the launcher
+// would leave out is a failure naming the file and the line.
+PoCatalogue shippedCatalogue(const QString& name)
+{
+    QFile file(languageFolder + '/' + name);
+    if (!file.open(QIODevice::ReadOnly)) {
+        ADD_FAILURE() << name.toStdString() << ": cannot be read";
+        return {};
+    }
+    QList<PoCatalogue::DroppedEntry> dropped;
+    const PoCatalogue catalogue = PoCatalogue::parse(file.readAll(), dropped);
+    for (const PoCatalogue::DroppedEntry& entry : dropped)
+        ADD_FAILURE() << name.toStdString() << ":" << entry.line
+                      << ": entry dropped: " << entry.reason.toStdString();
+    return catalogue;
+}
+
 QStringList placeholders(const QString& text)
 {
     QStringList found;
@@ -42,12 +59,11 @@ TEST(ShippedCatalogues, EveryCatalogueTranslatesEveryTextKeepingItsPlaceholders)
                                        "Vorthane - Launcher.pl.po", "Vorthane - Launcher.pt.po",
                                        "Vorthane - Launcher.ru.po"}));
     for (const QString& name : catalogues) {
-        const auto catalogue = PoCatalogue::load(languageFolder + '/' + name);
-        ASSERT_TRUE(catalogue) << name.toStdString();
+        const PoCatalogue catalogue = shippedCatalogue(name);
         for (const TextDefinition& definition : textDefinitions()) {
             // An English text no entry has as msgid: only the key can find the entry.
             const auto translation =
-                catalogue->translate(QString::fromUtf8(definition.key), QStringLiteral("\x01"));
+                catalogue.translate(QString::fromUtf8(definition.key), QStringLiteral("\x01"));
             ASSERT_TRUE(translation) << name.toStdString() << ": " << definition.key;
             EXPECT_EQ(placeholders(*translation),
                       placeholders(QString::fromUtf8(definition.english)))
@@ -86,10 +102,8 @@ TEST(ShippedCatalogues, TheLoadOrderCaptionReadsRightForAnyCount)
     for (const auto& c : cases) {
         TranslatableTexts texts;
         if (QString(c.language) != "en") {
-            const auto catalogue =
-                PoCatalogue::load(languageFolder + "/Vorthane - Launcher." + c.language + ".po");
-            ASSERT_TRUE(catalogue) << c.language;
-            texts.applyCatalogue(*catalogue);
+            texts.applyCatalogue(
+                shippedCatalogue(QString("Vorthane - Launcher.%1.po").arg(c.language)));
         }
         EXPECT_EQ(loadOrderTitle(loadOrder(4), texts[TextId::andMore]), titles + c.four)
             << c.language;

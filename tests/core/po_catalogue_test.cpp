@@ -166,6 +166,50 @@ TEST(PoCatalogue, ResynchronisesAtACommentOrAnEntryKeyword)
     EXPECT_FALSE(catalogue.translate("x", "Description:"));
 }
 
+TEST(PoCatalogue, DropsOnlyTheBrokenOneOfEntriesWithoutBlankLinesBetween)
+{
+    // Each case is followed at once, with no blank line, by an entry that must be read.
+    const QByteArray after = "msgid \"Exit\"\nmsgstr \"Beenden\"\n";
+    const struct {
+        QByteArray entries;
+        Dropped dropped;
+        std::optional<QString> play; // the translation of unit1.rsplay, "Play"
+    } cases[] = {
+        // Comments after a msgid without msgstr begin the next entry.
+        {"msgid \"Scan\"\n#: unit1.rsplay\n#, fuzzy\nmsgid \"Play\"\nmsgstr \"Spielen\"\n",
+         {{1, "msgid without msgstr"}},
+         std::nullopt},
+        {"msgid \"Scan\"\n#: unit1.rsplay\nmsgid \"Start\"\nmsgstr \"Spielen\"\n",
+         {{1, "msgid without msgstr"}},
+         "Spielen"},
+        // The lines of a broken entry after its fault go with it, up to its msgstr.
+        {"#: unit1.rsplay\n#, fuzzy\nmsgctxt \"x\\q\"\nmsgid \"Play\"\nmsgstr \"Spielen\"\n",
+         {{3, "bad escape sequence"}},
+         std::nullopt},
+        {"#, fuzzy\n\"menu\"\nmsgid \"Play\"\nmsgstr \"Spielen\"\n",
+         {{2, "string without a keyword"}},
+         std::nullopt},
+        {"#, fuzzy\nmsgtxt \"menu\"\nmsgid \"Play\"\nmsgstr \"Spielen\"\n",
+         {{2, "unknown keyword"}},
+         std::nullopt},
+        // A stray line after a complete entry costs only itself.
+        {"#: unit1.rsplay\nmsgid \"Play\"\nmsgstr \"Spielen\"\nmsgtext \"A\"\n",
+         {{4, "unknown keyword"}},
+         "Spielen"},
+        {"#: unit1.rsplay\nmsgid \"Play\"\nmsgstr \"Spielen\"\nSpiel\"\n\"en\"\n",
+         {{4, "unknown keyword"}},
+         "Spielen"},
+    };
+    for (const auto& c : cases) {
+        Dropped dropped;
+        const PoCatalogue catalogue = PoCatalogue::parse(c.entries + after, dropped);
+        EXPECT_EQ(dropped, c.dropped) << c.entries.toStdString();
+        EXPECT_EQ(catalogue.translate("unit1.rsplay", "Play"), c.play) << c.entries.toStdString();
+        EXPECT_EQ(catalogue.translate("unit1.rsexit", "Exit"), "Beenden")
+            << c.entries.toStdString();
+    }
+}
+
 TEST(PoCatalogue, LoadAppliesTheRestAndNamesEachDroppedEntry)
 {
     QTemporaryDir folder;

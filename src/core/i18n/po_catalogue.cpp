@@ -107,7 +107,13 @@ QByteArray keywordOf(const QByteArray& line)
     return line.left(end);
 }
 
+bool isMsgstr(const QByteArray& keyword)
+{
+    return keyword == "msgstr" || keyword.startsWith("msgstr[");
+}
+
 struct PendingEntry {
+    bool begun = false; // a comment, msgctxt or msgid has been read
     qsizetype msgidLine = 0;
     QByteArray identifier;
     bool fuzzy = false;
@@ -126,7 +132,7 @@ PoCatalogue PoCatalogue::parse(const QByteArray& content, QList<DroppedEntry>& d
     // Context and plural forms are read for well-formedness only: the launcher's
     // texts have neither.
     QByteArray unused;
-    bool skipping = false;
+    enum class Skipping { no, toMsgstr, pastMsgstr } skipping = Skipping::no;
 
     const auto drop = [&](qsizetype line, const char* reason) {
         dropped.append({line, QString::fromLatin1(reason)});
@@ -154,14 +160,17 @@ PoCatalogue PoCatalogue::parse(const QByteArray& content, QList<DroppedEntry>& d
         const qsizetype lineNumber = index + 1;
         const QByteArray line = lines[index].trimmed();
         const QByteArray keyword = keywordOf(line);
-        // After a fault the rest of the broken entry is passed over up to a line
-        // that only separates or begins entries: a blank line, a comment, msgctxt
-        // or msgid. Its msgstr lines never qualify, so they go with it.
-        if (skipping) {
-            if (!line.isEmpty() && !line.startsWith('#') && keyword != "msgctxt" &&
-                keyword != "msgid")
+        // After a fault the rest of the broken entry is skipped with it. Reading
+        // resumes at a blank line or a comment, or at a msgctxt or msgid once the
+        // broken entry's msgstr is behind: before that, they are still its own.
+        if (skipping != Skipping::no) {
+            if (isMsgstr(keyword))
+                skipping = Skipping::pastMsgstr;
+            const bool beginsEntry = keyword == "msgctxt" || keyword == "msgid";
+            if (!line.isEmpty() && !line.startsWith('#') &&
+                !(beginsEntry && skipping == Skipping::pastMsgstr))
                 continue;
-            skipping = false;
+            skipping = Skipping::no;
         }
         try {
             if (line.isEmpty()) {
@@ -169,8 +178,13 @@ PoCatalogue PoCatalogue::parse(const QByteArray& content, QList<DroppedEntry>& d
                 continue;
             }
             if (line.startsWith('#')) {
+                // Comments begin an entry, so a msgid without msgstr before them
+                // is dropped alone and their flags stay with the entry they precede.
                 if (entry.msgstr)
                     finish();
+                else if (entry.msgid)
+                    drop(entry.msgidLine, "msgid without msgstr");
+                entry.begun = true;
                 entry.continued = nullptr;
                 if (line.startsWith("#:")) {
                     if (entry.identifier.isEmpty())
@@ -197,6 +211,7 @@ PoCatalogue PoCatalogue::parse(const QByteArray& content, QList<DroppedEntry>& d
                 // the entry that lacks it.
                 if (entry.msgid)
                     drop(entry.msgidLine, "msgid without msgstr");
+                entry.begun = true;
                 const QByteArray string = unquote(line.mid(keyword.size()));
                 if (keyword == "msgid") {
                     entry.msgidLine = lineNumber;
@@ -219,11 +234,15 @@ PoCatalogue PoCatalogue::parse(const QByteArray& content, QList<DroppedEntry>& d
                 unused = unquote(line.mid(keyword.size()));
                 entry.continued = &unused;
             } else {
+                // A line that belongs to no entry: a complete entry before it stays.
+                if (entry.msgstr)
+                    finish();
                 throw MalformedEntry{"unknown keyword"};
             }
         } catch (const MalformedEntry& fault) {
+            const bool msgstrAhead = entry.begun && !entry.msgstr && !isMsgstr(keyword);
             drop(lineNumber, fault.reason);
-            skipping = true;
+            skipping = msgstrAhead ? Skipping::toMsgstr : Skipping::pastMsgstr;
         }
     }
     finish();
