@@ -1,3 +1,4 @@
+#include "app/program_arguments.h"
 #include "core/i18n/language_detection.h"
 #include "core/i18n/po_catalogue.h"
 #include "core/i18n/translatable_texts.h"
@@ -12,9 +13,7 @@ int main(int argc, char** argv)
 {
     // Every argument but the program's name belongs to the launcher or the
     // engine; the toolkit must not take any for itself.
-    QStringList arguments;
-    for (int i = 1; i < argc; ++i)
-        arguments.append(QString::fromLocal8Bit(argv[i]));
+    const QStringList arguments = programArguments(argc, argv);
     int toolkitArgc = 1;
     LauncherApplication application(toolkitArgc, argv);
     startDecodingEmbeddedPictures();

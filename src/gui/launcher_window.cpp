@@ -6,12 +6,14 @@
 #include "core/launch/game_process.h"
 #include "core/launch/language_options.h"
 #include "core/launch/patchable_names.h"
+#include "core/launch/shell_command_line.h"
 #include "core/launcher_error.h"
 #include "core/settings/settings_file.h"
 #include "gui/addons/addon_preview.h"
 #include "gui/addons/addon_tile.h"
 #include "gui/addons/addon_tiles_panel.h"
 #include "gui/addons/load_order_dialog.h"
+#include "gui/addons/tiles_scroll_area.h"
 #include "gui/embedded_pictures.h"
 #include "gui/error_dialog.h"
 #include "gui/image_control.h"
@@ -19,8 +21,10 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QProgressBar>
 #include <QPushButton>
@@ -28,6 +32,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QTimer>
 #include <QWheelEvent>
 
@@ -124,12 +129,22 @@ void LauncherWindow::createControls()
     noDragThrough(chkbLaunchWithAddon);
 
     btnPlay = button("btnPlay", 75, &LauncherWindow::btnPlayClick);
+    // What Play would start, for a terminal or a bug report; nothing is saved.
+    btnPlay->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(btnPlay, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        QMenu menu(this);
+        menu.setObjectName(QStringLiteral("playMenu"));
+        menu.addAction(m_texts[TextId::copyCommandLine], this, &LauncherWindow::copyCommandLine);
+        menu.exec(btnPlay->mapToGlobal(at));
+    });
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), this),
+            &QShortcut::activated, this, &LauncherWindow::copyCommandLine);
     btnExit = button("btnExit", 75, &LauncherWindow::btnExitClick);
     btnAddonScan = button("btnAddonScan", 153, &LauncherWindow::btnAddonScanClick);
     btnAddonMultiselect =
         button("btnAddonMultiselect", 151, &LauncherWindow::btnAddonMultiselectClick);
 
-    m_tilesScrollArea = noDragThrough(new QScrollArea(this));
+    m_tilesScrollArea = noDragThrough(new TilesScrollArea(this));
     m_tilesScrollArea->setObjectName(QStringLiteral("ScrollBox1"));
     m_tilesScrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_tilesScrollArea->verticalScrollBar()->setSingleStep(1);
@@ -181,17 +196,21 @@ void LauncherWindow::setFocusOrder()
 
 void LauncherWindow::applyTexts()
 {
-    lblDetailPreset->setText(m_texts[TextId::detailPreset]);
+    // These labels name their lists, so an "&" would mark a shortcut key.
+    const auto literal = [](QString text) {
+        return text.replace(u'&', QStringLiteral("&&"));
+    };
+    lblDetailPreset->setText(literal(m_texts[TextId::detailPreset]));
     cbDetailPreset->addItems(
         {m_texts[TextId::useLastSettings], m_texts[TextId::resetToDefaultSettings],
          m_texts[TextId::veryLowDetail], m_texts[TextId::lowDetail], m_texts[TextId::normalDetail],
          m_texts[TextId::highDetail], m_texts[TextId::veryHighDetail]});
     cbDetailPreset->setCurrentIndex(0);
-    lblDisplacementTextures->setText(m_texts[TextId::displacementTextures]);
+    lblDisplacementTextures->setText(literal(m_texts[TextId::displacementTextures]));
     cbDisplacementTextures->addItems({m_texts[TextId::displacementTexturesDisable],
                                       m_texts[TextId::displacementTexturesEnable]});
     cbDisplacementTextures->setCurrentIndex(0);
-    lblLanguage->setText(m_texts[TextId::language]);
+    lblLanguage->setText(literal(m_texts[TextId::language]));
     cbLanguage->addItem(m_texts[TextId::useLastSettings]);
     cbLanguage->setCurrentIndex(0);
     // Screen readers announce each list by its caption, not only its value:
@@ -200,7 +219,8 @@ void LauncherWindow::applyTexts()
     for (auto [list, label] : {std::pair{cbDetailPreset, lblDetailPreset},
                                {cbDisplacementTextures, lblDisplacementTextures},
                                {cbLanguage, lblLanguage}}) {
-        list->setAccessibleName(label->text());
+        list->setAccessibleName(
+            QString(label->text()).replace(QStringLiteral("&&"), QStringLiteral("&")));
         label->setBuddy(list);
     }
     chkbDeveloperCommentary->setText(m_texts[TextId::developerCommentary]);
@@ -276,6 +296,11 @@ void LauncherWindow::saveSettings()
 
 void LauncherWindow::launchGame()
 {
+    startGame(currentPlayCommand());
+}
+
+GameCommand LauncherWindow::currentPlayCommand() const
+{
     LaunchSettings settings;
     settings.engineExecutable = m_engineExecutable;
     settings.dataArchive = m_dataArchive;
@@ -287,8 +312,12 @@ void LauncherWindow::launchGame()
     settings.languageIndex = cbLanguage->currentIndex();
     settings.languageCodes = m_languageCodes;
     settings.passThroughArguments = m_commandLine.passThroughArguments;
-    startGame(
-        gameCommand(settings.engineExecutable, engineArguments(buildEngineParameters(settings))));
+    return playCommand(settings.engineExecutable, buildEngineParameters(settings));
+}
+
+void LauncherWindow::copyCommandLine()
+{
+    QGuiApplication::clipboard()->setText(shellCommandLine(currentPlayCommand()));
 }
 
 void LauncherWindow::chkbLaunchWithAddonVisibilityChange(bool visible)
@@ -484,6 +513,8 @@ void LauncherWindow::showAddonPreview(const QString& fileName)
 void LauncherWindow::btnAddonMultiselectClick()
 {
     LoadOrderDialog dialog(m_texts, this);
+    // This scan reports for itself; a build in progress keeps nothing to report.
+    m_unreadableAddons.clear();
     reportUnreadableAddons(scanAddonFiles(m_addonFiles, m_commandLine.launcherLanguage));
     dialog.setEditor(LoadOrderEditor(m_addonFiles, m_addonFileName));
     if (runModal(dialog) != QDialog::Accepted)

@@ -2,6 +2,7 @@
 
 #include "core/addons/addon_catalogue.h"
 #include "core/i18n/translatable_texts.h"
+#include "core/launch/game_process.h"
 #include "core/startup/command_line.h"
 
 #include <QPointer>
@@ -19,8 +20,8 @@ class QComboBox;
 class QDialog;
 class QLabel;
 class QPushButton;
-class QScrollArea;
 class QTimer;
+class TilesScrollArea;
 class WindowDrag;
 
 // The launcher window. Its controls carry the object names that tests,
@@ -55,6 +56,8 @@ public slots:
     // The addon of a tile; nothing when the catalogue no longer holds it.
     void addonTileClick(const QString& fileName);
     void showAddonPreview(const QString& fileName);
+    // Puts on the clipboard the command that Play would start now, quoted for a shell.
+    void copyCommandLine();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -78,6 +81,7 @@ private:
     void loadLanguageOptions();
     void saveSettings();
     void launchGame();
+    GameCommand currentPlayCommand() const;
     void startDrag(const QPoint& globalPosition);
     void buildAddonTiles();
     // The catalogue record of this archive, if it still holds one.
@@ -86,7 +90,7 @@ private:
     // "Launch with:" is ticked.
     void setActiveAddon(const QString& title, const QString& fileName, const QString& caption,
                         bool launchWith);
-    // No addon: "Launch with:" unticked and hidden.
+    // "Launch with:" unticked and hidden; the title and file name stay as they are.
     void clearActiveAddon();
     // Runs a modal window; tiles being built wait until it closes.
     int runModal(QDialog& window);
@@ -122,7 +126,7 @@ private:
     QPushButton* btnExit = nullptr;
     QPushButton* btnAddonScan = nullptr;
     QPushButton* btnAddonMultiselect = nullptr;
-    QScrollArea* m_tilesScrollArea = nullptr;
+    TilesScrollArea* m_tilesScrollArea = nullptr;
     AddonTilesPanel* m_tilesPanel = nullptr;
     QTimer* m_overlayTimer = nullptr;
     QTimer* m_fitTimer = nullptr;

@@ -2,6 +2,7 @@
 // that fits lists and buttons to their (translated) texts, and the switch of
 // the settings panel between a row and a column.
 
+#include "gui/addons/tiles_scroll_area.h"
 #include "gui/image_control.h"
 #include "gui/launcher_window.h"
 #include "gui/widget_edges.h"
@@ -158,6 +159,9 @@ void LauncherWindow::fitComboWidth(QComboBox* list)
     for (int i = 0; i < list->count(); ++i)
         widest = std::max(widest, fontMetrics().horizontalAdvance(list->itemText(i)));
     // The style knows how much the frame and the arrow button add to the text.
+    // On Windows too: Qt draws its drop-down lists itself, with no system
+    // combo box (nor window handle) per control that GetComboBoxInfo could
+    // measure, and the Windows style reports that control's own metrics.
     QStyleOptionComboBox option;
     option.initFrom(list);
     const QSize whole = list->style()->sizeFromContents(QStyle::CT_ComboBox, &option,

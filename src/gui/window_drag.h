@@ -6,8 +6,10 @@
 class QWidget;
 
 // Moves a top-level window with the mouse as if its title bar were dragged.
-// The window system does it where it can; elsewhere (an X server without a
-// window manager) the window follows the mouse until the button is released.
+// On Windows the system's move loop does it (window_drag_windows.cpp).
+// Elsewhere the window system does it where it can; where it cannot (an X
+// server without a window manager) the window follows the mouse until the
+// button is released.
 class WindowDrag : public QObject {
 public:
     explicit WindowDrag(QWidget* window);

@@ -2,15 +2,9 @@
 
 #include "core/launcher_error.h"
 
-#include <fcntl.h>
-#include <sys/mman.h>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <zlib.h>
 
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
 
 namespace {
 
@@ -57,66 +51,35 @@ std::string tooLarge(std::uint64_t bytes)
 
 } // namespace
 
-ZipArchive::FileDescriptor::~FileDescriptor()
+void throwArchiveError(const std::string& fileName, std::string_view problem)
 {
-    if (m_descriptor >= 0)
-        ::close(m_descriptor);
+    std::string message = fileName;
+    message.append(": ").append(problem).append(".");
+    throw LauncherError(message);
 }
 
-void ZipArchive::Unmap::operator()(void* address) const
+namespace {
+
+const std::string& nonEmptyName(const std::string& fileName)
 {
-    ::munmap(address, length);
+    if (fileName.empty())
+        throw LauncherError(std::string("An archive without a name cannot be read."));
+    return fileName;
 }
+
+} // namespace
 
 ZipArchive::ZipArchive(std::string fileName)
-    : m_fileName(std::move(fileName))
-    // Without O_NONBLOCK, opening a named pipe would wait for a writer forever.
-    , m_file(m_fileName.empty() ? -1
-                                : ::open(m_fileName.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK))
+    : m_file(nonEmptyName(fileName))
 {
-    if (m_fileName.empty())
-        throw LauncherError(std::string("An archive without a name cannot be read."));
-    if (m_file.get() < 0) {
-        if (errno == ENOENT)
-            fail("the file does not exist");
-        failWithSystemError("the file cannot be opened");
-    }
-    struct stat status {};
-    if (::fstat(m_file.get(), &status) != 0)
-        failWithSystemError("the file cannot be opened");
-    if (S_ISDIR(status.st_mode))
-        fail("this is a folder, not a ZIP archive");
-    if (!S_ISREG(status.st_mode))
-        fail("this is not a regular file (a pipe or a device), not a ZIP archive");
-    m_size = std::uint64_t(status.st_size);
-    if (m_size < endOfDirectorySize)
+    if (m_file.size() < endOfDirectorySize)
         fail("not a ZIP archive");
     findCentralDirectory();
 }
 
-std::string ZipArchive::readAt(std::uint64_t offset, std::uint64_t length) const
-{
-    std::string bytes(length, '\0');
-    std::uint64_t done = 0;
-    while (done < length) {
-        const ssize_t got =
-            ::pread(m_file.get(), bytes.data() + done, length - done, off_t(offset + done));
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got < 0)
-            failWithSystemError("the file cannot be read");
-        if (got == 0)
-            fail("the file cannot be read (it ended early)");
-        done += std::uint64_t(got);
-    }
-    return bytes;
-}
-
 void ZipArchive::fail(std::string_view problem) const
 {
-    std::string message = m_fileName;
-    message.append(": ").append(problem).append(".");
-    throw LauncherError(message);
+    throwArchiveError(m_file.fileName(), problem);
 }
 
 void ZipArchive::fail(const Entry& entry, std::string_view problem) const
@@ -124,20 +87,15 @@ void ZipArchive::fail(const Entry& entry, std::string_view problem) const
     fail("member \"" + name(entry) + "\": " + std::string(problem));
 }
 
-void ZipArchive::failWithSystemError(std::string_view problem) const
-{
-    fail(std::string(problem) + " (" + std::strerror(errno) + ")");
-}
-
 void ZipArchive::findCentralDirectory()
 {
     // The end record lies within the last 64 KiB (its comment) of the file, a
     // ZIP64 locator right before it.
-    const std::uint64_t size = m_size;
+    const std::uint64_t size = m_file.size();
     const std::uint64_t tailLength =
         std::min<std::uint64_t>(size, endOfDirectorySize + 0xFFFF + zip64LocatorSize);
     const std::uint64_t tailStart = size - tailLength;
-    m_tail = readAt(tailStart, tailLength);
+    m_tail = m_file.read(tailStart, tailLength);
     const char* data = m_tail.data();
 
     std::uint64_t end = 0;
@@ -161,7 +119,7 @@ void ZipArchive::findCentralDirectory()
         const std::uint64_t record = le64(data + end - zip64LocatorSize + 8);
         if (record > size || size - record < zip64EndSize)
             fail(directoryDamaged);
-        const std::string zip64End = readAt(record, zip64EndSize);
+        const std::string zip64End = m_file.read(record, zip64EndSize);
         if (le32(zip64End.data()) != zip64EndSignature)
             fail(directoryDamaged);
         count = le64(zip64End.data() + 32);
@@ -176,18 +134,8 @@ void ZipArchive::findCentralDirectory()
         m_directory = std::string_view(m_tail).substr(directoryOffset - tailStart, directorySize);
         return;
     }
-    // A large directory is mapped, all its pages at once: the page cache
-    // serves it without a copy.
-    const std::uint64_t page = std::uint64_t(::sysconf(_SC_PAGESIZE));
-    const std::uint64_t mappingStart = directoryOffset / page * page;
-    const auto mappingLength = std::size_t(directoryOffset + directorySize - mappingStart);
-    void* mapping = ::mmap(nullptr, mappingLength, PROT_READ, MAP_PRIVATE | MAP_POPULATE,
-                           m_file.get(), off_t(mappingStart));
-    if (mapping == MAP_FAILED)
-        failWithSystemError("the file cannot be read");
-    m_mapping = std::unique_ptr<void, Unmap>(mapping, Unmap{mappingLength});
-    m_directory = std::string_view(
-        static_cast<const char*>(mapping) + (directoryOffset - mappingStart), directorySize);
+    // A large directory stays in memory while the archive lives.
+    m_directory = m_file.hold(directoryOffset, directorySize);
 }
 
 void ZipArchive::forEachEntry(const std::function<void(const Entry&)>& visit) const
@@ -268,11 +216,11 @@ std::string ZipArchive::read(const Entry& entry) const
     if (entry.uncompressedSize > maximumMemberSize)
         fail(entry, tooLarge(entry.uncompressedSize));
 
-    const std::uint64_t size = m_size;
+    const std::uint64_t size = m_file.size();
     const std::uint64_t local = entry.localHeaderOffset;
     if (local > size || size - local < localHeaderSize)
         fail(entry, headerDamaged);
-    const std::string header = readAt(local, localHeaderSize);
+    const std::string header = m_file.read(local, localHeaderSize);
     if (le32(header.data()) != localHeaderSignature)
         fail(entry, headerDamaged);
     const std::uint64_t start =
@@ -281,7 +229,7 @@ std::string ZipArchive::read(const Entry& entry) const
         fail(entry, "it reaches beyond the end of the file");
     if (entry.compressedSize > maximumMemberSize)
         fail(entry, tooLarge(entry.compressedSize));
-    std::string packed = readAt(start, entry.compressedSize);
+    std::string packed = m_file.read(start, entry.compressedSize);
 
     if (entry.method == storedMethod) {
         if (entry.compressedSize != entry.uncompressedSize)

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "zip/archive_file.h"
+
 #include <cstdint>
 #include <functional>
-#include <memory>
 #include <string>
 #include <string_view>
 
@@ -14,8 +15,8 @@
 // read, ZIP64 and data descriptors understood, CRC-32 verified. Every failure
 // is a LauncherError naming the archive (and member).
 //
-// Standard C++, POSIX and zlib only: a program that only reads archives
-// starts without loading the toolkit.
+// Standard C++, the system's file interface (archive_file.h) and zlib only: a
+// program that only reads archives starts without loading the toolkit.
 class ZipArchive {
 public:
     // Members that would take more memory than this are refused, not read.
@@ -31,7 +32,7 @@ public:
         std::uint64_t localHeaderOffset = 0;
     };
 
-    // `fileName` in the file system's encoding; messages show it as it is.
+    // `fileName` as ArchiveFile takes it; messages show it as it is.
     explicit ZipArchive(std::string fileName);
 
     std::uint64_t entryCount() const { return m_entryCount; }
@@ -57,39 +58,14 @@ public:
     std::string read(const Entry& entry) const;
 
 private:
-    // Closes the file when the archive is gone or could not be opened.
-    class FileDescriptor {
-    public:
-        explicit FileDescriptor(int descriptor)
-            : m_descriptor(descriptor)
-        {}
-        ~FileDescriptor();
-        FileDescriptor(const FileDescriptor&) = delete;
-        FileDescriptor& operator=(const FileDescriptor&) = delete;
-        int get() const { return m_descriptor; }
-
-    private:
-        int m_descriptor;
-    };
-    struct Unmap {
-        std::size_t length;
-        void operator()(void* address) const;
-    };
-
     [[noreturn]] void fail(std::string_view problem) const;
     [[noreturn]] void fail(const Entry& entry, std::string_view problem) const;
-    [[noreturn]] void failWithSystemError(std::string_view problem) const;
-    // Exactly `length` bytes from `offset`, which the caller has checked.
-    std::string readAt(std::uint64_t offset, std::uint64_t length) const;
     // The content, once its CRC-32 matches the directory's.
     std::string checked(const Entry& entry, std::string content) const;
     void findCentralDirectory();
 
-    std::string m_fileName;
-    FileDescriptor m_file;
-    std::uint64_t m_size = 0;
+    ArchiveFile m_file;
     std::string m_tail;           // the file's last bytes, where small archives keep everything
-    std::string_view m_directory; // within m_tail or mapped from the file
-    std::unique_ptr<void, Unmap> m_mapping; // the part of the file holding a large directory
+    std::string_view m_directory; // within m_tail or held by m_file
     std::uint64_t m_entryCount = 0;
 };

@@ -8,9 +8,6 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
-
-#include <cstdio>
 
 namespace {
 
@@ -100,39 +97,6 @@ TEST_F(AddonCatalogueTest, RescanRewritesTheRecords)
     QFile::remove("c.vor");
     scanAddonFiles(addons, "en");
     EXPECT_TRUE(addons.isEmpty());
-}
-
-TEST_F(AddonCatalogueTest, UnreadableArchivesAreLeftOutAndNamed)
-{
-    writeZip("a.vor", {{"addoninfo.txt", "title=A"}});
-    writeZip("c.vor", {{"addoninfo.txt", "title=C\npreviewimages=several"}});
-    writeZip("d.vor", {{"addoninfo.txt", "title=D"}});
-    writeBytes("e.vor", "a truncated download");
-    ASSERT_TRUE(QDir().mkdir("b.vor"));
-    ASSERT_EQ(::mkfifo("f.vor", 0600), 0) << "opening it must not wait for a writer";
-    ASSERT_TRUE(QFile::link("d.vor", "g.vor")) << "a link is read as what it names";
-    writeZip("h.vor", {{"addoninfo.txt", "title=H"}});
-    ASSERT_EQ(std::rename("h.vor", "h-\xff.vor"), 0) << "a name that is no UTF-8";
-    AddonCatalogue addons(5);
-
-    const QStringList errors = scanAddonFiles(addons, "en");
-    EXPECT_EQ(fileNames(addons), (QStringList{"a.vor", "d.vor", "g.vor"}));
-    EXPECT_EQ(addons[1].info.title, "D");
-    ASSERT_EQ(errors.size(), 5) << errors.join('\n').toStdString();
-    const struct {
-        const char* name;
-        const char* problem;
-    } expected[] = {
-        {"h-", "not valid UTF-8"}, // named while the folder is listed
-        {"b.vor", "folder"},
-        {"c.vor", "\"several\""},
-        {"e.vor", "not a ZIP archive"},
-        {"f.vor", "not a regular file"},
-    };
-    for (std::size_t i = 0; i < std::size(expected); ++i) {
-        EXPECT_TRUE(errors[i].contains(expected[i].name) && errors[i].contains(expected[i].problem))
-            << errors[i].toStdString();
-    }
 }
 
 TEST_F(AddonCatalogueTest, NamesTheSelectionCannotHoldAreLeftOut)

@@ -305,6 +305,39 @@ TEST_F(AddonTilesTest, FocusKeepsTheTileInView)
     EXPECT_EQ(bar->value(), all[inUpperPart + 1]->y() - 15) << "a click brings it into view";
 }
 
+TEST_F(AddonTilesTest, TypingMovesToTheNextTitleHoldingTheText)
+{
+    const char* titles[] = {"Frostmark", "Old Roads", "Skyforge", "The Ashen Crypts",
+                            "The Lantern Bearer"};
+    for (int i = 0; i < 5; ++i)
+        writeZip(QString("%1.vor").arg(i), {{"addoninfo.txt", QByteArray("title=") + titles[i]}});
+    LauncherWindow& form = scan(showForm());
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    const QList<AddonTile*> all = tiles(form);
+    all[0]->titleButton()->setFocus(Qt::TabFocusReason);
+    const auto focused = [&] {
+        for (int i = 0; i < all.size(); ++i) {
+            if (all[i]->titleButton()->hasFocus())
+                return i;
+        }
+        return -1;
+    };
+    // What is typed, whether a pause comes first, and the tile then focused.
+    const struct {
+        const char* typed;
+        bool pauseFirst;
+        int focused;
+    } steps[] = {{"LAN", false, 4}, {"t", true, 0}, {"sky", true, 2}, {"q", true, 2}};
+    for (const auto& step : steps) {
+        if (step.pauseFirst)
+            QTest::qWait(IncrementalSearch::pauseMs + 100);
+        QTest::keyClicks(QApplication::focusWidget(), step.typed);
+        EXPECT_EQ(focused(), step.focused) << step.typed;
+    }
+    EXPECT_TRUE(form.addonFileName().isEmpty()) << "finding selects nothing";
+}
+
 TEST_F(AddonTilesTest, TabReachesTheTilesBeforeTheSettings)
 {
     writeZip("a.vor", {{"readme.txt", "x"}});

@@ -165,6 +165,9 @@ TEST_F(LoadOrderDialogTest, EnterPressesTheFocusedButton)
         dialog.show();
         dialog.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+        ui(dialog).loadOrderList->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(ui(dialog).loadOrderList, Qt::Key_Return);
+        EXPECT_TRUE(dialog.isVisible()) << "Enter in a list applies nothing";
         QPushButton* button = apply ? ui(dialog).applyButton : ui(dialog).cancelButton;
         button->setFocus(Qt::TabFocusReason);
         QTest::keyClick(button, Qt::Key_Return);
@@ -183,6 +186,29 @@ TEST_F(LoadOrderDialogTest, ListsAreAnnouncedByTheirLabels)
         ASSERT_NE(accessible, nullptr);
         EXPECT_EQ(accessible->text(QAccessible::Name), label->text());
     }
+}
+
+TEST_F(LoadOrderDialogTest, TypingMovesToTheNextTitleHoldingTheText)
+{
+    m_dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&m_dialog));
+    // The fixture's titles: "Title A", "Title B", "Title D" available, "Title C" loaded.
+    QListWidget* available = ui(m_dialog).availableList;
+    available->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(available, "le d");
+    EXPECT_EQ(available->currentRow(), 2) << "anywhere in the title, any letter case";
+    QTest::qWait(IncrementalSearch::pauseMs + 100);
+    QTest::keyClicks(available, "t");
+    EXPECT_EQ(available->currentRow(), 0) << "after a pause: the next title, wrapping";
+    QTest::mouseClick(ui(m_dialog).addButton, Qt::LeftButton);
+    EXPECT_EQ(rows(ui(m_dialog).loadOrderList), (QStringList{"Title C", "Title A", " "}))
+        << "the found title is selected";
+
+    LoadOrderList* loadOrder = ui(m_dialog).loadOrderList;
+    loadOrder->setFocus(Qt::TabFocusReason);
+    loadOrder->setCurrentRow(1);
+    QTest::keyClicks(loadOrder, "c");
+    EXPECT_EQ(loadOrder->currentRow(), 0) << "from the entry after the current one, wrapping";
 }
 
 TEST_F(LoadOrderDialogTest, KeyboardWorksWithoutTheMouse)

@@ -1,15 +1,19 @@
 // Draws the launcher's artwork: the banner (progressive JPEG), the overlay
-// with the floating figure alone on transparency (PNG), the icon and the four
-// arrows of the selection dialog; and, for
+// with the floating figure alone on transparency (PNG), the icon (PNG, and as
+// a Windows icon file of several sizes) and the four arrows of the selection
+// dialog; and, for
 // the demo game folder, landscape pictures of imaginary addons.
 // Usage: generate_artwork <output folder>
 //        generate_artwork --scene <seed> <width> <height> <caption> <file>
 
+#include <QBuffer>
+#include <QFile>
 #include <QFont>
 #include <QGuiApplication>
 #include <QImage>
 #include <QImageWriter>
 #include <QLinearGradient>
+#include <QList>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
@@ -218,6 +222,51 @@ bool save(const QImage& image, const QString& path, const char* format, bool pro
     return false;
 }
 
+// A Windows icon file: one PNG-compressed picture per size, which Windows
+// reads from Vista on; the executable's resources embed it.
+bool saveWindowsIcon(const QImage& image, const QString& path)
+{
+    const int sizes[] = {16, 24, 32, 48, 64, 256};
+    QList<QByteArray> pictures;
+    for (const int size : sizes) {
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        image.scaled(size, size, Qt::KeepAspectRatio, Qt::SmoothTransformation)
+            .save(&buffer, "png");
+        pictures.append(png);
+    }
+    QByteArray file;
+    const auto put16 = [&file](quint32 value) {
+        file.append(char(value & 0xFF)).append(char((value >> 8) & 0xFF));
+    };
+    const auto put32 = [&put16](quint32 value) {
+        put16(value & 0xFFFF);
+        put16(value >> 16);
+    };
+    put16(0); // reserved
+    put16(1); // an icon, not a cursor
+    put16(quint32(pictures.size()));
+    quint32 offset = 6 + 16 * quint32(pictures.size());
+    for (qsizetype i = 0; i < pictures.size(); ++i) {
+        const int size = sizes[i];
+        file.append(char(size == 256 ? 0 : size)).append(char(size == 256 ? 0 : size));
+        file.append(char(0)).append(char(0)); // no palette, reserved
+        put16(1);                             // colour planes
+        put16(32);                            // bits per pixel
+        put32(quint32(pictures[i].size()));
+        put32(offset);
+        offset += quint32(pictures[i].size());
+    }
+    for (const QByteArray& picture : pictures)
+        file.append(picture);
+    QFile output(path);
+    if (output.open(QIODevice::WriteOnly) && output.write(file) == file.size())
+        return true;
+    std::fprintf(stderr, "%s: %s\n", qPrintable(path), qPrintable(output.errorString()));
+    return false;
+}
+
 QImage banner()
 {
     QImage image(bannerWidth, bannerHeight, QImage::Format_RGB32);
@@ -368,6 +417,7 @@ int main(int argc, char** argv)
         save(banner(), folder + QStringLiteral("launcher-image.jpg"), "jpeg", true) &&
         save(overlay(), folder + QStringLiteral("simple-animation.png"), "png", false) &&
         save(icon(), folder + QStringLiteral("icon.png"), "png", false) &&
+        saveWindowsIcon(icon(), folder + QStringLiteral("icon.ico")) &&
         save(arrow(0), folder + QStringLiteral("arrow-right.png"), "png", false) &&
         save(arrow(180), folder + QStringLiteral("arrow-left.png"), "png", false) &&
         save(arrow(-90), folder + QStringLiteral("arrow-up.png"), "png", false) &&

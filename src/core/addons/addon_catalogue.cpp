@@ -3,6 +3,7 @@
 #include "core/addons/addon_info.h"
 #include "core/archive/archive_members.h"
 #include "core/launcher_error.h"
+#include "core/text/text_rules.h"
 
 #include <QCollator>
 #include <QDir>
@@ -20,16 +21,16 @@ namespace {
 bool fitsTheSelection(const QString& name)
 {
     return !name.contains(u':') && !name.contains(u'\n') && !name.contains(u'\r') &&
-           !name.front().isSpace() && !name.back().isSpace();
+           trimControlAndBlank(name) == name;
 }
 
-// Whether the name ends in ".vor" in any letter case.
+// The folder listing matches "*.vor" itself, so that it sees names that are no UTF-8.
 bool isAddonArchiveName(std::string_view name)
 {
     constexpr std::string_view extension = ".vor";
     return name.size() >= extension.size() &&
            std::equal(extension.begin(), extension.end(), name.end() - extension.size(),
-                      [](char e, char n) { return e == char(std::tolower(n)); });
+                      [](char e, char n) { return e == char(std::tolower((unsigned char)n)); });
 }
 
 // The "*.vor" entries of the current folder (any letter case, hidden ones
@@ -40,8 +41,10 @@ QStringList addonArchiveNames(QStringList& errors)
 {
     QStringList names;
     std::error_code failure;
-    for (const auto& entry : std::filesystem::directory_iterator(".", failure)) {
-        const std::string bytes = entry.path().filename().string();
+    for (std::filesystem::directory_iterator entry(".", failure), end; !failure && entry != end;
+         entry.increment(failure)) {
+        const std::u8string name8 = entry->path().filename().u8string();
+        const std::string bytes(name8.begin(), name8.end());
         if (!isAddonArchiveName(bytes))
             continue;
         QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
@@ -53,13 +56,16 @@ QStringList addonArchiveNames(QStringList& errors)
         else if (fitsTheSelection(name))
             names.append(name);
     }
+    if (failure)
+        errors.append(QStringLiteral("%1: the game folder cannot be read (%2).")
+                          .arg(QDir::toNativeSeparators(QDir::currentPath()),
+                               QString::fromStdString(failure.message())));
     QCollator collator;
     collator.setCaseSensitivity(Qt::CaseInsensitive);
     std::sort(names.begin(), names.end(), collator);
     return names;
 }
 
-// The record of one archive.
 AddonRecord readAddon(const QString& path, const QString& fileName, const QString& launcherLanguage)
 {
     const auto lines = readMemberLines(path, QStringLiteral("addoninfo.txt"));

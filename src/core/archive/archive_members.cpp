@@ -2,7 +2,7 @@
 
 #include "core/text/text_rules.h"
 
-#include <QFile>
+#include <QDir>
 #include <QStringDecoder>
 
 #include <algorithm>
@@ -62,7 +62,9 @@ MemberMatch matchMember(const ZipArchive& archive, QByteArrayView memberName)
 
 ZipArchive openArchive(const QString& archiveName)
 {
-    return ZipArchive(QFile::encodeName(archiveName).toStdString());
+    // UTF-8 is the file system's encoding for Qt on POSIX, and what the reader
+    // turns into UTF-16 names on Windows; messages show native separators.
+    return ZipArchive(QDir::toNativeSeparators(archiveName).toStdString());
 }
 
 std::optional<QByteArray> readMember(const QString& archiveName, const QString& memberName)

@@ -1,7 +1,5 @@
 #include "core/i18n/language_detection.h"
 
-#include <QLocale>
-
 QString languageFromLocale(const QString& language, const QString& country)
 {
     const QString languagePart = language.left(2).toLower();
@@ -9,16 +7,4 @@ QString languageFromLocale(const QString& language, const QString& country)
         return {};
     const QString locale = languagePart + u'_' + country.left(2);
     return locale.size() > 2 ? locale.left(2) : locale;
-}
-
-QString detectLauncherLanguage()
-{
-    const QLocale system = QLocale::system();
-    if (system.language() == QLocale::C || system.language() == QLocale::AnyLanguage)
-        return {};
-    const QString name = system.name(); // "de_DE"
-    const qsizetype separator = name.indexOf(u'_');
-    if (separator < 0)
-        return languageFromLocale(name, {});
-    return languageFromLocale(name.left(separator), name.mid(separator + 1));
 }

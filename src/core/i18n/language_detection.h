@@ -7,5 +7,6 @@
 // unknown, so that such a user gets no catalogue.
 QString languageFromLocale(const QString& language, const QString& country);
 
-// The user's language as the launcher language, from the system locale.
+// The user's language as the launcher language: on Windows from the user
+// locale's three-letter abbreviations, elsewhere from the system locale.
 QString detectLauncherLanguage();

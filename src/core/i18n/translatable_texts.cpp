@@ -43,6 +43,14 @@ const std::array<TextDefinition, textCount>& textDefinitions()
         {TextId::loadOrder, "unit2.rsloadorder", "Load order:"},
         {TextId::apply, "unit2.rsapply", "Apply"},
         {TextId::cancel, "unit2.rscancel", "Cancel"},
+        {TextId::copyCommandLine, "unit1.rscopycommandline", "Copy command line"},
+        {TextId::notAnAddon, "unit1.rsnotanaddon",
+         "%s is not an addon: only ZIP archives named *.vor can be added."},
+        {TextId::replaceAddon, "unit1.rsreplaceaddon",
+         "The game folder already holds %s. Replace it?"},
+        {TextId::copyingAddon, "unit1.rscopyingaddon", "Copying %s into the game folder..."},
+        {TextId::addonNotCopied, "unit1.rsaddonnotcopied",
+         "%s could not be copied into the game folder."},
     }};
     return definitions;
 }

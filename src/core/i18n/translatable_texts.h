@@ -40,9 +40,14 @@ enum class TextId {
     loadOrder,
     apply,
     cancel,
+    copyCommandLine,
+    notAnAddon,
+    replaceAddon,
+    copyingAddon,
+    addonNotCopied,
 };
 
-inline constexpr std::size_t textCount = std::size_t(TextId::cancel) + 1;
+inline constexpr std::size_t textCount = std::size_t(TextId::addonNotCopied) + 1;
 
 struct TextDefinition {
     TextId id;

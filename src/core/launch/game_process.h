@@ -1,19 +1,29 @@
 #pragma once
 
+#include "core/launch/engine_parameters.h"
+
 #include <QString>
 #include <QStringList>
 
-// What is started for "Play": a program path and its argument vector.
+// What is started for "Play": a program and its arguments.
 struct GameCommand {
     QString program;
     QStringList arguments;
 };
 
-// "vor.cmd" when such a file exists in the current folder, else the engine;
-// both taken relative to the current folder and never looked up on the path.
-// A script that is not executable runs through /bin/sh.
-GameCommand gameCommand(const QString& engineExecutable, const QStringList& parameters);
+// "vor.cmd" when such a file exists in the current folder, else the engine.
+// POSIX: both as paths in the current folder, never looked up on the search
+// path; a script that is not executable runs through /bin/sh. Windows: both
+// named as they stand, as the first word of the command line.
+GameCommand gameCommand(const QString& engineExecutable, const QStringList& arguments);
+
+// The command of "Play": gameCommand with the engine's parameters as this
+// system passes them: an argument vector on POSIX (engineArguments), one text
+// per parameter on Windows, where they make one command line (parameterTexts).
+GameCommand playCommand(const QString& engineExecutable, const EngineParameters& parameters);
 
 // Starts the command without waiting, in the current folder, with the
-// launcher's environment. Throws LauncherError with the system's reason.
+// launcher's environment and none of its handles. On Windows the program gets
+// exactly windowsCommandLine(program, arguments). Throws LauncherError with
+// the system's reason (and, on Windows, its error code).
 void startGame(const GameCommand& command);

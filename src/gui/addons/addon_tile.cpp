@@ -36,6 +36,7 @@ AddonTile::AddonTile(int index, const AddonRecord& record, const QImage& picture
     : QFrame(parent)
     , m_index(index)
     , m_fileName(record.fileName)
+    , m_titleText(record.info.title)
 {
     setFrameStyle(QFrame::Panel | QFrame::Raised);
     setObjectName(QStringLiteral("addonTile%1").arg(index));

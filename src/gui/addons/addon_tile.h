@@ -24,6 +24,7 @@ public:
 
     int index() const { return m_index; }
     const QString& fileName() const { return m_fileName; }
+    const QString& title() const { return m_titleText; }
     void setHighlighted(bool highlighted);
     bool isHighlighted() const { return autoFillBackground(); }
 
@@ -58,6 +59,7 @@ private:
 
     const int m_index;
     const QString m_fileName;
+    const QString m_titleText;
     QPushButton* m_title;
     QWidget* m_creditsHolder = nullptr;
     QLabel* m_credits = nullptr;

@@ -4,6 +4,9 @@
 #include "gui/addons/addon_tile.h"
 #include "gui/image_control.h"
 
+#include <QKeyEvent>
+#include <QPushButton>
+
 namespace {
 
 constexpr int tileGap = 15;
@@ -17,6 +20,7 @@ AddonTilesPanel::AddonTilesPanel(const TranslatableTexts& texts, QWidget* parent
     , m_contentHeight(tileGap)
 {
     setObjectName(QStringLiteral("pnlAddonsContainer"));
+    m_clock.start();
     m_buildTimer.setInterval(0);
     connect(&m_buildTimer, &QTimer::timeout, this, &AddonTilesPanel::buildNextTile);
 }
@@ -118,4 +122,26 @@ void AddonTilesPanel::placeTiles()
         m_contentHeight += height + tileGap;
     }
     resize(width(), m_contentHeight);
+}
+
+void AddonTilesPanel::keyPressEvent(QKeyEvent* event)
+{
+    const QString text = event->text();
+    const bool typed = !text.isEmpty() && text.front().isPrint() && !text.front().isSpace() &&
+                       !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+    if (!typed) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    QStringList titles;
+    int current = -1;
+    for (const AddonTile* tile : m_tiles) {
+        if (tile->titleButton()->hasFocus())
+            current = int(titles.size());
+        titles.append(tile->title());
+    }
+    const int found = m_search.type(text, titles, current, m_clock.elapsed());
+    // As Tab would: the window brings a tile focused this way into view.
+    if (found >= 0)
+        m_tiles[found]->titleButton()->setFocus(Qt::TabFocusReason);
 }

@@ -2,7 +2,9 @@
 
 #include "core/addons/addon_catalogue.h"
 #include "core/i18n/translatable_texts.h"
+#include "core/text/incremental_search.h"
 
+#include <QElapsedTimer>
 #include <QList>
 #include <QTimer>
 #include <QWidget>
@@ -36,7 +38,7 @@ public:
     const QList<AddonTile*>& tiles() const { return m_tiles; }
 
 signals:
-    // `built` tiles stand; the next one is being built.
+    // Emitted after each tile, with the number of tiles standing.
     void buildProgressed(int built);
     void buildFinished();
     void tileSelected(const QString& fileName);
@@ -45,6 +47,8 @@ signals:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    // Typing while a tile has focus moves to the next title holding the text.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void buildNextTile();
@@ -53,6 +57,8 @@ private:
 
     const TranslatableTexts m_texts;
     QTimer m_buildTimer;
+    IncrementalSearch m_search;
+    QElapsedTimer m_clock;
     bool m_building = false;
     AddonCatalogue m_pending; // the records being built, in catalogue order
     QList<AddonTile*> m_tiles;

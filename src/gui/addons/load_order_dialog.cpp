@@ -35,7 +35,7 @@ LoadOrderDialog::LoadOrderDialog(const TranslatableTexts& texts, QWidget* owner)
     };
     m_availableLabel = named(new QLabel(this), "Label1");
     m_loadOrderLabel = named(new QLabel(this), "Label2");
-    m_availableList = named(new QListWidget(this), "ListBox1");
+    m_availableList = named(new TitleList(this), "ListBox1");
     m_loadOrderList = named(new LoadOrderList(this), "ListBox2");
     m_arrowPanel = named(new QWidget(this), "Panel1");
 
@@ -58,6 +58,14 @@ LoadOrderDialog::LoadOrderDialog(const TranslatableTexts& texts, QWidget* owner)
 
     m_applyButton = named(new QPushButton(this), "Button1");
     m_cancelButton = named(new QPushButton(this), "Button2");
+    // Neither button is the default, so that Enter in a list never applies;
+    // Enter on a focused button presses it.
+    for (QPushButton* button : {m_applyButton, m_cancelButton}) {
+        button->setAutoDefault(false);
+        for (const QKeySequence& keys : {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)})
+            connect(new QShortcut(keys, button, nullptr, nullptr, Qt::WidgetShortcut),
+                    &QShortcut::activated, button, &QPushButton::click);
+    }
     connect(m_applyButton, &QPushButton::clicked, this, &QDialog::accept);
     connect(m_cancelButton, &QPushButton::clicked, this, &QDialog::reject);
     connect(m_availableList, &QListWidget::itemDoubleClicked, this, &LoadOrderDialog::addSelected);

@@ -3,7 +3,7 @@
 #include <QDropEvent>
 
 LoadOrderList::LoadOrderList(QWidget* parent)
-    : QListWidget(parent)
+    : TitleList(parent)
 {
     setDragDropMode(QAbstractItemView::InternalMove);
     setDefaultDropAction(Qt::MoveAction);

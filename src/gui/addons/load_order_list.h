@@ -1,11 +1,11 @@
 #pragma once
 
-#include <QListWidget>
+#include "gui/addons/title_list.h"
 
 // The load-order list: its entries can be dragged to another place. The list
 // itself moves nothing; it reports the move, so that the dialog's rules
 // decide.
-class LoadOrderList : public QListWidget {
+class LoadOrderList : public TitleList {
     Q_OBJECT
 
 public:

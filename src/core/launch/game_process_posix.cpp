@@ -1,5 +1,4 @@
 #include "core/launch/game_process.h"
-
 #include "core/launcher_error.h"
 
 #include <QDir>
@@ -11,6 +10,11 @@ namespace {
 const QString commandScript = QStringLiteral("vor.cmd");
 
 } // namespace
+
+GameCommand playCommand(const QString& engineExecutable, const EngineParameters& parameters)
+{
+    return gameCommand(engineExecutable, engineArguments(parameters));
+}
 
 GameCommand gameCommand(const QString& engineExecutable, const QStringList& parameters)
 {

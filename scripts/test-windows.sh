@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# Builds the Windows launcher (scripts/build-windows.sh) and tests it under
+# Wine in a fresh prefix: the core tests (core_tests.exe), then the launcher
+# end to end on Xvfb (tests/e2e_windows), driven with xdotool.
+set -Eeuo pipefail
+cd "$(dirname "$0")/.."
+repo_root=$(pwd)
+# shellcheck source=windows/debian-source.sh
+source scripts/windows/debian-source.sh
+
+ensure_debian_packages wine wine64 xvfb xdotool xclip python3
+
+folder=$(scripts/build-windows.sh | tail -n1)
+qt_prefix=$(scripts/windows/build-qt.sh | tail -n1)
+target_dir="$repo_root/build-windows/target"
+triple=x86_64-w64-mingw32
+
+WINEPREFIX=$(mktemp -d "${TMPDIR:-/tmp}/vorthane-wine-XXXXXX")
+export WINEPREFIX WINEARCH=win64 WINEDEBUG=-all
+# No .NET or HTML engine: the prefix is made without asking to download them.
+export WINEDLLOVERRIDES="mscoree,mshtml="
+cleanup() {
+    wineserver -k 2>/dev/null || true
+    rm -rf "$WINEPREFIX"
+}
+trap cleanup EXIT
+
+echo "== Wine prefix $WINEPREFIX"
+wineboot --init >/dev/null 2>&1
+wineserver -w
+
+echo "== core tests under Wine"
+# The test program finds Qt's and MinGW's DLLs where they were built.
+runtime_folder=$(dirname "$("$triple-g++-posix" -print-libgcc-file-name)")
+export WINEPATH="Z:$qt_prefix/bin;Z:$runtime_folder;Z:/usr/$triple/lib"
+wine "$target_dir/tests/core/core_tests.exe"
+unset WINEPATH
+
+echo "== the Windows launcher end to end under Wine"
+LAUNCHER_WINDOWS_FOLDER="$folder" \
+COMMAND_LINE_RECORDER="$target_dir/tests/e2e_windows/record_command_line.exe" \
+PYTHONDONTWRITEBYTECODE=1 \
+    python3 -m unittest discover -v -s tests/e2e_windows -p 'test_*.py'

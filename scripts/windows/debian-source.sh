@@ -1,0 +1,96 @@
+# Sourced by the scripts that cross-build a library from Debian's own source
+# package. fetch_debian_source PACKAGE VERSION DOWNLOAD_DIR APT_DIR LOG_FILE
+# downloads PACKAGE=VERSION's source into DOWNLOAD_DIR through a private apt
+# set-up in APT_DIR (a deb-src entry of the same archive, suite and keyring as
+# the system's first deb entry), so the system's sources and lists stay as
+# they are.
+
+# Reads URI, suites, components and keyring of the system's first enabled
+# "deb" entry, tab-separated.
+debian_system_archive() {
+    local deb822=(/etc/apt/sources.list.d/*.sources)
+    if [ -e "${deb822[0]}" ]; then
+        awk -v RS= '
+            {
+                types = ""; uris = ""; suites = ""; comps = ""; keyring = ""; enabled = "yes"
+                n = split($0, lines, "\n")
+                for (i = 1; i <= n; i++) {
+                    line = lines[i]
+                    if (line ~ /^[#[:space:]]/) continue
+                    key = tolower(line); sub(/:.*/, "", key)
+                    value = line; sub(/^[^:]*:[[:space:]]*/, "", value)
+                    if (key == "types") types = value
+                    else if (key == "uris") uris = value
+                    else if (key == "suites") suites = value
+                    else if (key == "components") comps = value
+                    else if (key == "signed-by") keyring = value
+                    else if (key == "enabled") enabled = tolower(value)
+                }
+                if ((" " types " ") ~ / deb / && enabled != "no" && uris != "") {
+                    split(uris, uri, /[[:space:]]+/)
+                    printf "%s\t%s\t%s\t%s\n", uri[1], suites, comps, keyring
+                    exit
+                }
+            }' "${deb822[@]}"
+    else
+        awk '
+            { sub(/#.*/, "") }
+            $1 == "deb" {
+                keyring = ""
+                if (match($0, /\[[^]]*\]/)) {
+                    options = substr($0, RSTART + 1, RLENGTH - 2)
+                    $0 = substr($0, 1, RSTART - 1) substr($0, RSTART + RLENGTH)
+                    if (match(options, /signed-by=[^[:space:]]+/))
+                        keyring = substr(options, RSTART + 10, RLENGTH - 10)
+                }
+                comps = $4
+                for (i = 5; i <= NF; i++) comps = comps " " $i
+                printf "%s\t%s\t%s\t%s\n", $2, $3, comps, keyring
+                exit
+            }' /etc/apt/sources.list
+    fi
+}
+
+fetch_debian_source() {
+    local package=$1 version=$2 download_dir=$3 apt_dir=$4 log_file=$5
+    local dsc="$download_dir/${package}_${version#*:}.dsc"
+    [ -f "$dsc" ] && return 0
+    local uri suites comps keyring
+    IFS=$'\t' read -r uri suites comps keyring < <(debian_system_archive) || true
+    [ -n "$uri" ] || { echo "no deb entry found in the system's apt sources" >&2; return 1; }
+    mkdir -p "$apt_dir/sources" "$apt_dir/lists/partial" "$apt_dir/cache" "$download_dir"
+    {
+        echo "Types: deb-src"
+        echo "URIs: $uri"
+        echo "Suites: $suites"
+        echo "Components: $comps"
+        [ -z "$keyring" ] || echo "Signed-By: $keyring"
+    } >"$apt_dir/sources/debian-src.sources"
+    local apt_options=(
+        -o Dir::Etc::SourceList=/dev/null
+        -o Dir::Etc::SourceParts="$apt_dir/sources"
+        -o Dir::State::Lists="$apt_dir/lists"
+        -o Dir::Cache="$apt_dir/cache"
+    )
+    # The _apt sandbox user cannot enter a root-owned home; apt would fall
+    # back to root anyway, with a warning.
+    [ "$(id -u)" -ne 0 ] || apt_options+=(-o APT::Sandbox::User=root)
+    apt-get "${apt_options[@]}" update >>"$log_file" 2>&1
+    (cd "$download_dir" && apt-get "${apt_options[@]}" source --download-only "$package=$version") >>"$log_file" 2>&1
+}
+
+# Installs the Debian packages given that are missing.
+ensure_debian_packages() {
+    local missing=() package sudo=""
+    [ "$(id -u)" -eq 0 ] || sudo="sudo"
+    for package in "$@"; do
+        if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
+            missing+=("$package")
+        fi
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    echo "installing: ${missing[*]}" >&2
+    $sudo apt-get update -qq >&2
+    $sudo env DEBIAN_FRONTEND=noninteractive \
+        apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2
+}

@@ -1,0 +1,9 @@
+#pragma once
+
+#include <QStringList>
+
+// The arguments the launcher was given, without the program's own name.
+// POSIX: argv as the file system's text. Windows: the command line split by
+// the system's own rule (CommandLineToArgvW), so that no character is lost to
+// the 8-bit code page that argv is converted to.
+QStringList programArguments(int argc, char** argv);

@@ -1,0 +1,82 @@
+#include "core/launch/game_process.h"
+#include "core/launch/windows_command_line.h"
+#include "core/launcher_error.h"
+
+#include <QFileInfo>
+
+#include <windows.h>
+
+namespace {
+
+const QString commandScript = QStringLiteral("vor.cmd");
+
+QString systemMessage(DWORD code)
+{
+    wchar_t* text = nullptr;
+    const DWORD length = FormatMessageW(
+        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+        nullptr, code, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
+    QString message = QString::fromWCharArray(text ? text : L"", int(length)).trimmed();
+    LocalFree(text);
+    if (message.endsWith(u'.'))
+        message.chop(1);
+    return QStringLiteral("%1 (error %2)")
+        .arg(message.isEmpty() ? QStringLiteral("unknown error") : message)
+        .arg(code);
+}
+
+// No handles inherited, no wait, no console or show mode imposed, normal
+// priority, the launcher's folder and environment: all by leaving them unset.
+bool createProcess(const wchar_t* application, QString commandLine)
+{
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION process{};
+    std::wstring line = commandLine.toStdWString(); // CreateProcessW may write into it
+    if (!CreateProcessW(application, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                        &startup, &process))
+        return false;
+    CloseHandle(process.hThread);
+    CloseHandle(process.hProcess);
+    return true;
+}
+
+} // namespace
+
+GameCommand playCommand(const QString& engineExecutable, const EngineParameters& parameters)
+{
+    return gameCommand(engineExecutable, parameterTexts(parameters));
+}
+
+GameCommand gameCommand(const QString& engineExecutable, const QStringList& arguments)
+{
+    if (QFileInfo(commandScript).isFile())
+        return {commandScript, arguments};
+    if (engineExecutable.isEmpty())
+        throw LauncherError(
+            QStringLiteral("The game could not be started: the engine's name is empty."));
+    return {engineExecutable, arguments};
+}
+
+void startGame(const GameCommand& command)
+{
+    const QString commandLine = windowsCommandLine(command.program, command.arguments);
+    if (createProcess(nullptr, commandLine))
+        return;
+    DWORD error = GetLastError();
+    // Windows starts a command script named as the program through its command
+    // interpreter; a system that refuses one gets the interpreter asked directly.
+    if (error == ERROR_BAD_EXE_FORMAT && command.program == commandScript) {
+        wchar_t folder[MAX_PATH];
+        const UINT length = GetSystemDirectoryW(folder, MAX_PATH);
+        if (length > 0 && length < MAX_PATH) {
+            const std::wstring interpreter = std::wstring(folder, length) + L"\\cmd.exe";
+            if (createProcess(interpreter.c_str(),
+                              QStringLiteral("cmd.exe /s /c \"%1\"").arg(commandLine)))
+                return;
+            error = GetLastError();
+        }
+    }
+    throw LauncherError(QStringLiteral("%1: the game could not be started: %2")
+                            .arg(command.program, systemMessage(error)));
+}

@@ -1,0 +1,103 @@
+#include "zip/archive_file.h"
+
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+struct ArchiveFile::System {
+    int descriptor = -1;
+    void* mapping = nullptr;
+    std::size_t mappingLength = 0;
+
+    void unmap()
+    {
+        if (mapping)
+            ::munmap(mapping, mappingLength);
+        mapping = nullptr;
+    }
+    ~System()
+    {
+        unmap();
+        if (descriptor >= 0)
+            ::close(descriptor);
+    }
+};
+
+ArchiveFile::ArchiveFile(const std::string& fileName)
+    : m_fileName(fileName)
+    , m_system(std::make_unique<System>())
+{
+    // Opening a pipe would wait for a writer, opening a device may act on it:
+    // only a regular file is opened, and without waiting in case the path
+    // changes in between (the descriptor is checked again below).
+    struct stat named {};
+    if (::stat(m_fileName.c_str(), &named) == 0) {
+        if (S_ISDIR(named.st_mode))
+            throwArchiveError(m_fileName, "this is a folder, not a ZIP archive");
+        if (!S_ISREG(named.st_mode))
+            throwArchiveError(m_fileName,
+                              "this is not a regular file (a pipe or a device), not a ZIP archive");
+    }
+    m_system->descriptor = ::open(m_fileName.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (m_system->descriptor < 0) {
+        if (errno == ENOENT)
+            throwArchiveError(m_fileName, "the file does not exist");
+        failWithSystemError("the file cannot be opened");
+    }
+    struct stat status {};
+    if (::fstat(m_system->descriptor, &status) != 0)
+        failWithSystemError("the file cannot be opened");
+    if (S_ISDIR(status.st_mode))
+        throwArchiveError(m_fileName, "this is a folder, not a ZIP archive");
+    if (!S_ISREG(status.st_mode))
+        throwArchiveError(m_fileName,
+                          "this is not a regular file (a pipe or a device), not a ZIP archive");
+    ::fcntl(m_system->descriptor, F_SETFL, ::fcntl(m_system->descriptor, F_GETFL) & ~O_NONBLOCK);
+    m_size = std::uint64_t(status.st_size);
+}
+
+ArchiveFile::~ArchiveFile() = default;
+
+void ArchiveFile::failWithSystemError(std::string_view problem) const
+{
+    throwArchiveError(m_fileName, std::string(problem) + " (" + std::strerror(errno) + ")");
+}
+
+std::string ArchiveFile::read(std::uint64_t offset, std::uint64_t length) const
+{
+    std::string bytes(length, '\0');
+    std::uint64_t done = 0;
+    while (done < length) {
+        const ssize_t got =
+            ::pread(m_system->descriptor, bytes.data() + done, length - done, off_t(offset + done));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            failWithSystemError("the file cannot be read");
+        if (got == 0)
+            throwArchiveError(m_fileName, "the file cannot be read (it ended early)");
+        done += std::uint64_t(got);
+    }
+    return bytes;
+}
+
+std::string_view ArchiveFile::hold(std::uint64_t offset, std::uint64_t length)
+{
+    // Mapped, all its pages at once: the page cache serves it without a copy.
+    m_system->unmap();
+    const std::uint64_t page = std::uint64_t(::sysconf(_SC_PAGESIZE));
+    const std::uint64_t mappingStart = offset / page * page;
+    const auto mappingLength = std::size_t(offset + length - mappingStart);
+    void* mapping = ::mmap(nullptr, mappingLength, PROT_READ, MAP_PRIVATE | MAP_POPULATE,
+                           m_system->descriptor, off_t(mappingStart));
+    if (mapping == MAP_FAILED)
+        failWithSystemError("the file cannot be read");
+    m_system->mapping = mapping;
+    m_system->mappingLength = mappingLength;
+    return std::string_view(static_cast<const char*>(mapping) + (offset - mappingStart),
+                            std::size_t(length));
+}

@@ -1,0 +1,99 @@
+#include "core/launcher_error.h"
+#include "core/settings/settings_file.h"
+#include "support/qt_printing.h"
+#include "support/unprivileged.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cstdio>
+
+// Permission bits and inodes: POSIX only.
+
+namespace {
+
+ino_t inodeOf(const QString& path)
+{
+    struct stat status {};
+    return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_ino : 0;
+}
+
+// Run as a user whom permissions bind, even when the tests run as root.
+TEST(SettingsFilePermissions, SavesWhereverTheFileCanBeWrittenAndNamesWhatBlocksIt)
+{
+    enum Outcome { saved, refusedNamingIt, refusedNamingSomethingElse };
+    const struct {
+        const char* name;
+        mode_t fileMode; // 0: no file
+        mode_t folderMode;
+        const char* target;
+        Outcome outcome;
+        const char* named; // what the error names, relative to the folder
+        bool replaced;     // a new file took the old one's place
+    } cases[] = {
+        {"writable file, writable folder", 0666, 0777, "vor-launcher.ini", saved, "", true},
+        {"writable file, read-only folder", 0666, 0555, "vor-launcher.ini", saved, "", false},
+        {"read-only file, writable folder", 0444, 0777, "vor-launcher.ini", refusedNamingIt,
+         "vor-launcher.ini", false},
+        {"read-only file, read-only folder", 0444, 0555, "vor-launcher.ini", refusedNamingIt,
+         "vor-launcher.ini", false},
+        {"no file, read-only folder", 0, 0555, "vor-launcher.ini", refusedNamingIt,
+         "vor-launcher.ini", false},
+        {"missing folder in a read-only folder", 0, 0555, "sub/vor-launcher.ini", refusedNamingIt,
+         "sub", false},
+    };
+    const QByteArray before = "[Launcher]\nDevCommentary=0\n";
+    const QByteArray after =
+        "[Launcher]\r\nDevCommentary=1\r\nDisplacementTextures=0\r\nLaunchWithAddon=0\r\n";
+
+    QTemporaryDir root;
+    ASSERT_EQ(::chmod(QFile::encodeName(root.path()).constData(), 0711), 0);
+    int index = 0;
+    for (const auto& c : cases) {
+        const QDir folder(root.filePath(QString::number(index++)));
+        ASSERT_TRUE(folder.mkpath("."));
+        const QString file = folder.filePath("vor-launcher.ini");
+        if (c.fileMode != 0) {
+            QFile initial(file);
+            ASSERT_TRUE(initial.open(QIODevice::WriteOnly));
+            initial.write(before);
+            initial.close();
+            ASSERT_EQ(::chmod(QFile::encodeName(file).constData(), c.fileMode), 0);
+        }
+        ASSERT_EQ(::chmod(QFile::encodeName(folder.path()).constData(), c.folderMode), 0);
+        const ino_t inodeBefore = inodeOf(file);
+
+        const QString named = folder.filePath(c.named);
+        const int outcome = runUnprivileged([&] {
+            StoredSettings settings;
+            settings.devCommentary = true;
+            try {
+                saveSettingsFile(folder.filePath(c.target), settings);
+                return saved;
+            } catch (const LauncherError& error) {
+                if (error.message().contains(named))
+                    return refusedNamingIt;
+                std::fprintf(stderr, "%s\n", error.what());
+                return refusedNamingSomethingElse;
+            }
+        });
+        // Let the temporary folder be removed also without root's rights.
+        ::chmod(QFile::encodeName(folder.path()).constData(), 0700);
+
+        EXPECT_EQ(outcome, c.outcome) << c.name;
+        QFile result(file);
+        if (c.fileMode != 0 || c.outcome == saved) {
+            ASSERT_TRUE(result.open(QIODevice::ReadOnly)) << c.name;
+            EXPECT_EQ(result.readAll(), c.outcome == saved ? after : before) << c.name;
+            EXPECT_EQ(inodeOf(file) != inodeBefore, c.replaced) << c.name;
+        } else {
+            EXPECT_FALSE(result.exists()) << c.name;
+        }
+    }
+}
+
+} // namespace

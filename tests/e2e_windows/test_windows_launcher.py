@@ -1,0 +1,225 @@
+"""The Windows launcher under Wine on Xvfb, in a temporary game folder.
+
+Its engine, vor.exe, is record_command_line.exe: it writes the command line it
+was started with, as GetCommandLineW gives it, and each test compares those
+bytes with the command line the launcher must build. Run by
+scripts/test-windows.sh, which sets:
+  LAUNCHER_WINDOWS_FOLDER  the laid-out Windows game folder (build-windows.sh)
+  COMMAND_LINE_RECORDER    record_command_line.exe
+  WINEPREFIX               a Wine prefix made for this run
+"""
+
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+import unittest
+import zipfile
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parents[1] / "e2e"))
+from launcher_harness import DEFAULT_TIMEOUT, Launcher, XServer  # noqa: E402
+
+LAUNCHER_FOLDER = Path(os.environ["LAUNCHER_WINDOWS_FOLDER"])
+RECORDER = Path(os.environ["COMMAND_LINE_RECORDER"])
+# Wine starts slowly the first time a prefix runs a program.
+WINE_TIMEOUT = 60
+
+DEFAULT_PARAMETERS = ["-iwad", "vor.ipk3", "+set", "vor_devcomswitch", "0"]
+
+
+def quoted(text):
+    """A parameter as it stands on the command line: in double quotes when it
+    holds a space and no double quote, else as it is."""
+    return f'"{text}"' if " " in text and '"' not in text else text
+
+
+def command_line(program, parameters):
+    return " ".join([quoted(program)] + [quoted(p) for p in parameters])
+
+
+class WindowsGameFolder:
+    """A temporary folder holding the Windows launcher and its engine."""
+
+    def __init__(self):
+        self._temporary = tempfile.TemporaryDirectory(prefix="vorthane-wine-e2e-")
+        self.path = Path(self._temporary.name)
+        shutil.copytree(LAUNCHER_FOLDER, self.path, dirs_exist_ok=True)
+        self.launcher = self.path / "Vorthane Launcher.exe"
+
+    def cleanup(self):
+        self._temporary.cleanup()
+
+    def add_engine(self, name="vor.exe"):
+        shutil.copy(RECORDER, self.path / name)
+
+    def write(self, name, content: bytes):
+        (self.path / name).write_bytes(content)
+
+    def write_zip(self, name, members: dict):
+        with zipfile.ZipFile(self.path / name, "w", zipfile.ZIP_DEFLATED) as archive:
+            for member, content in members.items():
+                archive.writestr(member, content)
+
+    def recorded_command_line(self, timeout=WINE_TIMEOUT) -> bytes:
+        record = self.path / "recorded-command-line"
+        deadline = time.monotonic() + timeout
+        while not record.exists():
+            if time.monotonic() > deadline:
+                raise AssertionError("the engine was not started")
+            time.sleep(0.05)
+        return record.read_bytes()
+
+
+class WineLauncher(Launcher):
+    """One run of the Windows launcher under Wine, started from another folder
+    than its own. Windows are found by name alone: under Wine the process that
+    owns them is not the one started here, and one launcher runs at a time."""
+
+    def __init__(self, x_server, game, arguments=()):
+        environment = dict(os.environ, DISPLAY=x_server.display, LANG="en_US.UTF-8",
+                           WINEDEBUG="-all")
+        self.display = x_server.display
+        self.errors = tempfile.TemporaryFile()
+        self.process = subprocess.Popen(["wine", str(game.launcher), *arguments], cwd="/",
+                                        env=environment, stdout=subprocess.DEVNULL,
+                                        stderr=self.errors)
+
+    def window(self, name_pattern, timeout=WINE_TIMEOUT):
+        deadline = time.monotonic() + timeout
+        while time.monotonic() < deadline:
+            if self.process.poll() is not None:
+                raise AssertionError(f"the launcher ended with {self.process.returncode}:\n"
+                                     f"{self.error_output()}")
+            try:
+                found = self.xdotool("search", "--onlyvisible", "--name", name_pattern)
+            except subprocess.CalledProcessError:
+                found = []
+            if found:
+                return found[0]
+            time.sleep(0.2)
+        raise AssertionError(f"no window named {name_pattern}")
+
+    def wait_for_exit(self, timeout=WINE_TIMEOUT):
+        return self.process.wait(timeout=timeout)
+
+    def clipboard(self):
+        """The text on the clipboard, which Wine shares with the X server."""
+        return subprocess.run(["xclip", "-o", "-selection", "clipboard"], capture_output=True,
+                              env=dict(os.environ, DISPLAY=self.display), timeout=DEFAULT_TIMEOUT,
+                              check=True).stdout.decode("utf-8", "replace")
+
+
+class WindowsLauncherTest(unittest.TestCase):
+
+    x_server = None
+
+    @classmethod
+    def setUpClass(cls):
+        cls.x_server = XServer()
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.x_server.stop()
+
+    def setUp(self):
+        self.game = WindowsGameFolder()
+        self.addCleanup(self.game.cleanup)
+
+    def start(self, *arguments):
+        launcher = WineLauncher(self.x_server, self.game, arguments)
+        self.addCleanup(launcher.stop)
+        return launcher
+
+    def play(self, *arguments):
+        """Presses "Play" with the keyboard and returns the engine's command line."""
+        launcher = self.start(*arguments)
+        launcher.press_play()
+        self.assertEqual(launcher.wait_for_exit(), 0, launcher.error_output())
+        return self.game.recorded_command_line()
+
+    def assert_command_line(self, recorded: bytes, expected: str):
+        self.assertEqual(recorded, expected.encode("utf-16-le"), recorded.decode("utf-16-le"))
+
+    def test_command_lines(self):
+        """Each game folder's settings and files against the exact command line."""
+        gameinfo_quoted = b'load = "maps one.pk3", "music.pk3"\n'
+        gameinfo_plain = b"load = two.pk3, three.pk3\n"
+        cases = [
+            ("defaults", {}, {}, [],
+             "vor.exe -iwad vor.ipk3 +set vor_devcomswitch 0"),
+            ("one addon whose name has a space",
+             {"vor-launcher.ini": b"[Launcher]\r\nLaunchWithAddon=1\r\n"
+                                  b"addonTitle=Dark Tide\r\naddonFileName=dark tide.vor\r\n"},
+             {}, [],
+             'vor.exe -iwad vor.ipk3 -file "dark tide.vor" +set vor_devcomswitch 0'),
+            ("two addons, load lists quoted and unquoted",
+             {"vor-launcher.ini": b"[Launcher]\r\nLaunchWithAddon=1\r\n"
+                                  b"addonFileName=quoted.vor:plain.vor\r\n"},
+             {"quoted.vor": {"gameinfo.txt": gameinfo_quoted},
+              "plain.vor": {"gameinfo.txt": gameinfo_plain}}, [],
+             'vor.exe -iwad vor.ipk3 -file "maps one.pk3" "music.pk3" "two.pk3 three.pk3"'
+             " +set vor_devcomswitch 0"),
+            ("an empty load value",
+             {"vor-launcher.ini": b"[Launcher]\r\nLaunchWithAddon=1\r\n"
+                                  b"addonFileName=empty.vor:plain.vor\r\n"},
+             {"empty.vor": {"gameinfo.txt": b"load =\n"},
+              "plain.vor": {"gameinfo.txt": gameinfo_plain}}, [],
+             'vor.exe -iwad vor.ipk3 -file  "two.pk3 three.pk3" +set vor_devcomswitch 0'),
+            ("a pass-through argument with a space", {}, {}, ["+map", "e1 m1", "-nosound"],
+             'vor.exe -iwad vor.ipk3 +set vor_devcomswitch 0 +map "e1 m1" -nosound'),
+        ]
+        for name, files, archives, arguments, expected in cases:
+            with self.subTest(name):
+                self.game.cleanup()
+                self.game = WindowsGameFolder()
+                self.game.add_engine()
+                for file, content in files.items():
+                    self.game.write(file, content)
+                for archive, members in archives.items():
+                    self.game.write_zip(archive, members)
+                self.assert_command_line(self.play(*arguments), expected)
+
+    def test_the_command_script_is_started_instead(self):
+        # The script passes its name as started (%0) and the rest of its
+        # command line (%*) on to the recorder.
+        self.game.add_engine()
+        self.game.write("vor.cmd", b"@vor.exe %0 %*\r\n")
+        recorded = self.play("+map", "e1 m1")
+        self.assert_command_line(recorded, "vor.exe " + command_line(
+            "vor.cmd", DEFAULT_PARAMETERS + ["+map", "e1 m1"]))
+        self.assert_command_line(
+            recorded, 'vor.exe vor.cmd -iwad vor.ipk3 +set vor_devcomswitch 0 +map "e1 m1"')
+
+    def test_missing_engine_shows_the_system_error_code(self):
+        launcher = self.start()
+        launcher.press_play()
+        dialog = launcher.window("^Vorthane Launcher$")
+        # Ctrl+C copies a message box's text on Windows.
+        launcher.press(dialog, "ctrl+c")
+        time.sleep(0.5)
+        text = launcher.clipboard()
+        self.assertIn("vor.exe: the game could not be started: ", text)
+        self.assertIn("(error 2)", text)
+        launcher.press(dialog, "Return")
+        launcher.main_window()
+        self.assertTrue(launcher.is_running())
+
+    def test_translated_start(self):
+        self.game.add_engine()
+        launcher = self.start("-launcher_lang", "de")
+        window = launcher.main_window()
+        launcher.press(window, "Tab", "Tab", "Tab", "space")  # "Mehrere Addons auswählen"
+        dialog = launcher.window("^Vorthane: mehrere Addons auswählen$")
+        launcher.press(dialog, "Escape")
+        time.sleep(0.5)
+        launcher.press(launcher.main_window(), "space")  # "Spielen"
+        self.assertEqual(launcher.wait_for_exit(), 0, launcher.error_output())
+        self.assert_command_line(self.game.recorded_command_line(),
+                                 command_line("vor.exe", DEFAULT_PARAMETERS))
+
+
+if __name__ == "__main__":
+    unittest.main()

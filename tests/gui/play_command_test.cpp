@@ -1,0 +1,119 @@
+#include "launcher_window_fixture.h"
+#include "support/qt_printing.h"
+#include "support/zip_fixture.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QProcess>
+
+namespace {
+
+// An engine that records the arguments it receives, NUL-separated.
+constexpr char recordingEngine[] = "#!/bin/sh\nprintf '%s\\0' \"$@\" > record.tmp\n"
+                                   "mv record.tmp record\n";
+
+class PlayCommandTest : public LauncherWindowTest {
+protected:
+    QByteArray waitForRecord()
+    {
+        EXPECT_TRUE(QTest::qWaitFor([] { return QFile::exists("record"); }, 10000));
+        QFile file("record");
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray record = file.readAll();
+        file.close();
+        QFile::remove("record");
+        return record;
+    }
+};
+
+TEST_F(PlayCommandTest, TheCopiedCommandStartsWhatPlayStarts)
+{
+    writeFile("vor.exe", recordingEngine);
+    QFile::setPermissions("vor.exe", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    writeZip("snow maps.vor", {{"addoninfo.txt", "title=Snow"}});
+    writeZip("a.vor", {{"gameinfo.txt", "load=a1.pk3, \"a 2.pk3\""}});
+    writeZip("b.vor", {{"gameinfo.txt", "load="}});
+    writeZip("c.vor", {{"gameinfo.txt", "load=c.pk3"}});
+    const struct {
+        const char* name;
+        QByteArray settings;
+        QStringList passThrough;
+        QStringList expected; // the arguments after the data archive's
+    } cases[] = {
+        {"no addon", "", {}, {"+set", "vor_devcomswitch", "0"}},
+        {"one addon with a space",
+         "LaunchWithAddon=1\naddonTitle=Snow\naddonFileName=snow maps.vor\n",
+         {},
+         {"-file", "snow maps.vor", "+set", "vor_devcomswitch", "0"}},
+        {"three addons",
+         "LaunchWithAddon=1\naddonTitle=\"A\", \"B\", \"C\"\naddonFileName=a.vor:b.vor:c.vor\n",
+         {},
+         {"-file", "a1.pk3", "a 2.pk3", "c.pk3", "+set", "vor_devcomswitch", "0"}},
+        {"pass-through with quotes and $",
+         "",
+         {"+map", "it's \"e1\"", "$HOME `x`"},
+         {"+set", "vor_devcomswitch", "0", "+map", "it's \"e1\"", "$HOME `x`"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove("vor-launcher.ini");
+        writeFile("vor-launcher.ini", "[Launcher]\n" + c.settings);
+        CommandLine commandLine;
+        commandLine.passThroughArguments = c.passThrough;
+        m_form = std::make_unique<LauncherWindow>(commandLine, TranslatableTexts{});
+        LauncherWindow& form = *m_form;
+        form.show();
+        form.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+        QGuiApplication::clipboard()->clear();
+        const QByteArray stored = [] {
+            QFile file("vor-launcher.ini");
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        }();
+
+        QTest::keyClick(&form, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+        const QString copied = QGuiApplication::clipboard()->text();
+        ASSERT_FALSE(copied.isEmpty());
+        QTest::qWait(50);
+        EXPECT_FALSE(QFile::exists("record")) << "copying starts nothing";
+        QFile settings("vor-launcher.ini");
+        ASSERT_TRUE(settings.open(QIODevice::ReadOnly));
+        EXPECT_EQ(settings.readAll(), stored) << "copying saves nothing";
+
+        QProcess shell;
+        shell.start("/bin/sh", {"-c", copied});
+        ASSERT_TRUE(shell.waitForFinished());
+        const QByteArray fromShell = waitForRecord();
+        QByteArray expected;
+        for (const QString& argument : QStringList{"-iwad", "vor.ipk3"} + c.expected)
+            expected += argument.toUtf8() + '\0';
+        EXPECT_EQ(fromShell, expected) << copied.toStdString();
+
+        QTest::mouseClick(ui(form).btnPlay, Qt::LeftButton);
+        EXPECT_EQ(waitForRecord(), fromShell) << "Play starts the copied command";
+    }
+}
+
+TEST_F(PlayCommandTest, PlayOffersTheCopyInItsMenu)
+{
+    LauncherWindow& form = showForm();
+    QGuiApplication::clipboard()->clear();
+    QString caption;
+    QTimer::singleShot(0, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr);
+        ASSERT_EQ(menu->actions().size(), 1);
+        caption = menu->actions()[0]->text();
+        menu->actions()[0]->trigger();
+        menu->close();
+    });
+    emit ui(form).btnPlay->customContextMenuRequested(QPoint(5, 5));
+    EXPECT_EQ(caption, "Copy command line");
+    const QString copied = QGuiApplication::clipboard()->text();
+    EXPECT_TRUE(copied.contains("/vor.exe") &&
+                copied.endsWith(" -iwad vor.ipk3 +set vor_devcomswitch 0"))
+        << copied.toStdString();
+}
+
+} // namespace
