@@ -1,5 +1,6 @@
 #include "gui/launcher_window.h"
 
+#include "core/addons/addon_import.h"
 #include "core/addons/addon_selection.h"
 #include "core/addons/preview_images.h"
 #include "core/launch/engine_parameters.h"
@@ -9,6 +10,7 @@
 #include "core/launch/shell_command_line.h"
 #include "core/launcher_error.h"
 #include "core/settings/settings_file.h"
+#include "core/text/text_rules.h"
 #include "gui/addons/addon_preview.h"
 #include "gui/addons/addon_tile.h"
 #include "gui/addons/addon_tiles_panel.h"
@@ -23,10 +25,17 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
+#include <QMessageBox>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QProgressBar>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QScreen>
@@ -34,10 +43,12 @@
 #include <QScrollBar>
 #include <QShortcut>
 #include <QTimer>
+#include <QUrl>
 #include <QWheelEvent>
 
 #include <algorithm>
 #include <exception>
+#include <memory>
 #include <utility>
 
 namespace {
@@ -128,6 +139,8 @@ void LauncherWindow::createControls()
     chkbLaunchWithAddon->setObjectName(QStringLiteral("chkbLaunchWithAddon"));
     noDragThrough(chkbLaunchWithAddon);
 
+    // Addon archives dropped from a file manager are copied into the game folder.
+    setAcceptDrops(true);
     btnPlay = button("btnPlay", 75, &LauncherWindow::btnPlayClick);
     // What Play would start, for a terminal or a bug report; nothing is saved.
     btnPlay->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -318,6 +331,99 @@ GameCommand LauncherWindow::currentPlayCommand() const
 void LauncherWindow::copyCommandLine()
 {
     QGuiApplication::clipboard()->setText(shellCommandLine(currentPlayCommand()));
+}
+
+namespace {
+
+QStringList localFiles(const QMimeData* data)
+{
+    QStringList paths;
+    for (const QUrl& url : data->urls()) {
+        if (url.isLocalFile())
+            paths.append(url.toLocalFile());
+    }
+    return paths;
+}
+
+} // namespace
+
+void LauncherWindow::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (!localFiles(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void LauncherWindow::dropEvent(QDropEvent* event)
+{
+    const QStringList paths = localFiles(event->mimeData());
+    event->acceptProposedAction();
+    // The file manager waits for the drop to end: questions come after it.
+    QTimer::singleShot(0, this, [this, paths] { addAddons(paths); });
+}
+
+void LauncherWindow::addAddons(const QStringList& paths)
+{
+    bool added = false;
+    for (const QString& path : paths)
+        added = addAddon(path) || added;
+    if (added && !m_tilesScrollArea->isHidden()) {
+        m_tilesPanel->stopBuilding();
+        buildAddonTiles();
+    }
+}
+
+bool LauncherWindow::addAddon(const QString& path)
+{
+    const QFileInfo source(path);
+    const QString name = source.fileName();
+    if (!isAddonArchive(path)) {
+        showMessage(substituted(m_texts[TextId::notAnAddon], u"%s", name));
+        return false;
+    }
+    const QFileInfo target(QDir::current().filePath(name));
+    if (target == source)
+        return true;
+    if (target.exists()) {
+        QMessageBox question(QMessageBox::Question, QApplication::applicationName(),
+                             substituted(m_texts[TextId::replaceAddon], u"%s", name),
+                             QMessageBox::Yes | QMessageBox::No, this);
+        question.setObjectName(QStringLiteral("replaceQuestion"));
+        question.setTextFormat(Qt::PlainText);
+        question.setDefaultButton(QMessageBox::No);
+        if (runModal(question) != QMessageBox::Yes)
+            return false;
+    }
+
+    std::unique_ptr<QProgressDialog> progress;
+    if (source.size() > largeAddonBytes) {
+        progress = std::make_unique<QProgressDialog>(
+            substituted(m_texts[TextId::copyingAddon], u"%s", name), m_texts[TextId::cancel], 0,
+            1000, this);
+        progress->setWindowModality(Qt::WindowModal);
+        progress->setMinimumDuration(0);
+    }
+    try {
+        return copyAddonInto(path, QDir::currentPath(), [&](qint64 copied, qint64 total) {
+            if (!progress)
+                return true;
+            progress->setValue(int(copied * 1000 / std::max<qint64>(total, 1)));
+            QCoreApplication::processEvents();
+            return !progress->wasCanceled();
+        });
+    } catch (const LauncherError& error) {
+        showMessage(substituted(m_texts[TextId::addonNotCopied], u"%s", name) + u'\n' +
+                    error.message());
+        return false;
+    }
+}
+
+void LauncherWindow::showMessage(const QString& text)
+{
+    QMessageBox message(QMessageBox::Warning, QApplication::applicationName(), text,
+                        QMessageBox::Ok, this);
+    message.setObjectName(QStringLiteral("addonMessage"));
+    message.setTextFormat(Qt::PlainText);
+    runModal(message);
 }
 
 void LauncherWindow::chkbLaunchWithAddonVisibilityChange(bool visible)

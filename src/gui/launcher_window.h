@@ -58,11 +58,16 @@ public slots:
     void showAddonPreview(const QString& fileName);
     // Puts on the clipboard the command that Play would start now, quoted for a shell.
     void copyCommandLine();
+    // Copies addon archives into the game folder, asking before it replaces
+    // one; the tiles, when shown, are built anew to show them.
+    void addAddons(const QStringList& paths);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private slots:
     void btnPlayClick();
@@ -92,6 +97,9 @@ private:
                         bool launchWith);
     // "Launch with:" unticked and hidden; the title and file name stay as they are.
     void clearActiveAddon();
+    // Copies one dropped file; whether it now stands in the game folder.
+    bool addAddon(const QString& path);
+    void showMessage(const QString& text);
     // Runs a modal window; tiles being built wait until it closes.
     int runModal(QDialog& window);
     // The other addons stay usable; the player learns which archives are not.

@@ -1,0 +1,72 @@
+#include "core/addons/addon_import.h"
+#include "core/launcher_error.h"
+#include "support/qt_printing.h"
+#include "support/zip_fixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class AddonImportTest : public testing::Test {
+protected:
+    QString downloads(const QString& name) const { return m_downloads.filePath(name); }
+    QString game(const QString& name) const { return m_game.filePath(name); }
+    static QByteArray read(const QString& path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    QTemporaryDir m_downloads;
+    QTemporaryDir m_game;
+};
+
+TEST_F(AddonImportTest, OnlyReadableZipArchivesNamedVorAreAddons)
+{
+    writeZip(downloads("good.vor"), {{"addoninfo.txt", "title=Good"}});
+    writeZip(downloads("LOUD.VOR"), {{"readme.txt", "x"}});
+    writeZip(downloads("archive.zip"), {{"readme.txt", "x"}});
+    writeBytes(downloads("truncated.vor"), "PK\x03\x04 a download that stopped");
+    QDir(m_downloads.path()).mkdir("folder.vor");
+    const struct {
+        const char* name;
+        bool addon;
+    } cases[] = {{"good.vor", true},       {"LOUD.VOR", true},    {"archive.zip", false},
+                 {"truncated.vor", false}, {"folder.vor", false}, {"missing.vor", false}};
+    for (const auto& c : cases)
+        EXPECT_EQ(isAddonArchive(downloads(c.name)), c.addon) << c.name;
+}
+
+TEST_F(AddonImportTest, ACopyReplacesWholeOrLeavesNothing)
+{
+    writeZip(downloads("maps.vor"), {{"addoninfo.txt", QByteArray(3 << 20, 'x')}});
+    const QByteArray content = read(downloads("maps.vor"));
+    writeBytes(game("maps.vor"), "the old version");
+
+    // Cancelled halfway: the old file stays, and no temporary file is left.
+    qint64 reported = 0;
+    EXPECT_FALSE(copyAddonInto(downloads("maps.vor"), m_game.path(), [&](qint64 copied, qint64) {
+        reported = copied;
+        return false;
+    }));
+    EXPECT_GT(reported, 0);
+    EXPECT_EQ(read(game("maps.vor")), "the old version");
+    EXPECT_EQ(QDir(m_game.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"maps.vor"});
+
+    QList<qint64> steps;
+    EXPECT_TRUE(
+        copyAddonInto(downloads("maps.vor"), m_game.path(), [&](qint64 copied, qint64 total) {
+            EXPECT_EQ(total, content.size());
+            steps.append(copied);
+            return true;
+        }));
+    EXPECT_EQ(read(game("maps.vor")), content);
+    ASSERT_FALSE(steps.isEmpty());
+    EXPECT_EQ(steps.last(), content.size());
+}
+
+} // namespace
