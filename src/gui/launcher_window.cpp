@@ -330,7 +330,9 @@ GameCommand LauncherWindow::currentPlayCommand() const
 
 void LauncherWindow::copyCommandLine()
 {
-    QGuiApplication::clipboard()->setText(shellCommandLine(currentPlayCommand()));
+    // Relative names in the arguments refer to the game folder.
+    QGuiApplication::clipboard()->setText(
+        shellCommandLineIn(QDir::currentPath(), currentPlayCommand()));
 }
 
 namespace {
@@ -349,24 +351,36 @@ QStringList localFiles(const QMimeData* data)
 
 void LauncherWindow::dragEnterEvent(QDragEnterEvent* event)
 {
-    if (!localFiles(event->mimeData()).isEmpty())
-        event->acceptProposedAction();
+    // Not while a dialog of the launcher or another drop is being handled.
+    if (m_addingAddons || QApplication::activeModalWidget() ||
+        localFiles(event->mimeData()).isEmpty())
+        return;
+    // Always a copy: a file manager asked to move would delete the download
+    // before the copy, which comes after the drop.
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
 }
 
 void LauncherWindow::dropEvent(QDropEvent* event)
 {
     const QStringList paths = localFiles(event->mimeData());
-    event->acceptProposedAction();
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+    m_addingAddons = true;
     // The file manager waits for the drop to end: questions come after it.
     QTimer::singleShot(0, this, [this, paths] { addAddons(paths); });
 }
 
 void LauncherWindow::addAddons(const QStringList& paths)
 {
+    m_addingAddons = true;
+    const auto done = qScopeGuard([this] { m_addingAddons = false; });
     bool added = false;
     for (const QString& path : paths)
         added = addAddon(path) || added;
     if (added && !m_tilesScrollArea->isHidden()) {
+        // The new scan reports for itself.
+        m_unreadableAddons.clear();
         m_tilesPanel->stopBuilding();
         buildAddonTiles();
     }

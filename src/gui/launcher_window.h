@@ -40,6 +40,8 @@ public:
     bool exitRequested() const { return m_exitRequested; }
     const AddonCatalogue& addonFiles() const { return m_addonFiles; }
     bool addonTilesBuilding() const;
+    // From a drop until its files are copied and its questions answered.
+    bool addingAddons() const { return m_addingAddons; }
     // The bar along the addon area's bottom while tiles are built.
     QProgressBar* progressBar() const { return m_progressBar; }
     // How far the overlay stands above its rest position.
@@ -147,6 +149,7 @@ private:
     QString m_addonTitle;
     AddonCatalogue m_addonFiles;
     QStringList m_unreadableAddons; // found by the scan whose tiles are being built
+    bool m_addingAddons = false;    // from a drop, until its questions are answered
     bool m_exitRequested = false;
     bool m_overlayDescending = false;
     int m_overlayOffset = 0;

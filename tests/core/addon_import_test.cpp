@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 namespace {
 
 class AddonImportTest : public testing::Test {
@@ -43,7 +45,12 @@ TEST_F(AddonImportTest, OnlyReadableZipArchivesNamedVorAreAddons)
 
 TEST_F(AddonImportTest, ACopyReplacesWholeOrLeavesNothing)
 {
-    writeZip(downloads("maps.vor"), {{"addoninfo.txt", QByteArray(3 << 20, 'x')}});
+    // Bytes that do not compress, so that the archive takes several chunks.
+    QByteArray noise(3 << 20, '\0');
+    std::mt19937 random(7);
+    for (char& byte : noise)
+        byte = char(random());
+    writeZip(downloads("maps.vor"), {{"maps.pk3", noise}});
     const QByteArray content = read(downloads("maps.vor"));
     writeBytes(game("maps.vor"), "the old version");
 
@@ -54,6 +61,7 @@ TEST_F(AddonImportTest, ACopyReplacesWholeOrLeavesNothing)
         return false;
     }));
     EXPECT_GT(reported, 0);
+    EXPECT_LT(reported, content.size()) << "cancelled after the first chunk";
     EXPECT_EQ(read(game("maps.vor")), "the old version");
     EXPECT_EQ(QDir(m_game.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"maps.vor"});
 
@@ -65,6 +73,7 @@ TEST_F(AddonImportTest, ACopyReplacesWholeOrLeavesNothing)
             return true;
         }));
     EXPECT_EQ(read(game("maps.vor")), content);
+    EXPECT_GE(steps.size(), 3) << "one step per chunk";
     ASSERT_FALSE(steps.isEmpty());
     EXPECT_EQ(steps.last(), content.size());
 }

@@ -2,6 +2,7 @@
 #include "support/qt_printing.h"
 
 #include <QProcess>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -35,6 +36,12 @@ TEST(ShellCommandLine, AShellStartsTheSameArguments)
     shell.start("/bin/sh", {"-c", shellCommandLine(command)});
     ASSERT_TRUE(shell.waitForFinished());
     EXPECT_EQ(shell.readAllStandardOutput(), "-file|snow maps.pk3||it's|$HOME `x`|a\"b|");
+
+    QTemporaryDir folder("/tmp/it's a folder-XXXXXX");
+    ASSERT_TRUE(folder.isValid());
+    shell.start("/bin/sh", {"-c", shellCommandLineIn(folder.path(), {"/bin/pwd", {}})});
+    ASSERT_TRUE(shell.waitForFinished());
+    EXPECT_EQ(shell.readAllStandardOutput(), folder.path().toUtf8() + '\n');
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 """An addon dragged from another program onto the launcher joins the game."""
 
+import os
 import subprocess
 import tempfile
 import time
@@ -33,7 +34,7 @@ class AddonDropTest(LauncherTestCase):
         left, top, width, height = launcher.geometry(window)
 
         source = subprocess.Popen([str(BUILD_DIR / "tests" / "e2e" / "drag_source"),
-                                   str(self.addon)], env={"DISPLAY": launcher.display})
+                                   str(self.addon)], env={**os.environ, "DISPLAY": launcher.display})
         self.addCleanup(source.kill)
         source_window = launcher.xdotool("search", "--sync", "--name", "^drag source$")[0]
         sx, sy, _, _ = launcher.geometry(source_window)
@@ -46,7 +47,11 @@ class AddonDropTest(LauncherTestCase):
                              str(sy + 60 + (target_y - sy - 60) * step // 10))
             time.sleep(0.05)
         launcher.xdotool("mouseup", "1")
-        time.sleep(1.5)
+        copied = self.game.path / "dropped maps.vor"
+        deadline = time.monotonic() + 20
+        while not copied.exists() and time.monotonic() < deadline:
+            time.sleep(0.1)
+        time.sleep(1)  # the tiles are built anew
 
         self.assertEqual((self.game.path / "dropped maps.vor").read_bytes(),
                          self.addon.read_bytes())

@@ -41,10 +41,13 @@ protected:
                 return;
             shown.append(box->text());
             const auto answer = answers.isEmpty() ? QMessageBox::Ok : answers.takeFirst();
-            box->button(answer)->click();
+            if (QAbstractButton* button = box->button(answer))
+                button->click();
+            else
+                box->reject(); // a box the test did not expect: its text fails the test
         });
         responder.start(10);
-        QTest::qWait(300);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !form.addingAddons(); }));
         return shown;
     }
 

@@ -102,10 +102,12 @@ TEST_F(PlayCommandTest, PlayOffersTheCopyInItsMenu)
     QString caption;
     QTimer::singleShot(0, [&] {
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        ASSERT_NE(menu, nullptr);
-        ASSERT_EQ(menu->actions().size(), 1);
-        caption = menu->actions()[0]->text();
-        menu->actions()[0]->trigger();
+        if (!menu)
+            return; // the empty caption fails the test
+        if (menu->actions().size() == 1) {
+            caption = menu->actions()[0]->text();
+            menu->actions()[0]->trigger();
+        }
         menu->close();
     });
     emit ui(form).btnPlay->customContextMenuRequested(QPoint(5, 5));

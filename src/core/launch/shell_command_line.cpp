@@ -23,3 +23,9 @@ QString shellCommandLine(const GameCommand& command)
         words.append(shellQuoted(argument));
     return words.join(u' ');
 }
+
+QString shellCommandLineIn(const QString& folder, const GameCommand& command)
+{
+    return QStringLiteral("cd ") + shellQuoted(folder) + QStringLiteral(" && ") +
+           shellCommandLine(command);
+}

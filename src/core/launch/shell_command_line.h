@@ -11,3 +11,6 @@ QString shellQuoted(const QString& word);
 // The program and its arguments as one line that, pasted into a POSIX shell,
 // starts the same thing.
 QString shellCommandLine(const GameCommand& command);
+
+// The same, started in `folder`: "cd <folder> && <command>".
+QString shellCommandLineIn(const QString& folder, const GameCommand& command);
