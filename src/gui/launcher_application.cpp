@@ -45,6 +45,9 @@ LauncherApplication::LauncherApplication(int& argc, char** argv)
     : QApplication(argc, argv)
 {
     setApplicationName(QStringLiteral("Vorthane Launcher"));
+    // The desktop entry that docks group the window under: on Wayland the
+    // window's app id; on X its class is the application's name.
+    setDesktopFileName(QStringLiteral("vorthane-launcher"));
     setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     setPalette(nightPalette());
     // The window designs are measured in this font; DejaVu ships with every setup.

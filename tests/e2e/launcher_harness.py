@@ -1,11 +1,20 @@
-"""Drives the installed launcher in a temporary game folder on a real X server.
+"""Drives the installed launcher in a temporary game folder on a real X server,
+or on a headless Weston when LAUNCHER_DISPLAY_SERVER is "wayland".
 
 The engine of each game folder is a small script that records the arguments
 it receives, so that a test can compare the exact argument vector.
+
+On X the tests press keys and click with xdotool. Wayland lets no client
+send input to another, so there the game folder holds the launcher built with
+a test driver (tests/e2e/test_driver.cpp), which takes the same keys and clicks
+through a pipe and hands them to Qt as the platform would; tests that need an
+X-only tool are skipped there.
 """
 
+import json
 import os
 import re
+import select
 import shutil
 import subprocess
 import sys
@@ -27,6 +36,7 @@ mv "{record}.tmp" "{record}"
 """
 
 DEFAULT_TIMEOUT = 20
+DISPLAY_SERVER = os.environ.get("LAUNCHER_DISPLAY_SERVER", "x")
 
 
 class XServer:
@@ -43,9 +53,63 @@ class XServer:
         with os.fdopen(read_end) as numbers:
             self.display = ":" + numbers.readline().strip()
 
+    def client_environment(self):
+        return {"DISPLAY": self.display}
+
     def stop(self):
         self.process.terminate()
         self.process.wait(timeout=10)
+
+
+WESTON_CONFIGURATION = """[core]
+idle-time=0
+
+[shell]
+panel-position=none
+background-color=0xff202020
+
+[input-method]
+path=
+"""
+
+
+class WaylandCompositor:
+    """A headless Weston of its own, with the desktop shell, no panel and no
+    on-screen keyboard, in a runtime folder of its own."""
+
+    SOCKET = "wayland-vorthane-e2e"
+
+    def __init__(self, width=1280, height=1024):
+        self._runtime = tempfile.TemporaryDirectory(prefix="vorthane-wayland-")
+        self.runtime = Path(self._runtime.name)
+        (self.runtime / "weston.ini").write_text(WESTON_CONFIGURATION)
+        self.log = tempfile.TemporaryFile()
+        self.process = subprocess.Popen(
+            ["weston", "--backend=headless-backend.so", f"--socket={self.SOCKET}",
+             f"--width={width}", f"--height={height}", f"--config={self.runtime / 'weston.ini'}"],
+            env=dict(os.environ, XDG_RUNTIME_DIR=str(self.runtime)),
+            stdout=self.log, stderr=subprocess.STDOUT)
+        deadline = time.monotonic() + DEFAULT_TIMEOUT
+        while not (self.runtime / f"{self.SOCKET}.lock").exists() or \
+                not (self.runtime / self.SOCKET).exists():
+            if self.process.poll() is not None or time.monotonic() > deadline:
+                self.log.seek(0)
+                raise AssertionError("Weston did not start:\n" + self.log.read().decode(errors="replace"))
+            time.sleep(0.05)
+
+    def client_environment(self):
+        return {"WAYLAND_DISPLAY": self.SOCKET, "XDG_RUNTIME_DIR": str(self.runtime),
+                "QT_QPA_PLATFORM": "wayland"}
+
+    def stop(self):
+        self.process.terminate()
+        self.process.wait(timeout=10)
+        self.log.close()
+        self._runtime.cleanup()
+
+
+def start_display_server():
+    return WaylandCompositor() if DISPLAY_SERVER == "wayland" else XServer()
 
 
 class GameFolder:
@@ -57,6 +121,8 @@ class GameFolder:
         subprocess.run(["cmake", "--install", str(BUILD_DIR), "--prefix", str(self.path)],
                        check=True, stdout=subprocess.DEVNULL)
         self.launcher = self.path / "vorthane-launcher"
+        if DISPLAY_SERVER == "wayland":
+            shutil.copy2(BUILD_DIR / "tests" / "e2e" / "vorthane-launcher-driven", self.launcher)
         if demo:
             subprocess.run([sys.executable, str(REPOSITORY / "tools" / "make_demo_folder.py"),
                             str(self.path), str(BUILD_DIR / "tools" / "artwork" / "generate_artwork")],
@@ -98,17 +164,24 @@ class GameFolder:
 
 
 class Launcher:
-    """One run of the launcher, started from another folder than its own."""
+    """One run of the launcher, started from another folder than its own,
+    driven with xdotool on an X server."""
 
-    def __init__(self, x_server, game, arguments=()):
-        environment = dict(os.environ, DISPLAY=x_server.display, LANG="C", LC_ALL="C")
-        environment.pop("QT_QPA_PLATFORM", None)
-        self.display = x_server.display
+    def __init__(self, display_server, game, arguments=()):
+        environment = dict(os.environ, LANG="C", LC_ALL="C")
+        for name in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"):
+            environment.pop(name, None)
+        environment.update(display_server.client_environment())
+        self.display = environment.get("DISPLAY")
         # Kept beside the game folder, so that a failure can show what the launcher said.
         self.errors = tempfile.TemporaryFile()
-        self.process = subprocess.Popen([str(game.launcher), *arguments], cwd="/",
-                                        env=environment, stdout=subprocess.DEVNULL,
-                                        stderr=self.errors)
+        self.process, self.pid = self.start_process([str(game.launcher), *arguments], environment)
+
+    def start_process(self, command, environment, pass_fds=()):
+        """Starts the launcher; returns its process and the launcher's own process id."""
+        process = subprocess.Popen(command, cwd="/", env=environment, stdout=subprocess.DEVNULL,
+                                   stderr=self.errors, pass_fds=pass_fds)
+        return process, process.pid
 
     def error_output(self, limit=4000):
         self.errors.seek(0)
@@ -127,7 +200,7 @@ class Launcher:
                 raise AssertionError(f"the launcher ended with {self.process.returncode}:\n"
                                      f"{self.error_output()}")
             try:
-                found = self.xdotool("search", "--onlyvisible", "--pid", str(self.process.pid),
+                found = self.xdotool("search", "--onlyvisible", "--pid", str(self.pid),
                                      "--name", name_pattern)
             except subprocess.CalledProcessError:
                 found = []
@@ -193,25 +266,125 @@ class Launcher:
         self.errors.close()
 
 
-class LauncherTestCase(unittest.TestCase):
-    """Each test gets a fresh game folder; the X server is shared by the module."""
+class DrivenLauncher(Launcher):
+    """One run of the launcher built with the test driver, on Wayland: the
+    same keys and clicks as on X go through the driver's pipe."""
 
-    x_server = None
+    def start_process(self, command, environment, pass_fds=()):
+        commands_read, self._commands = os.pipe()
+        self._replies, replies_write = os.pipe()
+        environment = dict(environment, VORTHANE_TEST_DRIVER_FDS=f"{commands_read},{replies_write}")
+        try:
+            return super().start_process(command, environment,
+                                         pass_fds=(*pass_fds, commands_read, replies_write))
+        finally:
+            os.close(commands_read)
+            os.close(replies_write)
+            self._received = b""
+
+    @property
+    def display(self):
+        raise unittest.SkipTest("needs an X display")
+
+    @display.setter
+    def display(self, _):
+        pass
+
+    def xdotool(self, *arguments, timeout=DEFAULT_TIMEOUT):
+        raise unittest.SkipTest("xdotool drives X windows only")
+
+    def ask(self, command, timeout=DEFAULT_TIMEOUT, **fields):
+        """Sends one command to the driver and returns its answer."""
+        try:
+            os.write(self._commands, json.dumps({"command": command, **fields}).encode() + b"\n")
+        except BrokenPipeError:
+            raise AssertionError(f"the launcher ended:\n{self.error_output()}") from None
+        deadline = time.monotonic() + timeout
+        while b"\n" not in self._received:
+            ready, _, _ = select.select([self._replies], [], [], max(0, deadline - time.monotonic()))
+            chunk = os.read(self._replies, 65536) if ready else None
+            if not chunk:
+                state = "ended" if chunk == b"" else "did not answer"
+                raise AssertionError(f"the launcher {state}:\n{self.error_output()}")
+            self._received += chunk
+        line, self._received = self._received.split(b"\n", 1)
+        answer = json.loads(line)
+        if "error" in answer:
+            raise AssertionError(f"test driver: {answer['error']}")
+        return answer
+
+    def windows(self):
+        return self.ask("windows")["windows"]
+
+    def window(self, name_pattern, timeout=DEFAULT_TIMEOUT):
+        deadline = time.monotonic() + timeout
+        while time.monotonic() < deadline:
+            if self.process.poll() is not None:
+                raise AssertionError(f"the launcher ended with {self.process.returncode}:\n"
+                                     f"{self.error_output()}")
+            for window in self.windows():
+                if re.search(name_pattern, window["title"]):
+                    return window["id"]
+            time.sleep(0.1)
+        raise AssertionError(f"no window named {name_pattern}")
+
+    def described(self, window):
+        for candidate in self.windows():
+            if candidate["id"] == window:
+                return candidate
+        raise AssertionError("the window is gone")
+
+    def window_name(self, window):
+        return self.described(window)["title"]
+
+    def press(self, window, *keys):
+        self.ask("keys", window=window, keys=list(keys))
+
+    def geometry(self, window):
+        """The window's size; Wayland tells a client nothing of its place."""
+        described = self.described(window)
+        return described["x"], described["y"], described["width"], described["height"]
+
+    def click(self, window, x, y, repeat=1):
+        self.ask("click", window=window, x=x, y=y, repeat=repeat)
+
+    def pixels(self, window, top, height):
+        with tempfile.TemporaryDirectory(prefix="vorthane-grab-") as folder:
+            picture = Path(folder) / "window.ppm"
+            self.ask("grab", window=window, file=str(picture))
+            header = picture.read_bytes().split(maxsplit=4)
+        width, data = int(header[1]), header[4]
+        return [[tuple(data[(y * width + x) * 3:(y * width + x) * 3 + 3]) for x in range(width)]
+                for y in range(top, top + height)]
+
+    def stop(self):
+        super().stop()
+        for descriptor in (self._commands, self._replies):
+            if descriptor is not None:
+                os.close(descriptor)
+        self._commands = self._replies = None
+
+
+class LauncherTestCase(unittest.TestCase):
+    """Each test gets a fresh game folder; the display server is shared by the module."""
+
+    display_server = None
     demo_folder = False  # whether the folder starts as the demo game folder
 
     @classmethod
     def setUpClass(cls):
-        cls.x_server = XServer()
+        cls.display_server = start_display_server()
 
     @classmethod
     def tearDownClass(cls):
-        cls.x_server.stop()
+        cls.display_server.stop()
 
     def setUp(self):
         self.game = GameFolder(demo=self.demo_folder)
         self.addCleanup(self.game.cleanup)
 
     def start(self, *arguments, game=None):
-        launcher = Launcher(self.x_server, game or self.game, arguments)
+        kind = DrivenLauncher if DISPLAY_SERVER == "wayland" else Launcher
+        launcher = kind(self.display_server, game or self.game, arguments)
         self.addCleanup(launcher.stop)
         return launcher
