@@ -6,6 +6,9 @@
 # Progress goes to stderr, compiler output to build-qt.log in the cache dir.
 set -Eeuo pipefail
 
+# One compound command: bash parses it whole before running, so an edit of this
+# file during the hour-long build cannot change what the running copy does.
+{
 repo_root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 toolchain_src="$repo_root/cmake/mingw-w64-x86_64.cmake"
 cache_dir=${VORTHANE_CACHE_DIR:-${XDG_CACHE_HOME:-$HOME/.cache}/vorthane}
@@ -70,9 +73,13 @@ configure_options=(
     -DFEATURE_vulkan=OFF
     # Debian strips src/3rdparty/wintab (wintab.h) from the source.
     -DFEATURE_tabletevent=OFF
+    # Direct2D would add a second Windows platform plugin that recompiles most
+    # of qwindows; without it text is drawn by the GDI font engine, Qt 6.4's
+    # default on Windows anyway.
+    -DFEATURE_direct2d=OFF
     # Qt 6.4 compiles the DirectWrite 3 font database into QtGui only with
-    # direct2d, but the platform plugin uses it whenever directwrite3 is on:
-    # qwindows.dll would not link.
+    # direct2d, but qwindows.dll uses it whenever directwrite3 is on: it would
+    # not link.
     -DFEATURE_directwrite3=OFF
     # Host pkg-config would hand out Linux libraries.
     -DFEATURE_pkg_config=OFF
@@ -91,12 +98,17 @@ configure_options=(
 )
 build_id="$deb_version ${configure_options[*]}"
 
+# A second caller waits for the first one's build instead of sharing its
+# build folder, then finds the stamp.
+mkdir -p "$cache_dir"
+exec 9>"$cache_dir/build-qt.lock"
+flock 9
+
 if [ -f "$stamp" ] && [ "$(cat "$stamp")" = "$build_id" ]; then
     echo "$prefix"
     exit 0
 fi
 
-mkdir -p "$cache_dir"
 : >"$log_file"
 trap 'log "failed; last lines of $log_file:"; tail -n 40 "$log_file" >&2' ERR
 log "building Qt $qt_version ($deb_version) for Windows into $prefix (log: $log_file)"
@@ -203,12 +215,19 @@ mkdir -p "$prefix"
 cp -p "$toolchain_src" "$prefix/mingw-w64-x86_64.cmake"
 
 build_dir="$work_dir/build"
+# CMake keeps a -D value in its cache after the option is dropped from the
+# command line; a changed option list starts from a fresh cache (the compiled
+# objects are kept and rebuilt only where their flags changed).
+if [ "$(cat "$build_dir/.configured-with" 2>/dev/null)" != "$build_id" ]; then
+    rm -f "$build_dir/CMakeCache.txt"
+fi
 start=$(date +%s)
 log "configuring"
 nice -n 19 cmake -S "$work_dir/src" -B "$build_dir" \
     -DCMAKE_TOOLCHAIN_FILE="$prefix/mingw-w64-x86_64.cmake" \
     -DCMAKE_INSTALL_PREFIX="$prefix" \
     "${configure_options[@]}" >>"$log_file" 2>&1
+echo "$build_id" >"$build_dir/.configured-with"
 # Other builds share this machine and keep priority.
 log "compiling with $(nproc) jobs (tail -f $log_file to follow)"
 nice -n 19 cmake --build "$build_dir" --parallel "$(nproc)" >>"$log_file" 2>&1
@@ -226,3 +245,5 @@ rm -rf "$work_dir" "$download_dir" "$apt_dir"
 rmdir "$cache_dir/work" 2>/dev/null || true
 log "done in $(( ($(date +%s) - start) / 60 )) min: $(du -sh "$prefix" | cut -f1) in $prefix"
 echo "$prefix"
+exit 0
+}
