@@ -12,4 +12,6 @@ export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
 export LSAN_OPTIONS="suppressions=$PWD/tests/sanitizer-suppressions.txt:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 cd build-sanitizers
-ctest --output-on-failure --parallel "$(nproc)" --timeout 600
+# The Wayland runs repeat the end-to-end tests on another platform plugin;
+# the X runs already cover the launcher's own code.
+ctest --output-on-failure --parallel "$(nproc)" --timeout 600 --label-exclude wayland

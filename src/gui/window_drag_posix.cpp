@@ -1,5 +1,6 @@
 #include "gui/window_drag.h"
 
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QWidget>
 #include <QWindow>
@@ -13,6 +14,9 @@ void WindowDrag::start(const QPoint& pressed)
 {
     QWindow* handle = m_window->windowHandle();
     if (handle && handle->startSystemMove())
+        return;
+    // A Wayland client cannot place its window; only the compositor moves it.
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
         return;
     m_grabOffset = pressed - m_window->pos();
     m_following = true;

@@ -314,7 +314,10 @@ class DrivenLauncher(Launcher):
         return answer
 
     def windows(self):
-        return self.ask("windows")["windows"]
+        answer = self.ask("windows")
+        if answer["platform"] != "wayland":
+            raise AssertionError(f"the launcher runs on {answer['platform']}, not on Wayland")
+        return answer["windows"]
 
     def window(self, name_pattern, timeout=DEFAULT_TIMEOUT):
         deadline = time.monotonic() + timeout

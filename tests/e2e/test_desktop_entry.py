@@ -21,7 +21,6 @@ def entry_values(path):
     return values
 
 
-@unittest.skipIf(DISPLAY_SERVER == "wayland", "reads the X properties of the window")
 class DesktopEntryTest(LauncherTestCase):
 
     def test_installed_entry_is_valid_and_names_the_icon_beside_it(self):
@@ -36,6 +35,7 @@ class DesktopEntryTest(LauncherTestCase):
         self.assertEqual(self.game.read("vorthane-launcher.png")[:8], b"\x89PNG\r\n\x1a\n")
         self.assertTrue(os.access(entry, os.X_OK))
 
+    @unittest.skipIf(DISPLAY_SERVER == "wayland", "reads the X properties of the window")
     def test_started_through_the_entry_the_window_matches_it(self):
         engine = self.game.add_recording_engine()
         entry = self.game.path / ENTRY
