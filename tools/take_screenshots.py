@@ -80,7 +80,44 @@ def main() -> int:
         game.cleanup()
     finally:
         x_server.stop()
+
+    # At 200 % on a 4K screen, and at 100 % on a small laptop screen.
+    for suffix, screen, scale in (("200", "3840x2160x24", "2"), ("1366x768", "1366x768x24", "1")):
+        x_server = ScaledDisplay(screen, scale)
+        try:
+            game = launcher_harness.GameFolder(demo=True)
+            launcher = launcher_harness.Launcher(x_server, game)
+            window = launcher.main_window()
+            time.sleep(1.0)
+            capture(launcher, window, output / f"launcher-{suffix}.png")
+            launcher.press(window, "Tab", "Tab", "space")  # "Scan for addons"
+            time.sleep(2.0)
+            capture(launcher, window, output / f"tiles-{suffix}.png")
+            launcher.stop()
+
+            launcher = launcher_harness.Launcher(x_server, game)
+            window = launcher.main_window()
+            launcher.press(window, "Tab", "Tab", "Tab", "space")  # "Select multiple addons"
+            dialog = launcher.window("^Vorthane: ")
+            launcher.press(dialog, "space", "Return", "Down", "Return", "Tab")
+            time.sleep(0.5)
+            capture(launcher, dialog, output / f"dialog-{suffix}.png")
+            launcher.stop()
+            game.cleanup()
+        finally:
+            x_server.stop()
     return 0
+
+
+class ScaledDisplay(launcher_harness.XServer):
+    """An X server of the given screen size whose clients scale their windows."""
+
+    def __init__(self, screen, scale):
+        super().__init__(screen)
+        self.scale = scale
+
+    def client_environment(self):
+        return {**super().client_environment(), "QT_SCALE_FACTOR": self.scale}
 
 
 if __name__ == "__main__":
