@@ -43,10 +43,10 @@ class XServer:
     """An Xvfb display of its own, without a window manager. It must not reset
     when its last client leaves, or the next launcher could not connect."""
 
-    def __init__(self):
+    def __init__(self, screen="1280x1024x24"):
         read_end, write_end = os.pipe()
         self.process = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", screen, "-nolisten", "tcp",
              "-noreset"],
             pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         os.close(write_end)
