@@ -92,7 +92,9 @@ def main() -> int:
             capture(launcher, window, output / f"launcher-{suffix}.png")
             launcher.press(window, "Tab", "Tab", "space")  # "Scan for addons"
             time.sleep(2.0)
-            capture(launcher, window, output / f"tiles-{suffix}.png")
+            # The small screen whole, so that the window's place on it shows.
+            capture(launcher, "root" if suffix == "1366x768" else window,
+                    output / f"tiles-{suffix}.png")
             launcher.stop()
 
             launcher = launcher_harness.Launcher(x_server, game)

@@ -11,17 +11,34 @@
 
 namespace {
 
-QString resourceName(EmbeddedPicture picture)
+// On a screen of more than one pixel per point (200 %, or 150 %), the banner
+// and its overlay come from pictures of twice their size, so that they are
+// scaled down there rather than up.
+bool highDensityScreen()
+{
+    return qApp && qApp->devicePixelRatio() > 1.0;
+}
+
+QString resourceName(EmbeddedPicture picture, bool doubled)
 {
     switch (picture) {
     case EmbeddedPicture::launcherImage:
-        return QStringLiteral(":/LAUNCHERIMAGE");
+        return doubled ? QStringLiteral(":/LAUNCHERIMAGE_2X") : QStringLiteral(":/LAUNCHERIMAGE");
     case EmbeddedPicture::simpleAnimation:
-        return QStringLiteral(":/SIMPLEANIMATION");
+        return doubled ? QStringLiteral(":/SIMPLEANIMATION_2X") : QStringLiteral(":/SIMPLEANIMATION");
     case EmbeddedPicture::icon:
         return QStringLiteral(":/ICON");
     }
     return {};
+}
+
+QImage decodeEmbedded(EmbeddedPicture picture, bool doubled)
+{
+    QImage image(resourceName(picture, doubled));
+    // Twice as many pixels for the same size on screen.
+    if (doubled && picture != EmbeddedPicture::icon)
+        image.setDevicePixelRatio(2.0);
+    return image;
 }
 
 // One worker decodes the pictures in the order they are needed: a second
@@ -44,23 +61,25 @@ void startDecodingEmbeddedPictures()
 {
     if (decoding().worker.valid())
         return;
-    std::vector<std::pair<QString, std::promise<QImage>>> promises;
+    const bool doubled = highDensityScreen();
+    std::vector<std::pair<EmbeddedPicture, std::promise<QImage>>> promises;
     for (const EmbeddedPicture picture : {EmbeddedPicture::icon, EmbeddedPicture::launcherImage,
                                           EmbeddedPicture::simpleAnimation}) {
-        promises.emplace_back(resourceName(picture), std::promise<QImage>());
+        promises.emplace_back(picture, std::promise<QImage>());
         decoding().pictures[picture] = promises.back().second.get_future();
     }
-    decoding().worker = std::async(std::launch::async, [promises = std::move(promises)]() mutable {
-        for (auto& [name, promise] : promises)
-            promise.set_value(QImage(name));
-    });
+    decoding().worker =
+        std::async(std::launch::async, [promises = std::move(promises), doubled]() mutable {
+            for (auto& [picture, promise] : promises)
+                promise.set_value(decodeEmbedded(picture, doubled));
+        });
 }
 
 QImage embeddedPicture(EmbeddedPicture picture)
 {
     const auto pending = decoding().pictures.find(picture);
     if (pending == decoding().pictures.end())
-        return QImage(resourceName(picture));
+        return decodeEmbedded(picture, highDensityScreen());
     QImage decoded = pending->second.get();
     decoding().pictures.erase(pending);
     return decoded;

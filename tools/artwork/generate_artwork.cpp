@@ -1,5 +1,6 @@
 // Draws the launcher's artwork: the banner (progressive JPEG), the overlay
-// with the floating figure alone on transparency (PNG), the icon (PNG, and as
+// with the floating figure alone on transparency (PNG), both also at twice
+// their size for high-density screens, the icon (PNG, and as
 // a Windows icon file of several sizes) and the four arrows of the selection
 // dialog; and, for
 // the demo game folder, landscape pictures of imaginary addons.
@@ -211,10 +212,11 @@ void drawFigure(QPainter& p)
     p.drawEllipse(QPointF(1160, 56), 20, 20);
 }
 
-bool save(const QImage& image, const QString& path, const char* format, bool progressive)
+bool save(const QImage& image, const QString& path, const char* format, bool progressive,
+          int quality = 92)
 {
     QImageWriter writer(path, format);
-    writer.setQuality(92);
+    writer.setQuality(quality);
     writer.setProgressiveScanWrite(progressive);
     if (writer.write(image))
         return true;
@@ -267,11 +269,14 @@ bool saveWindowsIcon(const QImage& image, const QString& path)
     return false;
 }
 
-QImage banner()
+// The banner and its overlay are drawn once at their size and once at twice
+// it, for screens of more than one pixel per point.
+QImage banner(int scale)
 {
-    QImage image(bannerWidth, bannerHeight, QImage::Format_RGB32);
+    QImage image(bannerWidth * scale, bannerHeight * scale, QImage::Format_RGB32);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
+    p.scale(scale, scale);
     drawSky(p);
     drawLandscape(p);
     drawTitle(p);
@@ -279,12 +284,13 @@ QImage banner()
     return image;
 }
 
-QImage overlay()
+QImage overlay(int scale)
 {
-    QImage image(bannerWidth, bannerHeight, QImage::Format_ARGB32);
+    QImage image(bannerWidth * scale, bannerHeight * scale, QImage::Format_ARGB32);
     image.fill(Qt::transparent);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
+    p.scale(scale, scale);
     drawFigure(p);
     return image;
 }
@@ -414,8 +420,11 @@ int main(int argc, char** argv)
     }
     const QString folder = QString::fromLocal8Bit(argv[1]) + QStringLiteral("/");
     const bool written =
-        save(banner(), folder + QStringLiteral("launcher-image.jpg"), "jpeg", true) &&
-        save(overlay(), folder + QStringLiteral("simple-animation.png"), "png", false) &&
+        save(banner(1), folder + QStringLiteral("launcher-image.jpg"), "jpeg", true) &&
+        save(overlay(1), folder + QStringLiteral("simple-animation.png"), "png", false) &&
+        save(banner(2), folder + QStringLiteral("launcher-image@2x.jpg"), "jpeg", true) &&
+        // Fully compressed (a PNG's quality 0): uncompressed it would take 4 MB.
+        save(overlay(2), folder + QStringLiteral("simple-animation@2x.png"), "png", false, 0) &&
         save(icon(), folder + QStringLiteral("icon.png"), "png", false) &&
         saveWindowsIcon(icon(), folder + QStringLiteral("icon.ico")) &&
         save(arrow(0), folder + QStringLiteral("arrow-right.png"), "png", false) &&
