@@ -25,7 +25,8 @@ QString resourceName(EmbeddedPicture picture, bool doubled)
     case EmbeddedPicture::launcherImage:
         return doubled ? QStringLiteral(":/LAUNCHERIMAGE_2X") : QStringLiteral(":/LAUNCHERIMAGE");
     case EmbeddedPicture::simpleAnimation:
-        return doubled ? QStringLiteral(":/SIMPLEANIMATION_2X") : QStringLiteral(":/SIMPLEANIMATION");
+        return doubled ? QStringLiteral(":/SIMPLEANIMATION_2X")
+                       : QStringLiteral(":/SIMPLEANIMATION");
     case EmbeddedPicture::icon:
         return QStringLiteral(":/ICON");
     }

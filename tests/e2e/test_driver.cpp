@@ -28,9 +28,10 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <unistd.h>
+
 #include <functional>
 #include <optional>
-#include <unistd.h>
 
 namespace {
 
@@ -63,17 +64,28 @@ std::optional<Key> parseKey(const QString& name)
             return std::nullopt;
     }
     static const QHash<QString, Qt::Key> named = {
-        {QStringLiteral("space"), Qt::Key_Space},       {QStringLiteral("Return"), Qt::Key_Return},
-        {QStringLiteral("KP_Enter"), Qt::Key_Enter},    {QStringLiteral("Tab"), Qt::Key_Tab},
-        {QStringLiteral("ISO_Left_Tab"), Qt::Key_Backtab}, {QStringLiteral("Escape"), Qt::Key_Escape},
-        {QStringLiteral("BackSpace"), Qt::Key_Backspace}, {QStringLiteral("Delete"), Qt::Key_Delete},
-        {QStringLiteral("Insert"), Qt::Key_Insert},     {QStringLiteral("Home"), Qt::Key_Home},
-        {QStringLiteral("End"), Qt::Key_End},           {QStringLiteral("Up"), Qt::Key_Up},
-        {QStringLiteral("Down"), Qt::Key_Down},         {QStringLiteral("Left"), Qt::Key_Left},
-        {QStringLiteral("Right"), Qt::Key_Right},       {QStringLiteral("Page_Up"), Qt::Key_PageUp},
-        {QStringLiteral("Prior"), Qt::Key_PageUp},      {QStringLiteral("Page_Down"), Qt::Key_PageDown},
-        {QStringLiteral("Next"), Qt::Key_PageDown},     {QStringLiteral("F1"), Qt::Key_F1},
-        {QStringLiteral("F2"), Qt::Key_F2},             {QStringLiteral("F4"), Qt::Key_F4},
+        {QStringLiteral("space"), Qt::Key_Space},
+        {QStringLiteral("Return"), Qt::Key_Return},
+        {QStringLiteral("KP_Enter"), Qt::Key_Enter},
+        {QStringLiteral("Tab"), Qt::Key_Tab},
+        {QStringLiteral("ISO_Left_Tab"), Qt::Key_Backtab},
+        {QStringLiteral("Escape"), Qt::Key_Escape},
+        {QStringLiteral("BackSpace"), Qt::Key_Backspace},
+        {QStringLiteral("Delete"), Qt::Key_Delete},
+        {QStringLiteral("Insert"), Qt::Key_Insert},
+        {QStringLiteral("Home"), Qt::Key_Home},
+        {QStringLiteral("End"), Qt::Key_End},
+        {QStringLiteral("Up"), Qt::Key_Up},
+        {QStringLiteral("Down"), Qt::Key_Down},
+        {QStringLiteral("Left"), Qt::Key_Left},
+        {QStringLiteral("Right"), Qt::Key_Right},
+        {QStringLiteral("Page_Up"), Qt::Key_PageUp},
+        {QStringLiteral("Prior"), Qt::Key_PageUp},
+        {QStringLiteral("Page_Down"), Qt::Key_PageDown},
+        {QStringLiteral("Next"), Qt::Key_PageDown},
+        {QStringLiteral("F1"), Qt::Key_F1},
+        {QStringLiteral("F2"), Qt::Key_F2},
+        {QStringLiteral("F4"), Qt::Key_F4},
     };
     if (const auto found = named.find(keyName); found != named.end()) {
         parsed.key = found.value();
@@ -125,7 +137,8 @@ private:
         QByteArray line = QJsonDocument(answer).toJson(QJsonDocument::Compact);
         line.append('\n');
         for (qsizetype written = 0; written < line.size();) {
-            const ssize_t count = ::write(m_replies, line.constData() + written, line.size() - written);
+            const ssize_t count =
+                ::write(m_replies, line.constData() + written, line.size() - written);
             if (count <= 0)
                 return;
             written += count;
@@ -187,9 +200,8 @@ private:
                 return QJsonObject();
             for (qsizetype index = 0; index < keys.size(); ++index) {
                 const Key key = keys[index];
-                enqueue(target, index == keys.size() - 1, [key](QWidget* window) {
-                    pressKey(window, key);
-                });
+                enqueue(target, index == keys.size() - 1,
+                        [key](QWidget* window) { pressKey(window, key); });
             }
             return std::nullopt;
         }
@@ -208,7 +220,8 @@ private:
             return std::nullopt;
         }
         if (name == QLatin1String("grab")) {
-            if (!target->grab().toImage().save(command.value(QStringLiteral("file")).toString(), "PPM"))
+            if (!target->grab().toImage().save(command.value(QStringLiteral("file")).toString(),
+                                               "PPM"))
                 return error(QStringLiteral("the picture could not be written"));
             return QJsonObject();
         }

@@ -9,7 +9,8 @@ namespace {
 // Run at 100 % and again with QT_SCALE_FACTOR=2 ("scale200." tests).
 TEST(EmbeddedPictures, BannerAndOverlayHaveAsManyPixelsAsTheScreenShows)
 {
-    const double scaleFactor = qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1")).toDouble();
+    const double scaleFactor =
+        qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1")).toDouble();
     ASSERT_EQ(qApp->devicePixelRatio(), scaleFactor);
     const int pixelsPerPoint = scaleFactor > 1.0 ? 2 : 1;
     for (const EmbeddedPicture picture :
