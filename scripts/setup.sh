@@ -8,7 +8,7 @@ packages=(
     zlib1g-dev libzip-dev libgtest-dev
     python3 zip unzip gettext
     xvfb xdotool x11-utils imagemagick
-    qt6-wayland weston patchelf bubblewrap desktop-file-utils libglib2.0-bin
+    qt6-wayland weston patchelf bubblewrap desktop-file-utils python3-gi
     fonts-dejavu-core
 )
 

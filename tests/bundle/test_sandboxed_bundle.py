@@ -21,7 +21,7 @@ REPOSITORY = Path(__file__).resolve().parents[2]
 sys.path.insert(0, str(REPOSITORY / "tests" / "e2e"))
 
 from launcher_harness import (DEFAULT_TIMEOUT, GameFolder, Launcher,  # noqa: E402
-                              WaylandCompositor, XServer)
+                              WaylandCompositor, XServer, start_desktop_entry)
 
 BUNDLE = Path(os.environ.get("LAUNCHER_BUNDLE_DIR",
                              REPOSITORY / "dist" / "linux" / "Vorthane Launcher"))
@@ -162,6 +162,53 @@ class SandboxedBundleTest(unittest.TestCase):
                                      "+set", "vor_devcomswitch", "0", "+map", "e1m1"])
         self.assertEqual(folder, str(self.game.path))
         self.assertEqual(self.game.read("vor-launcher.ini"), FIRST_SAVE)
+
+    def test_the_desktop_entry_starts_the_launcher_beside_it(self):
+        entry = self.game.path / "vorthane-launcher.desktop"
+        validation = subprocess.run(["desktop-file-validate", str(entry)], capture_output=True,
+                                    text=True)
+        self.assertEqual((validation.returncode, validation.stdout + validation.stderr), (0, ""))
+        values = dict(line.split("=", 1) for line in entry.read_text().splitlines()
+                      if "=" in line and not line.startswith("#"))
+        self.assertTrue((self.game.path / f"{values['Icon']}.png").is_file())
+
+        engine = self.game.add_recording_engine()
+        x_server = XServer()
+        self.addCleanup(x_server.stop)
+        environment = dict(os.environ, DISPLAY=x_server.display, LANG="C", LC_ALL="C")
+        environment.pop("QT_QPA_PLATFORM", None)
+        # Started from its file in a folder with a space in its name, as a desktop does.
+        start_desktop_entry(entry, environment, self.sandbox.command())
+        window = self.x_window(x_server.display, "^Vorthane$")
+        self.addCleanup(self.end_window_owner, x_server.display, window)
+        subprocess.run(["xdotool", "windowfocus", "--sync", window, "sleep", "0.5", "key", "space"],
+                       env=environment, check=True, timeout=DEFAULT_TIMEOUT)
+        arguments, folder = self.game.engine_record()
+        self.assertEqual(arguments, [str(engine), "-iwad", "vor.ipk3",
+                                     "+set", "vor_devcomswitch", "0"])
+        self.assertEqual(folder, str(self.game.path))
+
+    @staticmethod
+    def x_window(display, name):
+        deadline = time.monotonic() + DEFAULT_TIMEOUT
+        while time.monotonic() < deadline:
+            found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", name],
+                                   env=dict(os.environ, DISPLAY=display), capture_output=True,
+                                   text=True).stdout.split()
+            if found:
+                time.sleep(0.3)  # the sizing pass runs once the event loop starts
+                return found[0]
+            time.sleep(0.1)
+        raise AssertionError(f"no window named {name}")
+
+    @staticmethod
+    def end_window_owner(display, window):
+        """Ends the launcher that the entry started, if Play did not."""
+        pid = subprocess.run(["xdotool", "getwindowpid", window],
+                             env=dict(os.environ, DISPLAY=display), capture_output=True,
+                             text=True).stdout.strip()
+        if pid:
+            subprocess.run(["kill", pid], check=False, stderr=subprocess.DEVNULL)
 
     def test_no_bundled_file_resolves_qt_outside_the_bundle(self):
         bundle = str(BUNDLE.resolve()) + "/"

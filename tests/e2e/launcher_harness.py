@@ -39,6 +39,20 @@ DEFAULT_TIMEOUT = 20
 DISPLAY_SERVER = os.environ.get("LAUNCHER_DISPLAY_SERVER", "x")
 
 
+# How GNOME Shell and file managers start a desktop entry: GLib reads it from
+# its file (so that %k names the entry) and starts its command. Run by
+# Debian's Python, which has GLib's bindings (python3-gi).
+START_DESKTOP_ENTRY = """import sys
+from gi.repository import Gio
+Gio.DesktopAppInfo.new_from_filename(sys.argv[1]).launch([], None)
+"""
+
+
+def start_desktop_entry(entry, environment, command_prefix=()):
+    subprocess.run([*command_prefix, "/usr/bin/python3", "-c", START_DESKTOP_ENTRY, str(entry)],
+                   cwd="/", env=environment, check=True, timeout=DEFAULT_TIMEOUT)
+
+
 class XServer:
     """An Xvfb display of its own, without a window manager. It must not reset
     when its last client leaves, or the next launcher could not connect."""

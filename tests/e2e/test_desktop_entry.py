@@ -7,7 +7,7 @@ import time
 import unittest
 from pathlib import Path
 
-from launcher_harness import DEFAULT_TIMEOUT, DISPLAY_SERVER, LauncherTestCase
+from launcher_harness import DEFAULT_TIMEOUT, DISPLAY_SERVER, LauncherTestCase, start_desktop_entry
 
 ENTRY = "vorthane-launcher.desktop"
 
@@ -43,9 +43,7 @@ class DesktopEntryTest(LauncherTestCase):
         display = self.display_server.display
         environment = dict(os.environ, DISPLAY=display, LANG="C", LC_ALL="C")
         environment.pop("QT_QPA_PLATFORM", None)
-        # GLib's launcher reads the entry and starts its command, as GNOME does.
-        subprocess.run(["gio", "launch", str(entry)], cwd="/", env=environment, check=True,
-                       timeout=DEFAULT_TIMEOUT)
+        start_desktop_entry(entry, environment)
         window = self.wait_for_window(display, "^Vorthane$")
         self.addCleanup(self.close_all, display)
 
