@@ -210,6 +210,30 @@ class SandboxedBundleTest(unittest.TestCase):
         if pid:
             subprocess.run(["kill", pid], check=False, stderr=subprocess.DEVNULL)
 
+    def test_a_patched_and_renamed_launcher_still_finds_its_libraries(self):
+        # A distributor overwrites the engine's name in the executable and may
+        # rename it; the libraries and plugins are found from its folder alone.
+        field = b"vor.exe:PADDINGPADDINGPADDINGPADDINGFORYOURHEXEDITMODIFICATIONS"
+        executable = self.game.launcher.read_bytes()
+        self.assertEqual(executable.count(field + b"\0"), 1)
+        name = b"ashen engine"
+        executable = executable.replace(field, name + b":" + field[len(name) + 1:])
+        self.game.launcher.unlink()
+        self.game.launcher = self.game.path / "Play Vorthane"
+        self.game.launcher.write_bytes(executable)
+        self.game.launcher.chmod(0o755)
+        engine = self.game.add_recording_engine("ashen engine")
+        x_server = XServer()
+        self.addCleanup(x_server.stop)
+        launcher = SandboxedLauncher(x_server, self.game)
+        self.addCleanup(launcher.stop)
+        launcher.press_play()
+        self.assertEqual(launcher.wait_for_exit(), 0, launcher.error_output())
+        arguments, folder = self.game.engine_record()
+        self.assertEqual(arguments, [str(engine), "-iwad", "vor.ipk3",
+                                     "+set", "vor_devcomswitch", "0"])
+        self.assertEqual(folder, str(self.game.path))
+
     def test_no_bundled_file_resolves_qt_outside_the_bundle(self):
         bundle = str(BUNDLE.resolve()) + "/"
         for elf in bundled_elf_files():
