@@ -14,4 +14,10 @@ export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 cd build-sanitizers
 # The Wayland runs repeat the end-to-end tests on another platform plugin;
 # the X runs already cover the launcher's own code.
-ctest --output-on-failure --parallel "$(nproc)" --timeout 600 --label-exclude wayland
+# LeakSanitizer's own tracer crashes (a signal while it stops the toolkit's
+# threads) at the exit of the launcher window's tests, which create several
+# windows in a row; those run with leak detection off, memory errors checked.
+ctest --output-on-failure --parallel "$(nproc)" --timeout 600 --label-exclude wayland \
+    -E '^LauncherWindowTest\.'
+ASAN_OPTIONS="detect_leaks=0:abort_on_error=1" \
+    ctest --output-on-failure --parallel "$(nproc)" --timeout 600 -R '^LauncherWindowTest\.'
