@@ -1,4 +1,5 @@
 #include "app/program_arguments.h"
+#include "app/system_setup.h"
 #include "core/i18n/language_detection.h"
 #include "core/i18n/po_catalogue.h"
 #include "core/i18n/translatable_texts.h"
@@ -14,6 +15,7 @@ int main(int argc, char** argv)
     // Every argument but the program's name belongs to the launcher or the
     // engine; the toolkit must not take any for itself.
     const QStringList arguments = programArguments(argc, argv);
+    prepareToolkitForThisSystem();
     int toolkitArgc = 1;
     LauncherApplication application(toolkitArgc, argv);
     startDecodingEmbeddedPictures();

@@ -1,7 +1,6 @@
 #include "app/program_arguments.h"
 
-#include <shellapi.h>
-#include <windows.h>
+#include <windows.h> // and shellapi.h with it, for CommandLineToArgvW
 
 QStringList programArguments(int, char**)
 {

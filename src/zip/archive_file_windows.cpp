@@ -31,6 +31,9 @@ std::string systemMessage(DWORD code)
     std::string utf8(std::size_t(std::max(size, 0)), '\0');
     WideCharToMultiByte(CP_UTF8, 0, wide.data(), int(wide.size()), utf8.data(), size, nullptr,
                         nullptr);
+    // A "%1" in the wording stands for the file, which the message names first.
+    for (std::size_t at = utf8.find("%1"); at != std::string::npos; at = utf8.find("%1"))
+        utf8.replace(at, 2, "the file");
     return (utf8.empty() ? std::string("unknown error") : utf8) + ", error " + std::to_string(code);
 }
 

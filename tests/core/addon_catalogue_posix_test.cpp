@@ -11,7 +11,8 @@
 
 #include <cstdio>
 
-// Named pipes, symbolic links and names that are no UTF-8: POSIX only.
+// Named pipes, symbolic links, names that are no UTF-8 and names that hold
+// ":", control characters or a trailing blank: POSIX only.
 
 namespace {
 
@@ -57,6 +58,16 @@ TEST_F(AddonCataloguePosixTest, UnreadableArchivesAreLeftOutAndNamed)
         EXPECT_TRUE(errors[i].contains(expected[i].name) && errors[i].contains(expected[i].problem))
             << errors[i].toStdString();
     }
+}
+
+TEST_F(AddonCataloguePosixTest, NamesTheSelectionCannotHoldAreLeftOut)
+{
+    for (const char* name : {"a.vor", "b:c.vor", " lead.vor", "trail.vor ", "line\nbreak.vor",
+                             "return\rhere.vor", "in side.vor"})
+        writeZip(name, {{"readme.txt", "x"}});
+    AddonCatalogue addons;
+    EXPECT_TRUE(scanAddonFiles(addons, "en").isEmpty());
+    EXPECT_EQ(fileNames(addons), (QStringList{"a.vor", "in side.vor"}));
 }
 
 } // namespace

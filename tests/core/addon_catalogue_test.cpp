@@ -25,7 +25,7 @@ protected:
 
 TEST_F(AddonCatalogueTest, ArchivesAreFoundInNameOrderWhateverTheirCase)
 {
-    for (const char* name : {"b.vor", "A.vor", "c.VOR", ".hidden.vor", "a:b.vor"})
+    for (const char* name : {"b.vor", "A.vor", "c.VOR", ".hidden.vor"})
         writeZip(name, {{"readme.txt", "x"}});
     writeBytes("notes.txt", "");
     writeBytes("d.vor.bak", "");
@@ -97,16 +97,6 @@ TEST_F(AddonCatalogueTest, RescanRewritesTheRecords)
     QFile::remove("c.vor");
     scanAddonFiles(addons, "en");
     EXPECT_TRUE(addons.isEmpty());
-}
-
-TEST_F(AddonCatalogueTest, NamesTheSelectionCannotHoldAreLeftOut)
-{
-    for (const char* name : {"a.vor", "b:c.vor", " lead.vor", "trail.vor ", "line\nbreak.vor",
-                             "return\rhere.vor", "in side.vor"})
-        writeZip(name, {{"readme.txt", "x"}});
-    AddonCatalogue addons;
-    EXPECT_TRUE(scanAddonFiles(addons, "en").isEmpty());
-    EXPECT_EQ(fileNames(addons), (QStringList{"a.vor", "in side.vor"}));
 }
 
 } // namespace

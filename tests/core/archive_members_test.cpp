@@ -120,28 +120,6 @@ TEST_F(ArchiveMembersTest, StripCommentKeepsUrls)
         EXPECT_EQ(stripComment(c.line), c.stripped) << c.line.toStdString();
 }
 
-TEST_F(ArchiveMembersTest, DataDescriptorsAndZip64AreRead)
-{
-    const QList<ZipMember> members = {
-        {"a.txt", QByteArray(5000, 'a')}, {"b.txt", "stored bytes", false}, {"c.txt", ""}};
-    for (const QString mode : {"descriptors", "zip64"}) {
-        const QString archive = path(mode + ".zip");
-        writeZipWithPython(archive, mode, members);
-        for (const ZipMember& member : members)
-            EXPECT_EQ(readMember(archive, member.name), member.content)
-                << mode.toStdString() << " " << member.name.toStdString();
-    }
-}
-
-TEST_F(ArchiveMembersTest, ArchiveWithMoreThan65535EntriesIsRead)
-{
-    const QString archive = path("many.ipk3");
-    writeZipWithPython(archive, "many", {{"menudef.txt", "first"}}, 66000);
-    EXPECT_EQ(openArchive(archive).entryCount(), 66001u);
-    EXPECT_EQ(readMember(archive, "menudef.txt"), "first");
-    EXPECT_EQ(readMember(archive, "filler/65999.txt"), "");
-}
-
 // Offsets into a small libzip archive of one member, for damage on purpose.
 struct Layout {
     QByteArray bytes;

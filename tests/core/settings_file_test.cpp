@@ -97,7 +97,8 @@ TEST_F(SettingsFileTest, FolderThatCannotBeCreatedIsNamed)
         saveSettingsFile(blocked, {});
         FAIL() << "no error for a folder that cannot be created";
     } catch (const LauncherError& error) {
-        EXPECT_TRUE(error.message().contains(m_folder.filePath("vor-launcher.ini/sub")))
+        EXPECT_TRUE(error.message().contains(
+            QDir::toNativeSeparators(m_folder.filePath("vor-launcher.ini/sub"))))
             << error.what();
     }
 }

@@ -10,6 +10,7 @@ scripts/test-windows.sh, which sets:
 """
 
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -25,7 +26,7 @@ from launcher_harness import DEFAULT_TIMEOUT, Launcher, XServer  # noqa: E402
 LAUNCHER_FOLDER = Path(os.environ["LAUNCHER_WINDOWS_FOLDER"])
 RECORDER = Path(os.environ["COMMAND_LINE_RECORDER"])
 # Wine starts slowly the first time a prefix runs a program.
-WINE_TIMEOUT = 60
+WINE_TIMEOUT = 90
 
 DEFAULT_PARAMETERS = ["-iwad", "vor.ipk3", "+set", "vor_devcomswitch", "0"]
 
@@ -79,8 +80,8 @@ class WineLauncher(Launcher):
     owns them is not the one started here, and one launcher runs at a time."""
 
     def __init__(self, x_server, game, arguments=()):
-        environment = dict(os.environ, DISPLAY=x_server.display, LANG="en_US.UTF-8",
-                           WINEDEBUG="-all")
+        environment = dict(os.environ, DISPLAY=x_server.display, LANG="en_US.UTF-8")
+        environment.setdefault("WINEDEBUG", "-all")
         self.display = x_server.display
         self.errors = tempfile.TemporaryFile()
         self.process = subprocess.Popen(["wine", str(game.launcher), *arguments], cwd="/",
@@ -88,17 +89,21 @@ class WineLauncher(Launcher):
                                         stderr=self.errors)
 
     def window(self, name_pattern, timeout=WINE_TIMEOUT):
+        # Wine writes a title's letters beyond ASCII only into the UTF-8 name,
+        # which getwindowname reads and "search --name" does not: every
+        # visible window's name is compared here.
         deadline = time.monotonic() + timeout
         while time.monotonic() < deadline:
             if self.process.poll() is not None:
                 raise AssertionError(f"the launcher ended with {self.process.returncode}:\n"
                                      f"{self.error_output()}")
             try:
-                found = self.xdotool("search", "--onlyvisible", "--name", name_pattern)
+                found = self.xdotool("search", "--onlyvisible", "--name", ".")
             except subprocess.CalledProcessError:
                 found = []
-            if found:
-                return found[0]
+            for window in found:
+                if re.search(name_pattern, self.window_name(window)):
+                    return window
             time.sleep(0.2)
         raise AssertionError(f"no window named {name_pattern}")
 
@@ -136,8 +141,11 @@ class WindowsLauncherTest(unittest.TestCase):
     def play(self, *arguments):
         """Presses "Play" with the keyboard and returns the engine's command line."""
         launcher = self.start(*arguments)
-        launcher.press_play()
-        self.assertEqual(launcher.wait_for_exit(), 0, launcher.error_output())
+        try:
+            launcher.press_play()
+            self.assertEqual(launcher.wait_for_exit(), 0, launcher.error_output())
+        finally:
+            launcher.stop()  # so that no window of it is left for the next case
         return self.game.recorded_command_line()
 
     def assert_command_line(self, recorded: bytes, expected: str):
@@ -157,6 +165,7 @@ class WindowsLauncherTest(unittest.TestCase):
              'vor.exe -iwad vor.ipk3 -file "dark tide.vor" +set vor_devcomswitch 0'),
             ("two addons, load lists quoted and unquoted",
              {"vor-launcher.ini": b"[Launcher]\r\nLaunchWithAddon=1\r\n"
+                                  b"addonTitle=\"Q\", \"P\"\r\n"
                                   b"addonFileName=quoted.vor:plain.vor\r\n"},
              {"quoted.vor": {"gameinfo.txt": gameinfo_quoted},
               "plain.vor": {"gameinfo.txt": gameinfo_plain}}, [],
@@ -164,6 +173,7 @@ class WindowsLauncherTest(unittest.TestCase):
              " +set vor_devcomswitch 0"),
             ("an empty load value",
              {"vor-launcher.ini": b"[Launcher]\r\nLaunchWithAddon=1\r\n"
+                                  b"addonTitle=\"E\", \"P\"\r\n"
                                   b"addonFileName=empty.vor:plain.vor\r\n"},
              {"empty.vor": {"gameinfo.txt": b"load =\n"},
               "plain.vor": {"gameinfo.txt": gameinfo_plain}}, [],
@@ -173,8 +183,8 @@ class WindowsLauncherTest(unittest.TestCase):
         ]
         for name, files, archives, arguments, expected in cases:
             with self.subTest(name):
-                self.game.cleanup()
                 self.game = WindowsGameFolder()
+                self.addCleanup(self.game.cleanup)
                 self.game.add_engine()
                 for file, content in files.items():
                     self.game.write(file, content)
@@ -215,7 +225,8 @@ class WindowsLauncherTest(unittest.TestCase):
         dialog = launcher.window("^Vorthane: mehrere Addons auswählen$")
         launcher.press(dialog, "Escape")
         time.sleep(0.5)
-        launcher.press(launcher.main_window(), "space")  # "Spielen"
+        # Back from "Mehrere Addons auswählen" to "Spielen".
+        launcher.press(launcher.main_window(), "shift+Tab", "shift+Tab", "shift+Tab", "space")
         self.assertEqual(launcher.wait_for_exit(), 0, launcher.error_output())
         self.assert_command_line(self.game.recorded_command_line(),
                                  command_line("vor.exe", DEFAULT_PARAMETERS))

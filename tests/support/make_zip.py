@@ -3,8 +3,7 @@
 
 Usage: make_zip.py <descriptors|zip64|many> <archive> <count>
 Members come on standard input, one a line: hex name, hex content, and
-"deflate" or "store". An archive named "-" goes to standard output, so that a
-Windows test under Wine, whose paths this Python cannot open, gets the bytes.
+"deflate" or "store".
 
 descriptors  Python's zipfile writing into a pipe: every member is followed
              by a data descriptor and its local header holds no sizes.
@@ -40,9 +39,8 @@ def write_descriptors(path, members):
               "        info.compress_type = zipfile.ZIP_DEFLATED if deflate else zipfile.ZIP_STORED\n"
               "        with archive.open(info, 'w') as member:\n"
               "            member.write(content)\n")
-    result = subprocess.run([sys.executable, "-c", script, repr(members)],
-                            stdout=subprocess.PIPE, check=True)
-    write_bytes(path, result.stdout)
+    with open(path, "wb") as output:
+        subprocess.run([sys.executable, "-c", script, repr(members)], stdout=output, check=True)
 
 
 def write_zip64(path, members):
@@ -75,26 +73,17 @@ def write_zip64(path, members):
     out.write(struct.pack("<IIQI", 0x07064b50, 0, record, 1))
     out.write(struct.pack("<IHHHHIIH", 0x06054b50, 0, 0, 0xFFFF, 0xFFFF, 0xFFFFFFFF,
                           0xFFFFFFFF, 0))
-    write_bytes(path, out.getvalue())
-
-
-def write_bytes(path, data):
-    if path == "-":
-        sys.stdout.buffer.write(data)
-        return
     with open(path, "wb") as output:
-        output.write(data)
+        output.write(out.getvalue())
 
 
 def write_many(path, members, count):
-    out = io.BytesIO()
-    with zipfile.ZipFile(out, "w") as archive:
+    with zipfile.ZipFile(path, "w") as archive:
         for name, content, deflate in members:
             archive.writestr(name.decode(), content,
                              zipfile.ZIP_DEFLATED if deflate else zipfile.ZIP_STORED)
         for index in range(count):
             archive.writestr(f"filler/{index}.txt", b"", zipfile.ZIP_STORED)
-    write_bytes(path, out.getvalue())
 
 
 def main():

@@ -35,17 +35,14 @@ void writeZipWithPython(const QString& path, const QString& mode, const QList<Zi
     for (const ZipMember& member : members)
         input += member.name.toHex() + ' ' + member.content.toHex() + ' ' +
                  (member.deflate ? "deflate" : "store") + '\n';
-    // The archive comes back on standard output: the Windows tests run this
-    // machine's Python under Wine, which cannot open a Windows path.
     QProcess python;
-    python.start(QStringLiteral(TEST_PYTHON), {QStringLiteral(MAKE_ZIP_SCRIPT), mode,
-                                               QStringLiteral("-"), QString::number(count)});
+    python.start(QStringLiteral("python3"),
+                 {QStringLiteral(MAKE_ZIP_SCRIPT), mode, path, QString::number(count)});
     python.write(input);
     python.closeWriteChannel();
     if (!python.waitForFinished(60000) || python.exitCode() != 0)
         throw std::runtime_error("make_zip.py failed: " +
                                  python.readAllStandardError().toStdString());
-    writeBytes(path, python.readAllStandardOutput());
 }
 
 QByteArray readBytes(const QString& path)

@@ -10,7 +10,10 @@ namespace {
 
 const QString commandScript = QStringLiteral("vor.cmd");
 
-QString systemMessage(DWORD code)
+// The system's wording of an error code, with the code. Its "%1" (the
+// program, in messages such as "%1 is not a valid Win32 application") is
+// filled in.
+QString systemMessage(DWORD code, const QString& program)
 {
     wchar_t* text = nullptr;
     const DWORD length = FormatMessageW(
@@ -20,9 +23,10 @@ QString systemMessage(DWORD code)
     LocalFree(text);
     if (message.endsWith(u'.'))
         message.chop(1);
-    return QStringLiteral("%1 (error %2)")
-        .arg(message.isEmpty() ? QStringLiteral("unknown error") : message)
-        .arg(code);
+    if (message.isEmpty())
+        message = QStringLiteral("unknown error");
+    message.replace(QStringLiteral("%1"), program);
+    return message + QStringLiteral(" (error ") + QString::number(code) + u')';
 }
 
 // No handles inherited, no wait, no console or show mode imposed, normal
@@ -78,5 +82,5 @@ void startGame(const GameCommand& command)
         }
     }
     throw LauncherError(QStringLiteral("%1: the game could not be started: %2")
-                            .arg(command.program, systemMessage(error)));
+                            .arg(command.program, systemMessage(error, command.program)));
 }

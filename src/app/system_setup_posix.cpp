@@ -1,0 +1,3 @@
+#include "app/system_setup.h"
+
+void prepareToolkitForThisSystem() {}

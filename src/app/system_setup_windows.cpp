@@ -1,0 +1,13 @@
+#include "app/system_setup.h"
+
+#include <QByteArray>
+
+void prepareToolkitForThisSystem()
+{
+    // The pictures decode on a worker thread, where loading Qt's image plugin
+    // matches file names with a regular expression. With the MinGW run time,
+    // the just-in-time compiler's per-thread stack is freed at that thread's
+    // exit from memory already gone, and the launcher crashed at start about
+    // one time in six under Wine. Without the compiler, no such stack exists.
+    qputenv("QT_ENABLE_REGEXP_JIT", QByteArray("0"));
+}
