@@ -15,28 +15,13 @@ cache_dir=${VORTHANE_CACHE_DIR:-${XDG_CACHE_HOME:-$HOME/.cache}/vorthane}
 
 log() { printf 'build-qt: %s\n' "$*" >&2; }
 
-sudo=""
-[ "$(id -u)" -eq 0 ] || sudo="sudo"
+# shellcheck source=debian-source.sh
+source "$repo_root/scripts/windows/debian-source.sh"
 
-ensure_packages() {
-    # qt6-base-dev(-tools) supply the host moc/rcc/uic: a cross-built Qt
-    # cannot run its own tools, and they must be the same Qt version.
-    local packages=(mingw-w64 cmake ninja-build dpkg-dev xz-utils
-                    qt6-base-dev qt6-base-dev-tools perl python3)
-    local missing=() package
-    for package in "${packages[@]}"; do
-        if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
-            missing+=("$package")
-        fi
-    done
-    [ ${#missing[@]} -eq 0 ] && return 0
-    log "installing: ${missing[*]}"
-    $sudo apt-get update -qq >&2
-    $sudo env DEBIAN_FRONTEND=noninteractive \
-        apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2
-}
-
-ensure_packages
+# qt6-base-dev(-tools) supply the host moc/rcc/uic: a cross-built Qt cannot
+# run its own tools, and they must be the same Qt version.
+ensure_debian_packages mingw-w64 cmake ninja-build dpkg-dev xz-utils \
+    qt6-base-dev qt6-base-dev-tools perl python3
 
 # The target Qt must match the host tools' version, so build exactly the
 # source version of the installed qt6-base-dev.
@@ -70,6 +55,10 @@ configure_options=(
     -DFEATURE_printsupport=OFF
     -DFEATURE_concurrent=OFF
     -DFEATURE_xml=OFF
+    -DFEATURE_testlib=OFF
+    # Covers are JPEG or PNG.
+    -DFEATURE_gif=OFF
+    -DFEATURE_ico=OFF
     -DFEATURE_vulkan=OFF
     # Debian strips src/3rdparty/wintab (wintab.h) from the source.
     -DFEATURE_tabletevent=OFF
@@ -113,82 +102,6 @@ fi
 trap 'log "failed; last lines of $log_file:"; tail -n 40 "$log_file" >&2' ERR
 log "building Qt $qt_version ($deb_version) for Windows into $prefix (log: $log_file)"
 
-# Reads URI, suites, components and keyring of the system's first enabled
-# "deb" entry, tab-separated.
-system_archive() {
-    local deb822=(/etc/apt/sources.list.d/*.sources)
-    if [ -e "${deb822[0]}" ]; then
-        awk -v RS= '
-            {
-                types = ""; uris = ""; suites = ""; comps = ""; keyring = ""; enabled = "yes"
-                n = split($0, lines, "\n")
-                for (i = 1; i <= n; i++) {
-                    line = lines[i]
-                    if (line ~ /^[#[:space:]]/) continue
-                    key = tolower(line); sub(/:.*/, "", key)
-                    value = line; sub(/^[^:]*:[[:space:]]*/, "", value)
-                    if (key == "types") types = value
-                    else if (key == "uris") uris = value
-                    else if (key == "suites") suites = value
-                    else if (key == "components") comps = value
-                    else if (key == "signed-by") keyring = value
-                    else if (key == "enabled") enabled = tolower(value)
-                }
-                if ((" " types " ") ~ / deb / && enabled != "no" && uris != "") {
-                    split(uris, uri, /[[:space:]]+/)
-                    printf "%s\t%s\t%s\t%s\n", uri[1], suites, comps, keyring
-                    exit
-                }
-            }' "${deb822[@]}"
-    else
-        awk '
-            { sub(/#.*/, "") }
-            $1 == "deb" {
-                keyring = ""
-                if (match($0, /\[[^]]*\]/)) {
-                    options = substr($0, RSTART + 1, RLENGTH - 2)
-                    $0 = substr($0, 1, RSTART - 1) substr($0, RSTART + RLENGTH)
-                    if (match(options, /signed-by=[^[:space:]]+/))
-                        keyring = substr(options, RSTART + 10, RLENGTH - 10)
-                }
-                comps = $4
-                for (i = 5; i <= NF; i++) comps = comps " " $i
-                printf "%s\t%s\t%s\t%s\n", $2, $3, comps, keyring
-                exit
-            }' /etc/apt/sources.list
-    fi
-}
-
-# Downloads the source package through a private apt setup, so the system's
-# sources and package lists stay as they are.
-fetch_source() {
-    local dsc="$download_dir/qt6-base_${deb_version#*:}.dsc"
-    [ -f "$dsc" ] && return 0
-    local uri suites comps keyring
-    IFS=$'\t' read -r uri suites comps keyring < <(system_archive) || true
-    [ -n "$uri" ] || { log "no deb entry found in the system's apt sources"; return 1; }
-    mkdir -p "$apt_dir/sources" "$apt_dir/lists/partial" "$apt_dir/cache" "$download_dir"
-    {
-        echo "Types: deb-src"
-        echo "URIs: $uri"
-        echo "Suites: $suites"
-        echo "Components: $comps"
-        [ -z "$keyring" ] || echo "Signed-By: $keyring"
-    } >"$apt_dir/sources/qt6-base-src.sources"
-    local apt_options=(
-        -o Dir::Etc::SourceList=/dev/null
-        -o Dir::Etc::SourceParts="$apt_dir/sources"
-        -o Dir::State::Lists="$apt_dir/lists"
-        -o Dir::Cache="$apt_dir/cache"
-    )
-    # The _apt sandbox user cannot enter a root-owned home; apt would fall
-    # back to root anyway, with a warning.
-    [ "$(id -u)" -ne 0 ] || apt_options+=(-o APT::Sandbox::User=root)
-    log "fetching qt6-base $deb_version source from $uri"
-    apt-get "${apt_options[@]}" update >>"$log_file" 2>&1
-    (cd "$download_dir" && apt-get "${apt_options[@]}" source --download-only "qt6-base=$deb_version") >>"$log_file" 2>&1
-}
-
 # Unpacks with Debian's patches applied (security fixes; all are harmless for
 # a MinGW build).
 unpack_source() {
@@ -201,7 +114,8 @@ unpack_source() {
     touch "$work_dir/.unpacked"
 }
 
-fetch_source
+log "fetching qt6-base $deb_version source"
+fetch_debian_source qt6-base "$deb_version" "$download_dir" "$apt_dir" "$log_file"
 unpack_source
 
 # A leftover of another build (or a failed install) must not mix in.

@@ -1,9 +1,12 @@
 # Sourced by the scripts that cross-build a library from Debian's own source
-# package. fetch_debian_source PACKAGE VERSION DOWNLOAD_DIR APT_DIR LOG_FILE
-# downloads PACKAGE=VERSION's source into DOWNLOAD_DIR through a private apt
-# set-up in APT_DIR (a deb-src entry of the same archive, suite and keyring as
-# the system's first deb entry), so the system's sources and lists stay as
-# they are.
+# package (and brings ensure_debian_packages along).
+# fetch_debian_source PACKAGE VERSION DOWNLOAD_DIR APT_DIR LOG_FILE downloads
+# PACKAGE=VERSION's source into DOWNLOAD_DIR through a private apt set-up in
+# APT_DIR (a deb-src entry of the same archive, suite and keyring as the
+# system's first deb entry), so the system's sources and lists stay as they are.
+
+# shellcheck source=../debian-packages.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../debian-packages.sh"
 
 # Reads URI, suites, components and keyring of the system's first enabled
 # "deb" entry, tab-separated.
@@ -77,20 +80,4 @@ fetch_debian_source() {
     [ "$(id -u)" -ne 0 ] || apt_options+=(-o APT::Sandbox::User=root)
     apt-get "${apt_options[@]}" update >>"$log_file" 2>&1
     (cd "$download_dir" && apt-get "${apt_options[@]}" source --download-only "$package=$version") >>"$log_file" 2>&1
-}
-
-# Installs the Debian packages given that are missing.
-ensure_debian_packages() {
-    local missing=() package sudo=""
-    [ "$(id -u)" -eq 0 ] || sudo="sudo"
-    for package in "$@"; do
-        if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
-            missing+=("$package")
-        fi
-    done
-    [ ${#missing[@]} -eq 0 ] && return 0
-    echo "installing: ${missing[*]}" >&2
-    $sudo apt-get update -qq >&2
-    $sudo env DEBIAN_FRONTEND=noninteractive \
-        apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2
 }

@@ -35,7 +35,8 @@ mv "{record}.tmp.pwd" "{record}.pwd"
 mv "{record}.tmp" "{record}"
 """
 
-DEFAULT_TIMEOUT = 20
+# Generous: CI runs two test programs at once on two cores, beside disk-heavy tests.
+DEFAULT_TIMEOUT = 60
 DISPLAY_SERVER = os.environ.get("LAUNCHER_DISPLAY_SERVER", "x")
 
 
@@ -223,7 +224,19 @@ class Launcher:
                 if re.search(name_pattern, self.window_name(window)):
                     return window
             time.sleep(0.1)
-        raise AssertionError(f"no window named {name_pattern}")
+        raise self.no_window(name_pattern)
+
+    def no_window(self, name_pattern):
+        return AssertionError(f"no window named {name_pattern}; the launcher shows "
+                              f"{self.shown_windows()}; it said:\n{self.error_output()}")
+
+    def shown_windows(self):
+        """This launcher's visible windows, as id and name."""
+        try:
+            found = self.xdotool("search", "--onlyvisible", "--pid", str(self.pid), "")
+        except subprocess.CalledProcessError:
+            return []
+        return [f"{window} {self.window_name(window)!r}" for window in found]
 
     def press(self, window, *keys):
         self.xdotool("windowfocus", "--sync", window)
@@ -343,7 +356,10 @@ class DrivenLauncher(Launcher):
                 if re.search(name_pattern, window["title"]):
                     return window["id"]
             time.sleep(0.1)
-        raise AssertionError(f"no window named {name_pattern}")
+        raise self.no_window(name_pattern)
+
+    def shown_windows(self):
+        return [f"{window['id']} {window['title']!r}" for window in self.windows()]
 
     def described(self, window):
         for candidate in self.windows():
