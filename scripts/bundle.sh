@@ -3,7 +3,7 @@
 # runs without Qt installed, and a .tar.gz of it:
 #   dist/linux/Vorthane Launcher/
 #   dist/linux/Vorthane-Launcher-<version>-linux-x86_64.tar.gz
-# The folder holds the launcher (which finds lib/ through its RUNPATH
+# The folder holds the launcher (which finds lib/ through its RPATH
 # $ORIGIN/lib), language/, the desktop entry and its icon, qt.conf (plugins in
 # lib/plugins) and lib/: the Qt libraries, the plugins the launcher can load,
 # and every library these need beyond a base system, as the dynamic linker
@@ -85,6 +85,7 @@ elf_files() {
 mapfile -t loaded_files < <(elf_files)
 declare -A bundled=()
 for elf in "${loaded_files[@]}"; do
+    dependencies=$(ldd "$elf")
     while read -r name arrow path _; do
         [ "$arrow" = "=>" ] || continue
         if [ "$path" = "not" ]; then
@@ -95,16 +96,18 @@ for elf in "${loaded_files[@]}"; do
         [ -n "${bundled[$name]:-}" ] && continue
         bundled[$name]=1
         cp -L "$path" "$folder/lib/$name"
-    done < <(ldd "$elf")
+    done <<<"$dependencies"
 done
 
-# Each bundled library finds its neighbours in lib/, each plugin the libraries
-# two folders up; the launcher's own RUNPATH comes from the build.
+# The launcher finds lib/ beside it, each bundled library its neighbours in
+# lib/, each plugin the libraries two folders up. As RPATH, not RUNPATH: a
+# player's LD_LIBRARY_PATH (another Qt, say) must not come first.
+patchelf --force-rpath --set-rpath '$ORIGIN/lib' "$folder/vorthane-launcher"
 for library in "$folder"/lib/*.so*; do
-    patchelf --set-rpath '$ORIGIN' "$library"
+    patchelf --force-rpath --set-rpath '$ORIGIN' "$library"
 done
 for plugin in "${plugins[@]}"; do
-    patchelf --set-rpath '$ORIGIN/../..' "$folder/lib/plugins/$plugin"
+    patchelf --force-rpath --set-rpath '$ORIGIN/../..' "$folder/lib/plugins/$plugin"
 done
 chmod 644 "$folder"/lib/*.so* "$folder"/lib/plugins/*/*.so
 
@@ -118,12 +121,13 @@ EOF
 # No Qt library may be resolved from outside the folder.
 inside="$(realpath "$folder")/"
 while read -r elf; do
+    dependencies=$(ldd "$elf")
     while read -r name path; do
         if [ "${path#"$inside"}" = "$path" ]; then
             log "$elf resolves $name outside the bundle: $path"
             exit 1
         fi
-    done < <(ldd "$elf" | sed -n 's/^[[:space:]]*\(libQt6[^ ]*\) => \(.*\) (0x[0-9a-f]*)$/\1 \2/p')
+    done < <(sed -n 's/^[[:space:]]*\(libQt6[^ ]*\) => \(.*\) (0x[0-9a-f]*)$/\1 \2/p' <<<"$dependencies")
 done < <(elf_files)
 
 # A reproducible archive: sorted names, no owners, the last commit's time.
@@ -131,5 +135,7 @@ timestamp=$(git log -1 --format=%ct 2>/dev/null || date +%s)
 tar --sort=name --owner=0 --group=0 --numeric-owner --mtime="@$timestamp" \
     -C "$dist_root" -cf - "Vorthane Launcher" | gzip -9 -n > "$archive"
 
-log "$folder: $(du -sh --apparent-size "$folder" | cut -f1), ${#bundled[@]} libraries"
-log "$archive: $(du -h --apparent-size "$archive" | cut -f1)"
+# In the README's unit, decimal megabytes.
+megabytes() { du -s --bytes "$1" | awk '{ printf "%.1f MB", $1 / 1e6 }'; }
+log "$folder: $(megabytes "$folder"), ${#bundled[@]} libraries"
+log "$archive: $(megabytes "$archive")"

@@ -106,12 +106,12 @@ class SandboxedLauncher(Launcher):
 
 
 class BundleGameFolder(GameFolder):
-    """A temporary game folder, with a space in its name, holding a copy of
-    the bundle as a player unpacks it."""
+    """A temporary game folder, with a space and a letter beyond ASCII in its
+    name, holding a copy of the bundle as a player unpacks it."""
 
     def __init__(self):  # pylint: disable=super-init-not-called
         self._temporary = tempfile.TemporaryDirectory(prefix="vorthane-bundle-")
-        self.path = Path(self._temporary.name) / "Vorthane Game"
+        self.path = Path(self._temporary.name) / "Vörthane Game"
         shutil.copytree(BUNDLE, self.path, symlinks=True)
         self.launcher = self.path / "vorthane-launcher"
 
@@ -238,9 +238,13 @@ class SandboxedBundleTest(unittest.TestCase):
         bundle = str(BUNDLE.resolve()) + "/"
         for elf in bundled_elf_files():
             with self.subTest(elf=str(elf.relative_to(BUNDLE))):
-                # With the system's Qt present, a missing RUNPATH would show here.
+                # With the system's Qt present, even first on the library path
+                # as a player's environment may have it, a missing or weaker
+                # search path (RUNPATH) would show here.
+                environment = dict(os.environ, LD_LIBRARY_PATH=str(qt_path("QT_INSTALL_LIBS")))
                 resolved = self.resolved_libraries(subprocess.run(
-                    ["ldd", str(elf)], capture_output=True, text=True, check=True).stdout)
+                    ["ldd", str(elf)], env=environment, capture_output=True, text=True,
+                    check=True).stdout)
                 qt = {name: path for name, path in resolved.items() if name.startswith("libQt6")}
                 for name, path in qt.items():
                     self.assertTrue(path.startswith(bundle), f"{name} => {path}")
