@@ -48,16 +48,11 @@ cmake --build "$target_dir" --parallel "$(nproc)" >&2
 dist_root=dist/windows
 folder="$dist_root/Vorthane Launcher"
 rm -rf "$folder"
-mkdir -p "$folder/platforms" "$folder/imageformats" "$folder/styles" "$folder/language"
+mkdir -p "$folder/platforms" "$folder/imageformats" "$folder/language"
 cp "$target_dir/src/app/Vorthane Launcher.exe" "$folder/"
 cp "$qt_prefix/plugins/platforms/qwindows.dll" "$folder/platforms/"
 # PNG is built into Qt's GUI library; JPEG is a plugin.
 cp "$qt_prefix/plugins/imageformats/qjpeg.dll" "$folder/imageformats/"
-# The native look of Windows 10 and later, where Qt has it as a plugin.
-if [ -f "$qt_prefix/plugins/styles/qwindowsvistastyle.dll" ]; then
-    cp "$qt_prefix/plugins/styles/qwindowsvistastyle.dll" "$folder/styles/"
-fi
-rmdir "$folder/styles" 2>/dev/null || true
 cp language/*.po "$folder/language/"
 
 dll_folders=(

@@ -35,6 +35,9 @@ runtime_folder=$(dirname "$("$triple-g++-posix" -print-libgcc-file-name)")
 export WINEPATH="Z:$qt_prefix/bin;Z:$runtime_folder;Z:/usr/$triple/lib"
 wine "$target_dir/tests/core/core_tests.exe"
 unset WINEPATH
+# Wine's desktop process of those tests has no X display; a launcher started
+# while it lingers joins it and never shows a window.
+wineserver -w
 
 echo "== the Windows launcher end to end under Wine"
 LAUNCHER_WINDOWS_FOLDER="$folder" \

@@ -7,7 +7,6 @@
 #include "core/launch/game_process.h"
 #include "core/launch/language_options.h"
 #include "core/launch/patchable_names.h"
-#include "core/launch/shell_command_line.h"
 #include "core/launcher_error.h"
 #include "core/settings/settings_file.h"
 #include "core/text/text_rules.h"
@@ -332,7 +331,7 @@ void LauncherWindow::copyCommandLine()
 {
     // Relative names in the arguments refer to the game folder.
     QGuiApplication::clipboard()->setText(
-        shellCommandLineIn(QDir::currentPath(), currentPlayCommand()));
+        pastableCommandLine(QDir::currentPath(), currentPlayCommand()));
 }
 
 namespace {

@@ -160,8 +160,7 @@ void LauncherWindow::fitComboWidth(QComboBox* list)
         widest = std::max(widest, fontMetrics().horizontalAdvance(list->itemText(i)));
     // The style knows how much the frame and the arrow button add to the text.
     // On Windows too: Qt draws its drop-down lists itself, with no system
-    // combo box (nor window handle) per control that GetComboBoxInfo could
-    // measure, and the Windows style reports that control's own metrics.
+    // combo box per control that the system could measure.
     QStyleOptionComboBox option;
     option.initFrom(list);
     const QSize whole = list->style()->sizeFromContents(QStyle::CT_ComboBox, &option,

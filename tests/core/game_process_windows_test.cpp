@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
 #include <QThread>
 
 #include <gtest/gtest.h>
@@ -78,6 +79,50 @@ TEST_F(GameProcessWindowsTest, TheCommandScriptIsStartedInsteadAndNamedFirst)
         startGame(command);
         EXPECT_EQ(recordedCommandLine(), "vor.exe " + windowsCommandLine("vor.cmd", parameters));
     }
+}
+
+TEST_F(GameProcessWindowsTest, TheScriptIsNotStartedWithWhatItsInterpreterWouldRun)
+{
+    writeBytes("vor.cmd", "@vor.exe %0 %*\r\n");
+    const QString addon = "x&echo>hijacked&.vor";
+    try {
+        startGame(gameCommand("vor.exe", {"-iwad", "vor.ipk3", "-file", addon}));
+        FAIL() << "started";
+    } catch (const LauncherError& error) {
+        EXPECT_TRUE(error.message().startsWith("vor.cmd: the game was not started: "))
+            << error.what();
+        EXPECT_TRUE(error.message().contains('"' + addon + '"')) << error.what();
+    }
+    EXPECT_FALSE(QFile::exists("hijacked"));
+}
+
+TEST_F(GameProcessWindowsTest, TheEngineIsNotLookedUpOnTheSearchPath)
+{
+    ASSERT_TRUE(QDir().mkdir("elsewhere"));
+    ASSERT_TRUE(QFile::copy("vor.exe", "elsewhere/other.exe"));
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH",
+            QDir::toNativeSeparators(QDir::current().absoluteFilePath("elsewhere")).toLocal8Bit() +
+                ';' + path);
+    try {
+        startGame(gameCommand("other.exe", {}));
+        ADD_FAILURE() << "the copy on the search path was started";
+    } catch (const LauncherError& error) {
+        EXPECT_TRUE(error.message().endsWith("(error 2)")) << error.what();
+    }
+    qputenv("PATH", path);
+}
+
+TEST_F(GameProcessWindowsTest, ThePastableCommandLineStartsTheSameFromAnotherFolder)
+{
+    const GameCommand command = gameCommand("vor.exe", {"-file", "my addon.vor", "+map", "e1m1"});
+    QProcess shell;
+    shell.setProgram("cmd.exe");
+    shell.setNativeArguments("/c " + pastableCommandLine(QDir::currentPath(), command));
+    shell.setWorkingDirectory(QDir::rootPath());
+    shell.start();
+    ASSERT_TRUE(shell.waitForFinished(60000));
+    EXPECT_EQ(recordedCommandLine(), windowsCommandLine("vor.exe", command.arguments));
 }
 
 TEST_F(GameProcessWindowsTest, AFolderNamedLikeTheScriptIsIgnored)

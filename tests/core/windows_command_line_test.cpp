@@ -26,3 +26,28 @@ TEST(WindowsCommandLine, JoinsProgramAndParametersWithSingleSpaces)
     EXPECT_EQ(windowsCommandLine("C:\\Game Folder\\vor.exe", {"-file", "a b.pk3 c.pk3", ""}),
               "\"C:\\Game Folder\\vor.exe\" -file \"a b.pk3 c.pk3\" ");
 }
+
+TEST(WindowsCommandLine, FindsWhatTheCommandInterpreterWouldReadAsCommands)
+{
+    const struct {
+        QStringList parameters;
+        std::optional<QString> readAsCommand;
+    } cases[] = {
+        {{"-iwad", "vor.ipk3", "-file", "my addon.vor", "", "+set", "language", "fr"}, {}},
+        {{"-file", "Tom & Jerry.vor"}, {}},       // quoted on the line
+        {{"-file", "\"a&b.pk3\" \"c.pk3\""}, {}}, // inside its own quotes
+        {{"-file", "x&calc&.vor"}, "x&calc&.vor"},
+        {{"-file", "say \"hi\" >out"}, "say \"hi\" >out"}, // has quotes, so not quoted
+        {{"\"a", "c|d"}, {}},                              // the quote opened runs on
+        {{"\"a", "b\"", "c|d"}, "c|d"},                    // and is closed again
+        {{"-file", "\"a.pk3 \"b.pk3"}, {}},
+        {{"50% off.vor"}, "50% off.vor"},
+        {{"%PATH%"}, "%PATH%"},
+        {{"two\nlines"}, "two\nlines"},
+        {{"up^arrow"}, "up^arrow"},
+        {{"<in"}, "<in"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(parameterReadAsCommand("vor.cmd", c.parameters), c.readAsCommand)
+            << c.parameters.join(u',').toStdString();
+}

@@ -27,3 +27,7 @@ GameCommand playCommand(const QString& engineExecutable, const EngineParameters&
 // exactly windowsCommandLine(program, arguments). Throws LauncherError with
 // the system's reason (and, on Windows, its error code).
 void startGame(const GameCommand& command);
+
+// The command as one line that, pasted into this system's shell, starts the
+// same thing in `folder`.
+QString pastableCommandLine(const QString& folder, const GameCommand& command);

@@ -1,4 +1,5 @@
 #include "core/launch/game_process.h"
+#include "core/launch/shell_command_line.h"
 #include "core/launcher_error.h"
 
 #include <QDir>
@@ -29,6 +30,11 @@ GameCommand gameCommand(const QString& engineExecutable, const QStringList& para
         throw LauncherError(
             QStringLiteral("The game could not be started: the engine's name is empty."));
     return {QDir::current().absoluteFilePath(engineExecutable), parameters};
+}
+
+QString pastableCommandLine(const QString& folder, const GameCommand& command)
+{
+    return shellCommandLineIn(folder, command);
 }
 
 void startGame(const GameCommand& command)

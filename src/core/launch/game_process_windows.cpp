@@ -2,6 +2,7 @@
 #include "core/launch/windows_command_line.h"
 #include "core/launcher_error.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 #include <windows.h>
@@ -29,16 +30,16 @@ QString systemMessage(DWORD code, const QString& program)
     return message + QStringLiteral(" (error ") + QString::number(code) + u')';
 }
 
-// No handles inherited, no wait, no console or show mode imposed, normal
-// priority, the launcher's folder and environment: all by leaving them unset.
+// No handles inherited, no wait, no console or show mode imposed, the
+// launcher's folder and environment.
 bool createProcess(const wchar_t* application, QString commandLine)
 {
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION process{};
     std::wstring line = commandLine.toStdWString(); // CreateProcessW may write into it
-    if (!CreateProcessW(application, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
-                        &startup, &process))
+    if (!CreateProcessW(application, line.data(), nullptr, nullptr, FALSE, NORMAL_PRIORITY_CLASS,
+                        nullptr, nullptr, &startup, &process))
         return false;
     CloseHandle(process.hThread);
     CloseHandle(process.hProcess);
@@ -62,15 +63,36 @@ GameCommand gameCommand(const QString& engineExecutable, const QStringList& argu
     return {engineExecutable, arguments};
 }
 
+QString pastableCommandLine(const QString& folder, const GameCommand& command)
+{
+    return QStringLiteral("cd /d \"%1\" && %2")
+        .arg(QDir::toNativeSeparators(folder),
+             windowsCommandLine(command.program, command.arguments));
+}
+
 void startGame(const GameCommand& command)
 {
     const QString commandLine = windowsCommandLine(command.program, command.arguments);
-    if (createProcess(nullptr, commandLine))
+    const bool script = command.program == commandScript;
+    if (script) {
+        if (const auto parameter = parameterReadAsCommand(command.program, command.arguments))
+            throw LauncherError(
+                QStringLiteral("%1: the game was not started: the command interpreter would "
+                               "run part of \"%2\" as a command (it reads & | < > ^ % and line "
+                               "breaks that way). Rename the addon it comes from, or remove %1.")
+                    .arg(command.program, *parameter));
+    }
+    // The engine by its full path, so that a missing one is reported instead
+    // of another found on the search path; the script, left to the system,
+    // is found in the launcher's folder, which is searched first.
+    const std::wstring engine =
+        QDir::toNativeSeparators(QDir::current().absoluteFilePath(command.program)).toStdWString();
+    if (createProcess(script ? nullptr : engine.c_str(), commandLine))
         return;
     DWORD error = GetLastError();
     // Windows starts a command script named as the program through its command
     // interpreter; a system that refuses one gets the interpreter asked directly.
-    if (error == ERROR_BAD_EXE_FORMAT && command.program == commandScript) {
+    if (error == ERROR_BAD_EXE_FORMAT && script) {
         wchar_t folder[MAX_PATH];
         const UINT length = GetSystemDirectoryW(folder, MAX_PATH);
         if (length > 0 && length < MAX_PATH) {
