@@ -9,15 +9,13 @@ cmake -S . -B build-sanitizers -DCMAKE_BUILD_TYPE=Debug -DVORTHANE_BENCHMARKS=OF
     -DVORTHANE_WERROR="${VORTHANE_WERROR:-OFF}" --log-level=WARNING
 cmake --build build-sanitizers --parallel "$(nproc)"
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
-export LSAN_OPTIONS="suppressions=$PWD/tests/sanitizer-suppressions.txt:print_suppressions=0"
+# LeakSanitizer's tracer crashes reading the thread-local storage of the
+# toolkit's threads (in the launcher window's tests); it leaves thread-local
+# storage unscanned instead, which can only report more leaks, never fewer.
+# GLib's per-thread data, reachable only from there, is suppressed.
+export LSAN_OPTIONS="suppressions=$PWD/tests/sanitizer-suppressions.txt:print_suppressions=0:use_tls=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 cd build-sanitizers
 # The Wayland runs repeat the end-to-end tests on another platform plugin;
 # the X runs already cover the launcher's own code.
-# LeakSanitizer's own tracer crashes (a signal while it stops the toolkit's
-# threads) at the exit of the launcher window's tests, which create several
-# windows in a row; those run with leak detection off, memory errors checked.
-ctest --output-on-failure --parallel "$(nproc)" --timeout 600 --label-exclude wayland \
-    -E '^LauncherWindowTest\.'
-ASAN_OPTIONS="detect_leaks=0:abort_on_error=1" \
-    ctest --output-on-failure --parallel "$(nproc)" --timeout 600 -R '^LauncherWindowTest\.'
+ctest --output-on-failure --parallel "$(nproc)" --timeout 600 --label-exclude wayland
