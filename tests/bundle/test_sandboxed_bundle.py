@@ -21,7 +21,8 @@ REPOSITORY = Path(__file__).resolve().parents[2]
 sys.path.insert(0, str(REPOSITORY / "tests" / "e2e"))
 
 from launcher_harness import (DEFAULT_TIMEOUT, GameFolder, Launcher,  # noqa: E402
-                              WaylandCompositor, XServer, start_desktop_entry)
+                              WaylandCompositor, XServer, end_window_owners, start_desktop_entry,
+                              wait_for_x_window)
 
 BUNDLE = Path(os.environ.get("LAUNCHER_BUNDLE_DIR",
                              REPOSITORY / "dist" / "linux" / "Vorthane Launcher"))
@@ -179,36 +180,14 @@ class SandboxedBundleTest(unittest.TestCase):
         environment.pop("QT_QPA_PLATFORM", None)
         # Started from its file in a folder with a space in its name, as a desktop does.
         start_desktop_entry(entry, environment, self.sandbox.command())
-        window = self.x_window(x_server.display, "^Vorthane$")
-        self.addCleanup(self.end_window_owner, x_server.display, window)
+        window = wait_for_x_window(x_server.display, "^Vorthane$")
+        self.addCleanup(end_window_owners, x_server.display)
         subprocess.run(["xdotool", "windowfocus", "--sync", window, "sleep", "0.5", "key", "space"],
                        env=environment, check=True, timeout=DEFAULT_TIMEOUT)
         arguments, folder = self.game.engine_record()
         self.assertEqual(arguments, [str(engine), "-iwad", "vor.ipk3",
                                      "+set", "vor_devcomswitch", "0"])
         self.assertEqual(folder, str(self.game.path))
-
-    @staticmethod
-    def x_window(display, name):
-        deadline = time.monotonic() + DEFAULT_TIMEOUT
-        while time.monotonic() < deadline:
-            found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", name],
-                                   env=dict(os.environ, DISPLAY=display), capture_output=True,
-                                   text=True).stdout.split()
-            if found:
-                time.sleep(0.3)  # the sizing pass runs once the event loop starts
-                return found[0]
-            time.sleep(0.1)
-        raise AssertionError(f"no window named {name}")
-
-    @staticmethod
-    def end_window_owner(display, window):
-        """Ends the launcher that the entry started, if Play did not."""
-        pid = subprocess.run(["xdotool", "getwindowpid", window],
-                             env=dict(os.environ, DISPLAY=display), capture_output=True,
-                             text=True).stdout.strip()
-        if pid:
-            subprocess.run(["kill", pid], check=False, stderr=subprocess.DEVNULL)
 
     def test_a_patched_and_renamed_launcher_still_finds_its_libraries(self):
         # A distributor overwrites the engine's name in the executable and may

@@ -178,6 +178,33 @@ class GameFolder:
         return [a.decode() for a in arguments], folder
 
 
+def wait_for_x_window(display, name_pattern):
+    """The id of a visible window whose name matches, on the display, once it
+    exists: for a launcher started by someone else than the test (a desktop)."""
+    deadline = time.monotonic() + DEFAULT_TIMEOUT
+    while time.monotonic() < deadline:
+        found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", name_pattern],
+                               env=dict(os.environ, DISPLAY=display), capture_output=True,
+                               text=True).stdout.split()
+        if found:
+            time.sleep(0.3)  # the sizing pass runs once the event loop starts
+            return found[0]
+        time.sleep(0.1)
+    raise AssertionError(f"no window named {name_pattern}")
+
+
+def end_window_owners(display, name_pattern="^Vorthane"):
+    """Ends the programs whose windows' names match, on the display: the
+    launchers that no test process owns."""
+    environment = dict(os.environ, DISPLAY=display)
+    for window in subprocess.run(["xdotool", "search", "--name", name_pattern], env=environment,
+                                 capture_output=True, text=True).stdout.split():
+        pid = subprocess.run(["xdotool", "getwindowpid", window], env=environment,
+                             capture_output=True, text=True).stdout.strip()
+        if pid:
+            subprocess.run(["kill", pid], check=False, stderr=subprocess.DEVNULL)
+
+
 class Launcher:
     """One run of the launcher, started from another folder than its own,
     driven with xdotool on an X server."""
@@ -207,36 +234,39 @@ class Launcher:
                                 capture_output=True, text=True, timeout=timeout, check=True)
         return result.stdout.split()
 
-    def window(self, name_pattern, timeout=DEFAULT_TIMEOUT):
+    def window(self, name_pattern, timeout=None):
         """The id of this launcher's visible window whose name matches, once it exists."""
-        deadline = time.monotonic() + timeout
+        deadline = time.monotonic() + (timeout or self.window_timeout)
         while time.monotonic() < deadline:
             if self.process.poll() is not None:
                 raise AssertionError(f"the launcher ended with {self.process.returncode}:\n"
                                      f"{self.error_output()}")
-            try:
-                found = self.xdotool("search", "--onlyvisible", "--pid", str(self.pid),
-                                     "--name", name_pattern)
-            except subprocess.CalledProcessError:
-                found = []
-            # xdotool also matches names a window had or has elsewhere; check the real one.
-            for window in found:
-                if re.search(name_pattern, self.window_name(window)):
-                    return window
+            window = self.find_window(name_pattern)
+            if window is not None:
+                return window
             time.sleep(0.1)
-        raise self.no_window(name_pattern)
+        raise AssertionError(f"no window named {name_pattern}; the launcher shows "
+                             f"{self.shown_windows()}; it said:\n{self.error_output()}")
 
-    def no_window(self, name_pattern):
-        return AssertionError(f"no window named {name_pattern}; the launcher shows "
-                              f"{self.shown_windows()}; it said:\n{self.error_output()}")
+    window_timeout = DEFAULT_TIMEOUT
+
+    def visible_windows(self):
+        """The ids of this launcher's visible windows."""
+        try:
+            return self.xdotool("search", "--onlyvisible", "--pid", str(self.pid), "")
+        except subprocess.CalledProcessError:
+            return []
+
+    def find_window(self, name_pattern):
+        """The id of a visible window whose name matches now, or None."""
+        for window in self.visible_windows():
+            if re.search(name_pattern, self.window_name(window)):
+                return window
+        return None
 
     def shown_windows(self):
         """This launcher's visible windows, as id and name."""
-        try:
-            found = self.xdotool("search", "--onlyvisible", "--pid", str(self.pid), "")
-        except subprocess.CalledProcessError:
-            return []
-        return [f"{window} {self.window_name(window)!r}" for window in found]
+        return [f"{window} {self.window_name(window)!r}" for window in self.visible_windows()]
 
     def press(self, window, *keys):
         self.xdotool("windowfocus", "--sync", window)
@@ -346,17 +376,11 @@ class DrivenLauncher(Launcher):
             raise AssertionError(f"the launcher runs on {answer['platform']}, not on Wayland")
         return answer["windows"]
 
-    def window(self, name_pattern, timeout=DEFAULT_TIMEOUT):
-        deadline = time.monotonic() + timeout
-        while time.monotonic() < deadline:
-            if self.process.poll() is not None:
-                raise AssertionError(f"the launcher ended with {self.process.returncode}:\n"
-                                     f"{self.error_output()}")
-            for window in self.windows():
-                if re.search(name_pattern, window["title"]):
-                    return window["id"]
-            time.sleep(0.1)
-        raise self.no_window(name_pattern)
+    def find_window(self, name_pattern):
+        for window in self.windows():
+            if re.search(name_pattern, window["title"]):
+                return window["id"]
+        return None
 
     def shown_windows(self):
         return [f"{window['id']} {window['title']!r}" for window in self.windows()]

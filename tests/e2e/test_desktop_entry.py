@@ -7,7 +7,8 @@ import time
 import unittest
 from pathlib import Path
 
-from launcher_harness import DEFAULT_TIMEOUT, DISPLAY_SERVER, LauncherTestCase, start_desktop_entry
+from launcher_harness import (DEFAULT_TIMEOUT, DISPLAY_SERVER, LauncherTestCase, end_window_owners,
+                              start_desktop_entry, wait_for_x_window)
 
 ENTRY = "vorthane-launcher.desktop"
 
@@ -44,8 +45,8 @@ class DesktopEntryTest(LauncherTestCase):
         environment = dict(os.environ, DISPLAY=display, LANG="C", LC_ALL="C")
         environment.pop("QT_QPA_PLATFORM", None)
         start_desktop_entry(entry, environment)
-        window = self.wait_for_window(display, "^Vorthane$")
-        self.addCleanup(self.close_all, display)
+        window = wait_for_x_window(display, "^Vorthane$")
+        self.addCleanup(end_window_owners, display)
 
         instance, window_class = self.x_property(display, window, "WM_CLASS", "8s")
         self.assertEqual(instance, "vorthane-launcher")
@@ -72,29 +73,6 @@ class DesktopEntryTest(LauncherTestCase):
         return subprocess.run(["xdotool", *arguments], env=dict(os.environ, DISPLAY=display),
                               capture_output=True, text=True, check=True,
                               timeout=DEFAULT_TIMEOUT).stdout.split()
-
-    def wait_for_window(self, display, name):
-        deadline = time.monotonic() + DEFAULT_TIMEOUT
-        while time.monotonic() < deadline:
-            found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", name],
-                                   env=dict(os.environ, DISPLAY=display), capture_output=True,
-                                   text=True).stdout.split()
-            if found:
-                time.sleep(0.3)  # the sizing pass runs once the event loop starts
-                return found[0]
-            time.sleep(0.1)
-        raise AssertionError(f"no window named {name}")
-
-    def close_all(self, display):
-        """Ends the launcher started by the entry, which no test process owns."""
-        for window in subprocess.run(["xdotool", "search", "--name", "^Vorthane"],
-                                     env=dict(os.environ, DISPLAY=display), capture_output=True,
-                                     text=True).stdout.split():
-            pid = subprocess.run(["xdotool", "getwindowpid", window],
-                                 env=dict(os.environ, DISPLAY=display), capture_output=True,
-                                 text=True).stdout.strip()
-            if pid:
-                subprocess.run(["kill", pid], check=False)
 
     @staticmethod
     def x_property(display, window, name, form):

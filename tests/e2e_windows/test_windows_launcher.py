@@ -10,7 +10,6 @@ scripts/test-windows.sh, which sets:
 """
 
 import os
-import re
 import shutil
 import subprocess
 import sys
@@ -88,24 +87,16 @@ class WineLauncher(Launcher):
                                         env=environment, stdout=subprocess.DEVNULL,
                                         stderr=self.errors)
 
-    def window(self, name_pattern, timeout=WINE_TIMEOUT):
+    window_timeout = WINE_TIMEOUT
+
+    def visible_windows(self):
         # Wine writes a title's letters beyond ASCII only into the UTF-8 name,
         # which getwindowname reads and "search --name" does not: every
-        # visible window's name is compared here.
-        deadline = time.monotonic() + timeout
-        while time.monotonic() < deadline:
-            if self.process.poll() is not None:
-                raise AssertionError(f"the launcher ended with {self.process.returncode}:\n"
-                                     f"{self.error_output()}")
-            try:
-                found = self.xdotool("search", "--onlyvisible", "--name", ".")
-            except subprocess.CalledProcessError:
-                found = []
-            for window in found:
-                if re.search(name_pattern, self.window_name(window)):
-                    return window
-            time.sleep(0.2)
-        raise AssertionError(f"no window named {name_pattern}")
+        # visible window is taken, and its name compared.
+        try:
+            return self.xdotool("search", "--onlyvisible", "--name", ".")
+        except subprocess.CalledProcessError:
+            return []
 
     def wait_for_exit(self, timeout=WINE_TIMEOUT):
         return self.process.wait(timeout=timeout)
