@@ -37,13 +37,13 @@ TEST(WindowsCommandLine, FindsWhatTheCommandInterpreterWouldReadAsCommands)
         {{"-file", "Tom & Jerry.vor"}, {}},       // quoted on the line
         {{"-file", "\"a&b.pk3\" \"c.pk3\""}, {}}, // inside its own quotes
         {{"-file", "x&calc&.vor"}, "x&calc&.vor"},
-        {{"-file", "say \"hi\" >out"}, "say \"hi\" >out"}, // has quotes, so not quoted
-        {{"\"a", "c|d"}, {}},                              // the quote opened runs on
-        {{"\"a", "b\"", "c|d"}, "c|d"},                    // and is closed again
-        {{"-file", "\"a.pk3 \"b.pk3"}, {}},
+        {{"-file", "say \"hi\" >out"}, "say \"hi\" >out"},     // has quotes, so not quoted
+        {{"\"a", "c|d"}, {}},                                  // the quote opened runs on
+        {{"\"a", "b\"", "c|d"}, "c|d"},                        // and is closed again
+        {{"-file", "\"a.pk3 \"b&c.pk3"}, "\"a.pk3 \"b&c.pk3"}, // its quotes as written
         {{"50% off.vor"}, "50% off.vor"},
         {{"%PATH%"}, "%PATH%"},
-        {{"two\nlines"}, "two\nlines"},
+        {{"two lines\nhere"}, "two lines\nhere"}, // even inside quotes
         {{"up^arrow"}, "up^arrow"},
         {{"<in"}, "<in"},
     };

@@ -83,10 +83,14 @@ void startGame(const GameCommand& command)
                     .arg(command.program, *parameter));
     }
     // The engine by its full path, so that a missing one is reported instead
-    // of another found on the search path; the script, left to the system,
-    // is found in the launcher's folder, which is searched first.
-    const std::wstring engine =
-        QDir::toNativeSeparators(QDir::current().absoluteFilePath(command.program)).toStdWString();
+    // of another found on the search path, completed with ".exe" when it has
+    // no extension, as the system completes a name on a command line. The
+    // script, left to the system, is found in the launcher's folder, which is
+    // searched first.
+    QString enginePath = QDir::current().absoluteFilePath(command.program);
+    if (QFileInfo(command.program).suffix().isEmpty())
+        enginePath += QStringLiteral(".exe");
+    const std::wstring engine = QDir::toNativeSeparators(enginePath).toStdWString();
     if (createProcess(script ? nullptr : engine.c_str(), commandLine))
         return;
     DWORD error = GetLastError();
