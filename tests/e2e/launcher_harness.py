@@ -214,6 +214,9 @@ class Launcher:
         for name in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"):
             environment.pop(name, None)
         environment.update(display_server.client_environment())
+        # No session bus: the toolkit's accessibility bridge would otherwise
+        # start one through the X server and, now and then, wait on it forever.
+        environment["DBUS_SESSION_BUS_ADDRESS"] = "disabled:"
         self.display = environment.get("DISPLAY")
         # Kept beside the game folder, so that a failure can show what the launcher said.
         self.errors = tempfile.TemporaryFile()
