@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced by the scripts that build. Every build folder is a preset of
 # CMakePresets.json; a script adds only what varies between runs.
 # VORTHANE_WERROR=ON (CI sets it) turns warnings into errors.

@@ -1,6 +1,8 @@
+# shellcheck shell=bash disable=SC2034
 # Sourced, from the repository's root, by the scripts that build and test the
 # Windows launcher: the MinGW-w64 toolchain, Qt and libzip for Windows (built
-# once and cached: build-qt.sh, build-libzip.sh) and where the build lies.
+# once and cached: build-qt.sh, build-libzip.sh) and where the build lies,
+# in variables that those scripts read.
 
 # shellcheck source=debian-source.sh
 source "$(dirname "${BASH_SOURCE[0]}")/debian-source.sh"
