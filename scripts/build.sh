@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Configures and builds the launcher, its tools and its tests in ./build.
+# Configures and builds the launcher, its tools and its tests in ./build
+# (preset "default"; BUILD_TYPE=Debug, say, for another build type).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-# VORTHANE_WERROR=ON (CI sets it) turns warnings into errors.
-cmake -S . -B build -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" \
-    -DVORTHANE_WERROR="${VORTHANE_WERROR:-OFF}" --log-level=WARNING
-cmake --build build --parallel "$(nproc)"
+# shellcheck source=cmake-presets.sh
+source scripts/cmake-presets.sh
+configure_preset default ${BUILD_TYPE:+-DCMAKE_BUILD_TYPE="$BUILD_TYPE"}
+build_preset default

@@ -7,21 +7,20 @@
 # $ORIGIN/lib), language/, the desktop entry and its icon, qt.conf (plugins in
 # lib/plugins) and lib/: the Qt libraries, the plugins the launcher can load,
 # and every library these need beyond a base system, as the dynamic linker
-# resolves them. The build goes to build-bundle/.
-# VORTHANE_WERROR=ON (CI sets it) turns warnings into errors.
+# resolves them. The build goes to build-bundle/ (preset "release").
 set -Eeuo pipefail
 cd "$(dirname "$0")/.."
+# shellcheck source=cmake-presets.sh
+source scripts/cmake-presets.sh
 
 log() { printf 'bundle: %s\n' "$*" >&2; }
 
 scripts/setup.sh
 build_dir=build-bundle
-cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
-    -DVORTHANE_BENCHMARKS=OFF -DVORTHANE_BUNDLE=ON \
-    -DVORTHANE_WERROR="${VORTHANE_WERROR:-OFF}" --log-level=WARNING
-cmake --build "$build_dir" --parallel "$(nproc)"
+configure_preset release
+build_preset release
 
-version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build_dir/CMakeCache.txt")
+version=$(project_version "$build_dir")
 dist_root=dist/linux
 folder="$dist_root/Vorthane Launcher"
 archive="$dist_root/Vorthane-Launcher-$version-linux-x86_64.tar.gz"

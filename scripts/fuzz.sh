@@ -1,16 +1,18 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer targets with clang and runs each for the given number
-# of seconds (default 60), starting from the seed corpora in fuzz/corpus.
+# Builds the libFuzzer targets with clang (preset "fuzz") and runs each for
+# the given number of seconds (default 60), starting from the seed corpora in
+# fuzz/corpus.
 # New inputs go to build-fuzz/corpus; crashes to build-fuzz/crashes.
 # Usage: scripts/fuzz.sh [seconds] [target...]
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# shellcheck source=cmake-presets.sh
+source scripts/cmake-presets.sh
 seconds="${1:-60}"
 shift || true
 scripts/setup.sh
-CC=clang CXX=clang++ cmake -S . -B build-fuzz -DVORTHANE_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DVORTHANE_WERROR="${VORTHANE_WERROR:-OFF}" --log-level=WARNING
-cmake --build build-fuzz --parallel "$(nproc)"
+configure_preset fuzz
+build_preset fuzz
 
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then

@@ -6,4 +6,4 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/bundle.sh
 cd tests/bundle
-PYTHONDONTWRITEBYTECODE=1 python3 -m unittest -v test_sandboxed_bundle
+PYTHONPATH="$OLDPWD/tests/support" PYTHONDONTWRITEBYTECODE=1 python3 -m unittest -v test_sandboxed_bundle

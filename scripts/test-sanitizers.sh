@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
 # Builds everything with AddressSanitizer and UndefinedBehaviorSanitizer in
-# ./build-sanitizers and runs every test there; any finding fails the run.
+# ./build-sanitizers (preset "sanitizers") and runs every test there; any finding fails the run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# shellcheck source=cmake-presets.sh
+source scripts/cmake-presets.sh
 scripts/setup.sh
-cmake -S . -B build-sanitizers -DCMAKE_BUILD_TYPE=Debug -DVORTHANE_BENCHMARKS=OFF \
-    -DCMAKE_CXX_FLAGS="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer" \
-    -DVORTHANE_WERROR="${VORTHANE_WERROR:-OFF}" --log-level=WARNING
-cmake --build build-sanitizers --parallel "$(nproc)"
+configure_preset sanitizers
+build_preset sanitizers
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
 # LeakSanitizer's tracer crashes reading the thread-local storage of the
 # toolkit's threads (in the launcher window's tests); it leaves thread-local

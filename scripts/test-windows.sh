@@ -5,15 +5,12 @@
 set -Eeuo pipefail
 cd "$(dirname "$0")/.."
 repo_root=$(pwd)
-# shellcheck source=windows/debian-source.sh
-source scripts/windows/debian-source.sh
+# shellcheck source=windows/environment.sh
+source scripts/windows/environment.sh
 
 ensure_debian_packages wine wine64 xvfb xdotool xclip python3
 
 folder=$(scripts/build-windows.sh | tail -n1)
-qt_prefix=$(scripts/windows/build-qt.sh | tail -n1)
-target_dir="$repo_root/build-windows/target"
-triple=x86_64-w64-mingw32
 
 WINEPREFIX=$(mktemp -d "${TMPDIR:-/tmp}/vorthane-wine-XXXXXX")
 export WINEPREFIX WINEARCH=win64 WINEDEBUG=-all
@@ -31,9 +28,8 @@ wineserver -w
 
 echo "== core tests under Wine"
 # The test program finds Qt's and MinGW's DLLs where they were built.
-runtime_folder=$(dirname "$("$triple-g++-posix" -print-libgcc-file-name)")
 export WINEPATH="Z:$qt_prefix/bin;Z:$runtime_folder;Z:/usr/$triple/lib"
-wine "$target_dir/tests/core/core_tests.exe"
+wine "$repo_root/$target_dir/tests/core/core_tests.exe"
 unset WINEPATH
 # Wine's desktop process of those tests has no X display; a launcher started
 # while it lingers joins it and never shows a window.
@@ -41,6 +37,7 @@ wineserver -w
 
 echo "== the Windows launcher end to end under Wine"
 LAUNCHER_WINDOWS_FOLDER="$folder" \
-COMMAND_LINE_RECORDER="$target_dir/tests/e2e_windows/record_command_line.exe" \
+COMMAND_LINE_RECORDER="$repo_root/$target_dir/tests/e2e_windows/record_command_line.exe" \
+PYTHONPATH="$repo_root/tests/support" \
 PYTHONDONTWRITEBYTECODE=1 \
     python3 -m unittest discover -v -s tests/e2e_windows -p 'test_*.py'

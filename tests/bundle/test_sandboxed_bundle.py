@@ -11,18 +11,13 @@ import os
 import select
 import shutil
 import subprocess
-import sys
 import tempfile
 import time
 import unittest
 from pathlib import Path
 
-REPOSITORY = Path(__file__).resolve().parents[2]
-sys.path.insert(0, str(REPOSITORY / "tests" / "e2e"))
-
-from launcher_harness import (DEFAULT_TIMEOUT, GameFolder, Launcher,  # noqa: E402
-                              WaylandCompositor, XServer, end_window_owners, start_desktop_entry,
-                              wait_for_x_window)
+from vorthane_e2e import (DEFAULT_TIMEOUT, REPOSITORY, GameFolder, Launcher, WaylandCompositor,
+                          XServer, end_window_owners, start_desktop_entry, wait_for_x_window)
 
 BUNDLE = Path(os.environ.get("LAUNCHER_BUNDLE_DIR",
                              REPOSITORY / "dist" / "linux" / "Vorthane Launcher"))
@@ -110,11 +105,9 @@ class BundleGameFolder(GameFolder):
     """A temporary game folder, with a space and a letter beyond ASCII in its
     name, holding a copy of the bundle as a player unpacks it."""
 
-    def __init__(self):  # pylint: disable=super-init-not-called
-        self._temporary = tempfile.TemporaryDirectory(prefix="vorthane-bundle-")
-        self.path = Path(self._temporary.name) / "Vörthane Game"
-        shutil.copytree(BUNDLE, self.path, symlinks=True)
-        self.launcher = self.path / "vorthane-launcher"
+    def __init__(self):
+        super().__init__(prefix="vorthane-bundle-", folder_name="Vörthane Game")
+        shutil.copytree(BUNDLE, self.path, symlinks=True, dirs_exist_ok=True)
 
 
 class SandboxedBundleTest(unittest.TestCase):

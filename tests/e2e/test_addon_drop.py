@@ -8,7 +8,7 @@ import unittest
 import zipfile
 from pathlib import Path
 
-from launcher_harness import BUILD_DIR, LauncherTestCase
+from vorthane_e2e import BUILD_DIR, LauncherTestCase
 
 # The first tile's title: below the banner (140), the panel's gap (15) and the
 # tile's top gap and bevel (16).

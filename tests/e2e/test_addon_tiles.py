@@ -3,7 +3,7 @@
 import time
 import unittest
 
-from launcher_harness import LauncherTestCase
+from vorthane_e2e import LauncherTestCase
 
 # Where the first tile's description stands: below the banner (140), the
 # panel's top gap (15), the tile's top gap and bevel (16), its title button

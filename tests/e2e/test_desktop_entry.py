@@ -7,8 +7,8 @@ import time
 import unittest
 from pathlib import Path
 
-from launcher_harness import (DEFAULT_TIMEOUT, DISPLAY_SERVER, LauncherTestCase, end_window_owners,
-                              start_desktop_entry, wait_for_x_window)
+from vorthane_e2e import (DEFAULT_TIMEOUT, DISPLAY_SERVER, LauncherTestCase, end_window_owners,
+                          start_desktop_entry, wait_for_x_window)
 
 ENTRY = "vorthane-launcher.desktop"
 

@@ -5,7 +5,8 @@
 // VORTHANE_TEST_DRIVER_FDS="<commands>,<replies>"), and it passes them to Qt
 // through the window system interface, the way the platform plugin passes
 // the compositor's input. One JSON object per line each way:
-//   {"command": "windows"}  -> {"windows": [{"id", "title", "x", "y", "width", "height"}],
+//   {"command": "windows"}  -> {"windows": [{"id", "title", "x", "y", "width", "height",
+//                                            "minimumHeight"}],
 //                               "platform": "wayland"}
 //   {"command": "keys", "window": id, "keys": ["Tab", "ctrl+Up", "a"]} -> {}
 //   {"command": "click", "window": id, "x": 10, "y": 20, "repeat": 1} -> {}
@@ -175,12 +176,14 @@ private:
                 if (!widget->isVisible())
                     continue;
                 const QRect geometry = widget->geometry();
-                windows.append(QJsonObject{{QStringLiteral("id"), windowId(widget)},
-                                           {QStringLiteral("title"), widget->windowTitle()},
-                                           {QStringLiteral("x"), geometry.x()},
-                                           {QStringLiteral("y"), geometry.y()},
-                                           {QStringLiteral("width"), geometry.width()},
-                                           {QStringLiteral("height"), geometry.height()}});
+                windows.append(
+                    QJsonObject{{QStringLiteral("id"), windowId(widget)},
+                                {QStringLiteral("title"), widget->windowTitle()},
+                                {QStringLiteral("x"), geometry.x()},
+                                {QStringLiteral("y"), geometry.y()},
+                                {QStringLiteral("width"), geometry.width()},
+                                {QStringLiteral("height"), geometry.height()},
+                                {QStringLiteral("minimumHeight"), widget->minimumHeight()}});
             }
             return QJsonObject{{QStringLiteral("windows"), windows},
                                {QStringLiteral("platform"), QGuiApplication::platformName()}};

@@ -6,7 +6,7 @@ import signal
 import time
 import unittest
 
-from launcher_harness import LauncherTestCase
+from vorthane_e2e import LauncherTestCase
 
 # A large file, so that saving takes long enough to be interrupted.
 OLD = (b"[Launcher]\r\nDevCommentary=1\r\n\r\n[Journal]\r\n" +

@@ -3,7 +3,7 @@
 import time
 import unittest
 
-from launcher_harness import LauncherTestCase
+from vorthane_e2e import LauncherTestCase
 
 BASE = ["-iwad", "vor.ipk3"]
 COMMENTARY_OFF = ["+set", "vor_devcomswitch", "0"]

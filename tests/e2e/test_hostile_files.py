@@ -7,7 +7,7 @@ import time
 import unittest
 import zipfile
 
-from launcher_harness import LauncherTestCase
+from vorthane_e2e import LauncherTestCase
 
 GIBIBYTE = 1 << 30
 

@@ -3,7 +3,7 @@
 import time
 import unittest
 
-from launcher_harness import LauncherTestCase
+from vorthane_e2e import LauncherTestCase
 
 DIALOG_IN_GERMAN = "^Vorthane: mehrere Addons auswählen$"
 THREE_LOAD_LISTS = ["-iwad", "vor.ipk3", "-file",

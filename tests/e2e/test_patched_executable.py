@@ -2,7 +2,7 @@
 
 import unittest
 
-from launcher_harness import LauncherTestCase
+from vorthane_e2e import LauncherTestCase
 
 ENGINE_FIELD = b"vor.exe:PADDINGPADDINGPADDINGPADDINGFORYOURHEXEDITMODIFICATIONS"
 DATA_FIELD = b"vor.ipk3:PADDINGPADDINGPADDINGPADDINGFORYOURHEXEDITMODIFICATIONS"

@@ -12,15 +12,12 @@ scripts/test-windows.sh, which sets:
 import os
 import shutil
 import subprocess
-import sys
 import tempfile
 import time
 import unittest
-import zipfile
 from pathlib import Path
 
-sys.path.insert(0, str(Path(__file__).resolve().parents[1] / "e2e"))
-from launcher_harness import DEFAULT_TIMEOUT, Launcher, XServer  # noqa: E402
+from vorthane_e2e import DEFAULT_TIMEOUT, GameFolder, Launcher, XServer
 
 LAUNCHER_FOLDER = Path(os.environ["LAUNCHER_WINDOWS_FOLDER"])
 RECORDER = Path(os.environ["COMMAND_LINE_RECORDER"])
@@ -40,37 +37,20 @@ def command_line(program, parameters):
     return " ".join([quoted(program)] + [quoted(p) for p in parameters])
 
 
-class WindowsGameFolder:
+class WindowsGameFolder(GameFolder):
     """A temporary folder holding the Windows launcher and its engine."""
 
-    def __init__(self):
-        self._temporary = tempfile.TemporaryDirectory(prefix="vorthane-wine-e2e-")
-        self.path = Path(self._temporary.name)
-        shutil.copytree(LAUNCHER_FOLDER, self.path, dirs_exist_ok=True)
-        self.launcher = self.path / "Vorthane Launcher.exe"
+    launcher_name = "Vorthane Launcher.exe"
 
-    def cleanup(self):
-        self._temporary.cleanup()
+    def __init__(self):
+        super().__init__(prefix="vorthane-wine-e2e-")
+        shutil.copytree(LAUNCHER_FOLDER, self.path, dirs_exist_ok=True)
 
     def add_engine(self, name="vor.exe"):
         shutil.copy(RECORDER, self.path / name)
 
-    def write(self, name, content: bytes):
-        (self.path / name).write_bytes(content)
-
-    def write_zip(self, name, members: dict):
-        with zipfile.ZipFile(self.path / name, "w", zipfile.ZIP_DEFLATED) as archive:
-            for member, content in members.items():
-                archive.writestr(member, content)
-
     def recorded_command_line(self, timeout=WINE_TIMEOUT) -> bytes:
-        record = self.path / "recorded-command-line"
-        deadline = time.monotonic() + timeout
-        while not record.exists():
-            if time.monotonic() > deadline:
-                raise AssertionError("the engine was not started")
-            time.sleep(0.05)
-        return record.read_bytes()
+        return self.wait_for_file("recorded-command-line", timeout).read_bytes()
 
 
 class WineLauncher(Launcher):
@@ -88,6 +68,12 @@ class WineLauncher(Launcher):
                                         stderr=self.errors)
 
     window_timeout = WINE_TIMEOUT
+
+    def main_window(self):
+        # Wine gives X no minimum size of a resizable window, so the sizing
+        # pass cannot be seen from here; the cases under Wine only press keys,
+        # which do not depend on it.
+        return self.window("^Vorthane$")
 
     def visible_windows(self):
         # Wine writes a title's letters beyond ASCII only into the UTF-8 name,

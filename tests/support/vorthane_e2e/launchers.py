@@ -1,44 +1,17 @@
-"""Drives the installed launcher in a temporary game folder on a real X server,
-or on a headless Weston when LAUNCHER_DISPLAY_SERVER is "wayland".
-
-The engine of each game folder is a small script that records the arguments
-it receives, so that a test can compare the exact argument vector.
-
-On X the tests press keys and click with xdotool. Wayland lets no client
-send input to another, so there the game folder holds the launcher built with
-a test driver (tests/e2e/test_driver.cpp), which takes the same keys and clicks
-through a pipe and hands them to Qt as the platform would; tests that need an
-X-only tool are skipped there.
-"""
+"""Launchers run by the tests: on X, driven with xdotool; on Wayland, driven
+through the test driver; and launchers that a desktop started."""
 
 import json
 import os
 import re
 import select
-import shutil
 import subprocess
-import sys
 import tempfile
 import time
 import unittest
-import zipfile
 from pathlib import Path
 
-REPOSITORY = Path(__file__).resolve().parents[2]
-BUILD_DIR = Path(os.environ.get("LAUNCHER_BUILD_DIR", REPOSITORY / "build"))
-
-RECORDING_ENGINE = """#!/bin/sh
-# Records its arguments, NUL-separated, and the folder it was started in.
-pwd > "{record}.tmp.pwd"
-printf '%s\\0' "$0" "$@" > "{record}.tmp"
-mv "{record}.tmp.pwd" "{record}.pwd"
-mv "{record}.tmp" "{record}"
-"""
-
-# Generous: CI runs two test programs at once on two cores, beside disk-heavy tests.
-DEFAULT_TIMEOUT = 60
-DISPLAY_SERVER = os.environ.get("LAUNCHER_DISPLAY_SERVER", "x")
-
+from .settings import DEFAULT_TIMEOUT
 
 # How GNOME Shell and file managers start a desktop entry: GLib reads it from
 # its file (so that %k names the entry) and starts its command. Run by
@@ -54,128 +27,23 @@ def start_desktop_entry(entry, environment, command_prefix=()):
                    cwd="/", env=environment, check=True, timeout=DEFAULT_TIMEOUT)
 
 
-class XServer:
-    """An Xvfb display of its own, without a window manager. It must not reset
-    when its last client leaves, or the next launcher could not connect."""
-
-    def __init__(self, screen="1280x1024x24"):
-        read_end, write_end = os.pipe()
-        self.process = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", screen, "-nolisten", "tcp",
-             "-noreset"],
-            pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        os.close(write_end)
-        with os.fdopen(read_end) as numbers:
-            self.display = ":" + numbers.readline().strip()
-
-    def client_environment(self):
-        return {"DISPLAY": self.display}
-
-    def stop(self):
-        self.process.terminate()
-        self.process.wait(timeout=10)
+def x_minimum_height(display, window):
+    """The minimum height a window asks of X (its WM_NORMAL_HINTS), or 0."""
+    hints = subprocess.run(["xprop", "-id", window, "WM_NORMAL_HINTS"],
+                           env=dict(os.environ, DISPLAY=display), capture_output=True, text=True,
+                           timeout=DEFAULT_TIMEOUT).stdout
+    found = re.search(r"minimum size: \d+ by (\d+)", hints)
+    return int(found.group(1)) if found else 0
 
 
-WESTON_CONFIGURATION = """[core]
-idle-time=0
-
-[shell]
-panel-position=none
-background-color=0xff202020
-
-[input-method]
-path=
-"""
-
-
-class WaylandCompositor:
-    """A headless Weston of its own, with the desktop shell, no panel and no
-    on-screen keyboard, in a runtime folder of its own."""
-
-    SOCKET = "wayland-vorthane-e2e"
-
-    def __init__(self, width=1280, height=1024):
-        self._runtime = tempfile.TemporaryDirectory(prefix="vorthane-wayland-")
-        self.runtime = Path(self._runtime.name)
-        (self.runtime / "weston.ini").write_text(WESTON_CONFIGURATION)
-        self.log = tempfile.TemporaryFile()
-        self.process = subprocess.Popen(
-            ["weston", "--backend=headless-backend.so", f"--socket={self.SOCKET}",
-             f"--width={width}", f"--height={height}", f"--config={self.runtime / 'weston.ini'}"],
-            env=dict(os.environ, XDG_RUNTIME_DIR=str(self.runtime)),
-            stdout=self.log, stderr=subprocess.STDOUT)
-        deadline = time.monotonic() + DEFAULT_TIMEOUT
-        while not (self.runtime / f"{self.SOCKET}.lock").exists() or \
-                not (self.runtime / self.SOCKET).exists():
-            if self.process.poll() is not None or time.monotonic() > deadline:
-                self.log.seek(0)
-                raise AssertionError("Weston did not start:\n" + self.log.read().decode(errors="replace"))
-            time.sleep(0.05)
-
-    def client_environment(self):
-        return {"WAYLAND_DISPLAY": self.SOCKET, "XDG_RUNTIME_DIR": str(self.runtime),
-                "QT_QPA_PLATFORM": "wayland"}
-
-    def stop(self):
-        self.process.terminate()
-        self.process.wait(timeout=10)
-        self.log.close()
-        self._runtime.cleanup()
-
-
-def start_display_server():
-    return WaylandCompositor() if DISPLAY_SERVER == "wayland" else XServer()
-
-
-class GameFolder:
-    """A temporary game folder with the launcher installed into it."""
-
-    def __init__(self, demo=False):
-        self._temporary = tempfile.TemporaryDirectory(prefix="vorthane-e2e-")
-        self.path = Path(self._temporary.name)
-        subprocess.run(["cmake", "--install", str(BUILD_DIR), "--prefix", str(self.path)],
-                       check=True, stdout=subprocess.DEVNULL)
-        self.launcher = self.path / "vorthane-launcher"
-        if DISPLAY_SERVER == "wayland":
-            shutil.copy2(BUILD_DIR / "tests" / "e2e" / "vorthane-launcher-driven", self.launcher)
-        if demo:
-            subprocess.run([sys.executable, str(REPOSITORY / "tools" / "make_demo_folder.py"),
-                            str(self.path), str(BUILD_DIR / "tools" / "artwork" / "generate_artwork")],
-                           check=True)
-
-    def cleanup(self):
-        self._temporary.cleanup()
-
-    def add_recording_engine(self, name="vor.exe", executable=True):
-        script = self.path / name
-        script.write_text(RECORDING_ENGINE.format(record=self.path / "engine-record"))
-        script.chmod(0o755 if executable else 0o644)
-        return script
-
-    def write(self, name, content: bytes):
-        target = self.path / name
-        target.parent.mkdir(parents=True, exist_ok=True)
-        target.write_bytes(content)
-
-    def write_zip(self, name, members: dict):
-        with zipfile.ZipFile(self.path / name, "w", zipfile.ZIP_DEFLATED) as archive:
-            for member, content in members.items():
-                archive.writestr(member, content)
-
-    def read(self, name) -> bytes:
-        return (self.path / name).read_bytes()
-
-    def engine_record(self, timeout=DEFAULT_TIMEOUT):
-        """The engine's argument vector (program first) and its working folder."""
-        record = self.path / "engine-record"
-        deadline = time.monotonic() + timeout
-        while not record.exists():
-            if time.monotonic() > deadline:
-                raise AssertionError("the engine was not started")
-            time.sleep(0.05)
-        arguments = record.read_bytes().split(b"\0")[:-1]
-        folder = Path(str(record) + ".pwd").read_text().strip()
-        return [a.decode() for a in arguments], folder
+def wait_until_fitted(minimum_height, window, timeout=DEFAULT_TIMEOUT):
+    """Waits for the launcher window's sizing pass, which runs once the event
+    loop starts and gives the window its minimum height (before, only a width)."""
+    deadline = time.monotonic() + timeout
+    while minimum_height(window) <= 0:
+        if time.monotonic() > deadline:
+            raise AssertionError("the window was not fitted to its texts")
+        time.sleep(0.05)
 
 
 def wait_for_x_window(display, name_pattern):
@@ -187,7 +55,7 @@ def wait_for_x_window(display, name_pattern):
                                env=dict(os.environ, DISPLAY=display), capture_output=True,
                                text=True).stdout.split()
         if found:
-            time.sleep(0.3)  # the sizing pass runs once the event loop starts
+            wait_until_fitted(lambda window: x_minimum_height(display, window), found[0])
             return found[0]
         time.sleep(0.1)
     raise AssertionError(f"no window named {name_pattern}")
@@ -306,8 +174,11 @@ class Launcher:
 
     def main_window(self):
         window = self.window("^Vorthane$")
-        time.sleep(0.3)  # the sizing pass runs once the event loop starts
+        wait_until_fitted(self.minimum_height, window)
         return window
+
+    def minimum_height(self, window):
+        return x_minimum_height(self.display, window)
 
     def press_play(self, *keys_before):
         """Presses "Play" with the keyboard, after `keys_before` (focus starts on "Play")."""
@@ -397,6 +268,9 @@ class DrivenLauncher(Launcher):
     def window_name(self, window):
         return self.described(window)["title"]
 
+    def minimum_height(self, window):
+        return self.described(window)["minimumHeight"]
+
     def press(self, window, *keys):
         self.ask("keys", window=window, keys=list(keys))
 
@@ -425,26 +299,3 @@ class DrivenLauncher(Launcher):
         self._commands = self._replies = None
 
 
-class LauncherTestCase(unittest.TestCase):
-    """Each test gets a fresh game folder; the display server is shared by the module."""
-
-    display_server = None
-    demo_folder = False  # whether the folder starts as the demo game folder
-
-    @classmethod
-    def setUpClass(cls):
-        cls.display_server = start_display_server()
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.display_server.stop()
-
-    def setUp(self):
-        self.game = GameFolder(demo=self.demo_folder)
-        self.addCleanup(self.game.cleanup)
-
-    def start(self, *arguments, game=None):
-        kind = DrivenLauncher if DISPLAY_SERVER == "wayland" else Launcher
-        launcher = kind(self.display_server, game or self.game, arguments)
-        self.addCleanup(launcher.stop)
-        return launcher

@@ -1,0 +1,33 @@
+"""The base of the end-to-end test cases on X or Wayland."""
+
+import unittest
+
+from .displays import start_display_server
+from .game_folder import InstalledGameFolder
+from .launchers import DrivenLauncher, Launcher
+from .settings import DISPLAY_SERVER
+
+
+class LauncherTestCase(unittest.TestCase):
+    """Each test gets a fresh game folder; the display server is shared by the module."""
+
+    display_server = None
+    demo_folder = False  # whether the folder starts as the demo game folder
+
+    @classmethod
+    def setUpClass(cls):
+        cls.display_server = start_display_server()
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.display_server.stop()
+
+    def setUp(self):
+        self.game = InstalledGameFolder(demo=self.demo_folder)
+        self.addCleanup(self.game.cleanup)
+
+    def start(self, *arguments, game=None):
+        kind = DrivenLauncher if DISPLAY_SERVER == "wayland" else Launcher
+        launcher = kind(self.display_server, game or self.game, arguments)
+        self.addCleanup(launcher.stop)
+        return launcher
