@@ -17,11 +17,12 @@ namespace {
 // the launcher's own folder is.
 class GameProcessTest : public GameFolderTest {
 protected:
-    static void writeScript(const QString& name, const QByteArray& body, bool executable)
+    static void writeScript(const QString& name, const QByteArray& body, bool executable,
+                            const QByteArray& interpreterLine = "#!/bin/sh\n")
     {
         QFile file(name);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("#!/bin/sh\n" + body);
+        file.write(interpreterLine + body);
         file.close();
         QFile::Permissions permissions = QFile::ReadOwner | QFile::WriteOwner;
         if (executable)
@@ -29,21 +30,28 @@ protected:
         file.setPermissions(permissions);
     }
 
-    // Waits for the detached program to leave its record of the arguments.
-    static QStringList recordedArguments(const QString& record = "args.txt")
+    // Waits for the detached program to leave its record, which ends in
+    // "<end>\n", and gives it without that end.
+    static QByteArray waitForRecord(const QString& name)
     {
         QElapsedTimer clock;
         clock.start();
         while (clock.elapsed() < 10000) {
-            QFile file(record);
+            QFile file(name);
             if (file.open(QIODevice::ReadOnly)) {
                 const QByteArray content = file.readAll();
                 if (content.endsWith("<end>\n"))
-                    return QString::fromUtf8(content.chopped(6)).split('\n', Qt::SkipEmptyParts);
+                    return content.chopped(6);
             }
             QThread::msleep(20);
         }
-        return {"<no record>"};
+        return "<no record>";
+    }
+
+    // One line per argument.
+    static QStringList recordedArguments(const QString& record = "args.txt")
+    {
+        return QString::fromUtf8(waitForRecord(record)).split('\n', Qt::SkipEmptyParts);
     }
 
     static constexpr const char* recorder =
@@ -73,6 +81,21 @@ TEST_F(GameProcessTest, PrefersTheCommandScript)
 
     QFile::setPermissions("vor.cmd", QFile::ReadOwner | QFile::ExeOwner);
     EXPECT_EQ(gameCommand("engine", {}).program, m_folder.filePath("vor.cmd"));
+}
+
+// A shell runs an executable file whose format the system refuses as a
+// script; so does the start, for the command script and the engine alike.
+TEST_F(GameProcessTest, RunsAnExecutableWithoutInterpreterLineThroughTheShell)
+{
+    for (const QString name : {"vor.cmd", "engine"}) {
+        writeScript(name, recorder, true, "");
+        startGame(gameCommand("engine", {"-iwad", "my data.ipk3"}));
+        const QString prefix = m_folder.filePath(name) + "|" + m_folder.path() + "|";
+        EXPECT_EQ(recordedArguments(), (QStringList{prefix + "-iwad", prefix + "my data.ipk3"}))
+            << name.toStdString();
+        QFile::remove(name);
+        QFile::remove("args.txt");
+    }
 }
 
 TEST_F(GameProcessTest, IgnoresAFolderNamedLikeTheScriptAndNeverSearchesThePath)
