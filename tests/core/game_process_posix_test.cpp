@@ -1,5 +1,6 @@
 #include "core/launch/game_process.h"
 #include "core/launcher_error.h"
+#include "core/text/byte_preserving_text.h"
 #include "support/game_folder_test.h"
 #include "support/qt_printing.h"
 
@@ -54,6 +55,10 @@ protected:
         return QString::fromUtf8(waitForRecord(record)).split('\n', Qt::SkipEmptyParts);
     }
 
+    // The arguments' bytes, each followed by a zero byte.
+    static constexpr const char* byteRecorder =
+        "printf '%s\\0' \"$@\" > bytes.tmp; echo '<end>' >> bytes.tmp; mv bytes.tmp bytes.txt\n";
+
     static constexpr const char* recorder =
         "for a in \"$@\"; do echo \"$0|$(pwd)|$a\" >> args.tmp; done\n"
         "echo '<end>' >> args.tmp; mv args.tmp args.txt\n";
@@ -96,6 +101,23 @@ TEST_F(GameProcessTest, RunsAnExecutableWithoutInterpreterLineThroughTheShell)
         QFile::remove(name);
         QFile::remove("args.txt");
     }
+}
+
+// Arguments the launcher got as bytes that are no UTF-8 reach the engine as
+// those bytes.
+TEST_F(GameProcessTest, PassesBytesThatAreNoUtf8Unchanged)
+{
+    writeScript("engine", byteRecorder, true);
+    const QByteArray arguments[] = {"M\xFCller", "\xC3", "\xFF\xFE", "sp\xC3\xBCl"};
+    QStringList texts;
+    QByteArray expected;
+    for (const QByteArray& argument : arguments) {
+        texts.append(decodeKeepingBytes(argument));
+        expected += argument + '\0';
+    }
+    startGame(gameCommand("engine", texts));
+    EXPECT_EQ(waitForRecord("bytes.txt").toHex(' ').toStdString(),
+              expected.toHex(' ').toStdString());
 }
 
 TEST_F(GameProcessTest, IgnoresAFolderNamedLikeTheScriptAndNeverSearchesThePath)

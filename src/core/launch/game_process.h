@@ -28,7 +28,8 @@ GameCommand playCommand(const QString& engineExecutable, const EngineParameters&
 // launcher's environment and none of its handles. On Windows the program gets
 // exactly windowsCommandLine(program, arguments). On POSIX, as a shell does, a
 // program whose format the system refuses (a script without "#!") runs
-// through /bin/sh. Throws LauncherError with
+// through /bin/sh, and the arguments are the bytes the launcher was given
+// (encodeKeepingBytes). Throws LauncherError with
 // the system's reason (and, on Windows, its error code); on Windows also,
 // without starting anything, when "vor.cmd" would get a parameter that its
 // command interpreter reads as commands (parameterReadAsCommand).

@@ -1,9 +1,9 @@
 #include "core/launch/game_process.h"
 #include "core/launch/game_process_system.h"
 #include "core/launch/shell_command_line.h"
+#include "core/text/byte_preserving_text.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 #include <fcntl.h>
@@ -41,9 +41,9 @@ private:
 // system refuses (ENOEXEC: a script without "#!") through /bin/sh.
 int startDetached(const GameCommand& command)
 {
-    QList<QByteArray> words{QFile::encodeName(command.program)};
+    QList<QByteArray> words{encodeKeepingBytes(command.program)};
     for (const QString& argument : command.arguments)
-        words.append(QFile::encodeName(argument));
+        words.append(encodeKeepingBytes(argument));
     const ArgumentVector direct(words);
     words.prepend(QByteArrayLiteral("/bin/sh"));
     const ArgumentVector throughShell(words);
