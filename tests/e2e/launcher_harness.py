@@ -175,7 +175,8 @@ class GameFolder:
             time.sleep(0.05)
         arguments = record.read_bytes().split(b"\0")[:-1]
         folder = Path(str(record) + ".pwd").read_text().strip()
-        return [a.decode() for a in arguments], folder
+        # Bytes that are no UTF-8 come back as Python passes them to a program.
+        return [os.fsdecode(a) for a in arguments], folder
 
 
 def wait_for_x_window(display, name_pattern):
