@@ -23,9 +23,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         archive.forEachEntry([&](const ZipArchive::Entry& entry) {
             try {
                 archive.read(entry);
-            } catch (const LauncherError&) {
+            } catch (const ArchiveError&) {
             }
         });
+    } catch (const ArchiveError&) {
+    }
+    try {
         readMemberLines(path, QStringLiteral("addoninfo.txt"));
     } catch (const LauncherError&) {
     }

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Fails when a layer includes one that builds on it: the ZIP reader sees only
-# the error type of the core, the core sees no windows, and nothing but the
+# Fails when a layer includes one that builds on it: the ZIP reader sees
+# nothing of the core, the core sees no windows, and nothing but the
 # executable sees the start-up code.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -14,7 +14,6 @@ report() {
 }
 report "the core or the ZIP reader includes a window" \
     "$(grep -rnE '#include "(gui|app)/' src/core src/zip || true)"
-report "the ZIP reader includes the core beyond its error type" \
-    "$(grep -rnE '#include "core/' src/zip | grep -v '"core/launcher_error.h"' || true)"
+report "the ZIP reader includes the core" "$(grep -rnE '#include "core/' src/zip || true)"
 report "the windows include start-up code" "$(grep -rnE '#include "app/' src/gui || true)"
 exit $status

@@ -1,9 +1,10 @@
 #include "app/program_arguments.h"
+#include "core/text/byte_preserving_text.h"
 
 QStringList programArguments(int argc, char** argv)
 {
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
-        arguments.append(QString::fromLocal8Bit(argv[i]));
+        arguments.append(decodeKeepingBytes(argv[i]));
     return arguments;
 }

@@ -1,13 +1,6 @@
 #include "gui/window_drag.h"
 
-#include <QWidget>
-
 #include <windows.h>
-
-WindowDrag::WindowDrag(QWidget* window)
-    : QObject(window)
-    , m_window(window)
-{}
 
 void WindowDrag::start(const QPoint&)
 {
@@ -16,9 +9,4 @@ void WindowDrag::start(const QPoint&)
     constexpr WPARAM moveByCaption = SC_MOVE | HTCAPTION; // 0xF012
     ReleaseCapture();
     SendMessageW(reinterpret_cast<HWND>(m_window->winId()), WM_SYSCOMMAND, moveByCaption, 0);
-}
-
-bool WindowDrag::eventFilter(QObject*, QEvent*)
-{
-    return false;
 }

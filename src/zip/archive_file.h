@@ -1,13 +1,11 @@
 #pragma once
 
+#include "zip/archive_error.h"
+
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
-
-// Throws the reader's error, "<fileName>: <problem>.": the one form of every
-// message the ZIP reader gives, whichever platform file raised it.
-[[noreturn]] void throwArchiveError(const std::string& fileName, std::string_view problem);
 
 // The file of a ZIP archive, opened for reading at any offset. Each platform
 // has its own implementation (archive_file_posix.cpp, archive_file_windows.cpp)

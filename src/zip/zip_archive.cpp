@@ -1,7 +1,5 @@
 #include "zip/zip_archive.h"
 
-#include "core/launcher_error.h"
-
 #include <zlib.h>
 
 #include <algorithm>
@@ -49,21 +47,10 @@ std::string tooLarge(std::uint64_t bytes)
            " MiB of memory, more than the launcher reads";
 }
 
-} // namespace
-
-void throwArchiveError(const std::string& fileName, std::string_view problem)
-{
-    std::string message = fileName;
-    message.append(": ").append(problem).append(".");
-    throw LauncherError(message);
-}
-
-namespace {
-
 const std::string& nonEmptyName(const std::string& fileName)
 {
     if (fileName.empty())
-        throw LauncherError(std::string("An archive without a name cannot be read."));
+        throw ArchiveError("An archive without a name cannot be read.");
     return fileName;
 }
 

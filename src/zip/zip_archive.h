@@ -13,7 +13,7 @@
 // entries costs one pass over its bytes. Every offset and size is checked
 // against the file's real size before use. Stored and deflate members are
 // read, ZIP64 and data descriptors understood, CRC-32 verified. Every failure
-// is a LauncherError naming the archive (and member).
+// is an ArchiveError naming the archive (and member).
 //
 // Standard C++, the system's file interface (archive_file.h) and zlib only: a
 // program that only reads archives starts without loading the toolkit.

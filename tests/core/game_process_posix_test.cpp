@@ -1,5 +1,6 @@
 #include "core/launch/game_process.h"
 #include "core/launcher_error.h"
+#include "core/text/byte_preserving_text.h"
 #include "support/game_folder_test.h"
 #include "support/qt_printing.h"
 
@@ -17,11 +18,12 @@ namespace {
 // the launcher's own folder is.
 class GameProcessTest : public GameFolderTest {
 protected:
-    static void writeScript(const QString& name, const QByteArray& body, bool executable)
+    static void writeScript(const QString& name, const QByteArray& body, bool executable,
+                            const QByteArray& interpreterLine = "#!/bin/sh\n")
     {
         QFile file(name);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("#!/bin/sh\n" + body);
+        file.write(interpreterLine + body);
         file.close();
         QFile::Permissions permissions = QFile::ReadOwner | QFile::WriteOwner;
         if (executable)
@@ -29,22 +31,33 @@ protected:
         file.setPermissions(permissions);
     }
 
-    // Waits for the detached program to leave its record of the arguments.
-    static QStringList recordedArguments(const QString& record = "args.txt")
+    // Waits for the detached program to leave its record, which ends in
+    // "<end>\n", and gives it without that end.
+    static QByteArray waitForRecord(const QString& name)
     {
         QElapsedTimer clock;
         clock.start();
         while (clock.elapsed() < 10000) {
-            QFile file(record);
+            QFile file(name);
             if (file.open(QIODevice::ReadOnly)) {
                 const QByteArray content = file.readAll();
                 if (content.endsWith("<end>\n"))
-                    return QString::fromUtf8(content.chopped(6)).split('\n', Qt::SkipEmptyParts);
+                    return content.chopped(6);
             }
             QThread::msleep(20);
         }
-        return {"<no record>"};
+        return "<no record>";
     }
+
+    // One line per argument.
+    static QStringList recordedArguments(const QString& record = "args.txt")
+    {
+        return QString::fromUtf8(waitForRecord(record)).split('\n', Qt::SkipEmptyParts);
+    }
+
+    // The arguments' bytes, each followed by a zero byte.
+    static constexpr const char* byteRecorder =
+        "printf '%s\\0' \"$@\" > bytes.tmp; echo '<end>' >> bytes.tmp; mv bytes.tmp bytes.txt\n";
 
     static constexpr const char* recorder =
         "for a in \"$@\"; do echo \"$0|$(pwd)|$a\" >> args.tmp; done\n"
@@ -73,6 +86,38 @@ TEST_F(GameProcessTest, PrefersTheCommandScript)
 
     QFile::setPermissions("vor.cmd", QFile::ReadOwner | QFile::ExeOwner);
     EXPECT_EQ(gameCommand("engine", {}).program, m_folder.filePath("vor.cmd"));
+}
+
+// A shell runs an executable file whose format the system refuses as a
+// script; so does the start, for the command script and the engine alike.
+TEST_F(GameProcessTest, RunsAnExecutableWithoutInterpreterLineThroughTheShell)
+{
+    for (const QString name : {"vor.cmd", "engine"}) {
+        writeScript(name, recorder, true, "");
+        startGame(gameCommand("engine", {"-iwad", "my data.ipk3"}));
+        const QString prefix = m_folder.filePath(name) + "|" + m_folder.path() + "|";
+        EXPECT_EQ(recordedArguments(), (QStringList{prefix + "-iwad", prefix + "my data.ipk3"}))
+            << name.toStdString();
+        QFile::remove(name);
+        QFile::remove("args.txt");
+    }
+}
+
+// Arguments the launcher got as bytes that are no UTF-8 reach the engine as
+// those bytes.
+TEST_F(GameProcessTest, PassesBytesThatAreNoUtf8Unchanged)
+{
+    writeScript("engine", byteRecorder, true);
+    const QByteArray arguments[] = {"M\xFCller", "\xC3", "\xFF\xFE", "sp\xC3\xBCl"};
+    QStringList texts;
+    QByteArray expected;
+    for (const QByteArray& argument : arguments) {
+        texts.append(decodeKeepingBytes(argument));
+        expected += argument + '\0';
+    }
+    startGame(gameCommand("engine", texts));
+    EXPECT_EQ(waitForRecord("bytes.txt").toHex(' ').toStdString(),
+              expected.toHex(' ').toStdString());
 }
 
 TEST_F(GameProcessTest, IgnoresAFolderNamedLikeTheScriptAndNeverSearchesThePath)

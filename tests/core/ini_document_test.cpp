@@ -71,3 +71,25 @@ TEST(IniDocument, NewDocumentStartsWithTheSection)
     document.setValue("Launcher", "DisplacementTextures", "0");
     EXPECT_EQ(document.toBytes(), "[Launcher]\r\nDevCommentary=0\r\nDisplacementTextures=0\r\n");
 }
+
+// Other programs write other encodings: a byte that is no UTF-8 survives a
+// save, in lines the launcher leaves alone and in a value it reads and writes
+// back.
+TEST(IniDocument, KeepsBytesThatAreNoUtf8)
+{
+    const QByteArray before = "; f\xFCr Spieler\r\n"
+                              "\r\n"
+                              "[Other]\r\n"
+                              "Path=C:\\Spiele\\M\xFCller\r\n"
+                              "K\xE4se=\xC3\r\n"
+                              "\r\n"
+                              "[Launcher]\r\n"
+                              "DevCommentary=0\r\n"
+                              "addonFileName=M\xFCller.vor\r\n";
+    IniDocument document = IniDocument::parse(before);
+    document.setValue("Launcher", "DevCommentary", "1");
+    document.setValue("Launcher", "addonFileName", *document.value("Launcher", "addonFileName"));
+    QByteArray after = before;
+    after.replace("DevCommentary=0", "DevCommentary=1");
+    EXPECT_EQ(document.toBytes().toHex(' ').toStdString(), after.toHex(' ').toStdString());
+}

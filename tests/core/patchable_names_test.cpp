@@ -31,3 +31,20 @@ TEST(PatchableNames, CutAtColonKeepsTheNameBeforeTheFirstColon)
         EXPECT_EQ(text, c.name);
     }
 }
+
+// Distributors write names in UTF-8; bytes that are no UTF-8 are read in the
+// system's 8-bit code page.
+TEST(PatchableNames, NamesAreUtf8ElseTheSystemsCodePage)
+{
+    const struct {
+        QByteArray field;
+        QString name;
+    } cases[] = {
+        {"vor.exe:PADDING", "vor.exe:PADDING"},
+        {"spiel-\xC3\xBC.exe:PADDING", QString::fromUtf8("spiel-\xC3\xBC.exe:PADDING")},
+        {"\xE6\xB8\xB8\xE6\x88\x8F.exe:", QString::fromUtf8("\xE6\xB8\xB8\xE6\x88\x8F.exe:")},
+        {"spiel-\xFC.exe:PADDING", QString::fromLocal8Bit("spiel-\xFC.exe:PADDING")},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(decodePatchedName(c.field), c.name) << c.field.toStdString();
+}

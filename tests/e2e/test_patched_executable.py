@@ -32,6 +32,19 @@ class PatchedExecutableTest(LauncherTestCase):
         self.assertEqual(arguments, [str(engine), "-iwad", "ashen.pk3",
                                      "+set", "vor_devcomswitch", "0", "+developer", "1"])
 
+    def test_engine_name_in_utf8(self):
+        name = "spiel-ü.exe"
+        executable = self.game.launcher.read_bytes()
+        self.game.launcher.write_bytes(
+            executable.replace(ENGINE_FIELD, patched(ENGINE_FIELD, name.encode())))
+        engine = self.game.add_recording_engine(name)
+
+        launcher = self.start()
+        launcher.press_play()
+        self.assertEqual(launcher.wait_for_exit(), 0)
+        arguments, _ = self.game.engine_record()
+        self.assertEqual(arguments[0], str(engine))
+
 
 if __name__ == "__main__":
     unittest.main()

@@ -1,5 +1,6 @@
 """Pressing "Play" with the keyboard: the engine's arguments and the settings file."""
 
+import os
 import unittest
 
 from vorthane_e2e import LauncherTestCase
@@ -69,6 +70,23 @@ class PlayTest(LauncherTestCase):
         arguments, folder = self.play("+map", "e1m1")
         self.assertEqual(arguments, [str(script), *BASE, *COMMENTARY_OFF, "+map", "e1m1"])
         self.assertEqual(folder, str(self.game.path))
+
+    def test_executable_command_script_without_interpreter_line(self):
+        script = self.game.add_recording_engine("vor.cmd")
+        script.write_text(script.read_text().removeprefix("#!/bin/sh\n"))
+        arguments, folder = self.play("+map", "e1m1")
+        self.assertEqual(arguments, [str(script), *BASE, *COMMENTARY_OFF, "+map", "e1m1"])
+        self.assertEqual(folder, str(self.game.path))
+
+    def test_bytes_that_are_no_utf8(self):
+        """An argument reaches the engine, and a section the launcher does not
+        use stays in the settings file, byte for byte."""
+        self.game.add_recording_engine()
+        other = b"[Other]\r\nPath=C:\\Spiele\\M\xfcller\r\n\r\n"
+        self.game.write("vor-launcher.ini", other + FIRST_SAVE)
+        arguments, _ = self.play(b"+name", b"M\xfcller")
+        self.assertEqual([os.fsencode(a) for a in arguments[-2:]], [b"+name", b"M\xfcller"])
+        self.assertEqual(self.game.read("vor-launcher.ini"), other + FIRST_SAVE)
 
     def test_missing_engine_keeps_the_launcher_open(self):
         launcher = self.start()

@@ -15,8 +15,8 @@ struct AddonRecord {
     AddonInfo info;
 };
 
-// The addons in the order discovery found them; tiles and dialogs refer to a
-// record by its index.
+// The addons in the order discovery found them; tiles, the load order and the
+// saved choice refer to a record by its file name.
 using AddonCatalogue = QList<AddonRecord>;
 
 // Refills the catalogue from the current folder. An archive that cannot be

@@ -15,7 +15,7 @@ bool isAddonArchive(const QString& path)
     try {
         openArchive(path).forEachEntry([](const ZipArchive::Entry&) {});
         return true;
-    } catch (const LauncherError&) {
+    } catch (const ArchiveError&) {
         return false;
     }
 }

@@ -1,7 +1,6 @@
 #include "core/addons/preview_images.h"
 
 #include "core/archive/archive_members.h"
-#include "core/launcher_error.h"
 
 #include <map>
 #include <optional>
@@ -63,11 +62,11 @@ QList<QByteArray> readPreviewImages(const QString& archiveName, std::int32_t cou
         for (const std::int32_t number : named) {
             try {
                 images.append(QByteArray::fromStdString(archive.read(extracted.at(number))));
-            } catch (const LauncherError&) {
+            } catch (const ArchiveError&) {
                 // A damaged image is left out like a missing one.
             }
         }
-    } catch (const LauncherError&) {
+    } catch (const ArchiveError&) {
         // An archive that cannot be read shows no preview.
     }
     return images;

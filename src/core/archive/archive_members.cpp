@@ -1,5 +1,6 @@
 #include "core/archive/archive_members.h"
 
+#include "core/launcher_error.h"
 #include "core/text/text_rules.h"
 
 #include <QDir>
@@ -69,11 +70,15 @@ ZipArchive openArchive(const QString& archiveName)
 
 std::optional<QByteArray> readMember(const QString& archiveName, const QString& memberName)
 {
-    const ZipArchive archive = openArchive(archiveName);
-    const MemberMatch match = matchMember(archive, memberName.toUtf8());
-    if (!match.exact)
-        return std::nullopt;
-    return QByteArray::fromStdString(archive.read(*match.lastMatch));
+    try {
+        const ZipArchive archive = openArchive(archiveName);
+        const MemberMatch match = matchMember(archive, memberName.toUtf8());
+        if (!match.exact)
+            return std::nullopt;
+        return QByteArray::fromStdString(archive.read(*match.lastMatch));
+    } catch (const ArchiveError& error) {
+        throw LauncherError(error);
+    }
 }
 
 std::optional<QStringList> readMemberLines(const QString& archiveName, const QString& memberName)

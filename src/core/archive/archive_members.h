@@ -8,7 +8,8 @@
 
 #include <optional>
 
-// The archive of that name, opened for reading (see ZipArchive).
+// The archive of that name, opened for reading (see ZipArchive: its errors
+// are ArchiveErrors).
 ZipArchive openArchive(const QString& archiveName);
 
 // The whole member, read into memory; empty when no entry has exactly that

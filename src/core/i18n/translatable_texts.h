@@ -6,7 +6,8 @@
 
 class PoCatalogue;
 
-// Every fixed wording that the launcher puts on screen, in declaration order.
+// The launcher's translatable wordings, in declaration order (the error
+// dialog's buttons are not among them).
 enum class TextId {
     useLastSettings,
     resetToDefaultSettings,
@@ -45,9 +46,10 @@ enum class TextId {
     replaceAddon,
     copyingAddon,
     addonNotCopied,
+    count // not a text: the number of texts, whatever the last one is
 };
 
-inline constexpr std::size_t textCount = std::size_t(TextId::addonNotCopied) + 1;
+inline constexpr std::size_t textCount = std::size_t(TextId::count);
 
 struct TextDefinition {
     TextId id;

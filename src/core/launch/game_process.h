@@ -26,7 +26,10 @@ GameCommand playCommand(const QString& engineExecutable, const EngineParameters&
 
 // Starts the command without waiting, in the current folder, with the
 // launcher's environment and none of its handles. On Windows the program gets
-// exactly windowsCommandLine(program, arguments). Throws LauncherError with
+// exactly windowsCommandLine(program, arguments). On POSIX, as a shell does, a
+// program whose format the system refuses (a script without "#!") runs
+// through /bin/sh, and the arguments are the bytes the launcher was given
+// (encodeKeepingBytes). Throws LauncherError with
 // the system's reason (and, on Windows, its error code); on Windows also,
 // without starting anything, when "vor.cmd" would get a parameter that its
 // command interpreter reads as commands (parameterReadAsCommand).

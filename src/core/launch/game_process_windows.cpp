@@ -1,4 +1,5 @@
 #include "core/launch/game_process.h"
+#include "core/launch/game_process_system.h"
 #include "core/launch/windows_command_line.h"
 #include "core/launcher_error.h"
 
@@ -8,8 +9,6 @@
 #include <windows.h>
 
 namespace {
-
-const QString commandScript = QStringLiteral("vor.cmd");
 
 // The system's wording of an error code, with the code. Its "%1" (the
 // program, in messages such as "%1 is not a valid Win32 application") is
@@ -53,13 +52,13 @@ GameCommand playCommand(const QString& engineExecutable, const EngineParameters&
     return gameCommand(engineExecutable, parameterTexts(parameters));
 }
 
-GameCommand gameCommand(const QString& engineExecutable, const QStringList& arguments)
+GameCommand commandScriptCommand(const QStringList& arguments)
 {
-    if (QFileInfo(commandScript).isFile())
-        return {commandScript, arguments};
-    if (engineExecutable.isEmpty())
-        throw LauncherError(
-            QStringLiteral("The game could not be started: the engine's name is empty."));
+    return {commandScriptName, arguments};
+}
+
+GameCommand engineCommand(const QString& engineExecutable, const QStringList& arguments)
+{
     return {engineExecutable, arguments};
 }
 
@@ -73,7 +72,7 @@ QString pastableCommandLine(const QString& folder, const GameCommand& command)
 void startGame(const GameCommand& command)
 {
     const QString commandLine = windowsCommandLine(command.program, command.arguments);
-    const bool script = command.program == commandScript;
+    const bool script = command.program == commandScriptName;
     if (script) {
         if (const auto parameter = parameterReadAsCommand(command.program, command.arguments))
             throw LauncherError(
@@ -107,6 +106,5 @@ void startGame(const GameCommand& command)
             error = GetLastError();
         }
     }
-    throw LauncherError(QStringLiteral("%1: the game could not be started: %2")
-                            .arg(command.program, systemMessage(error, command.program)));
+    throwStartFailure(command.program, systemMessage(error, command.program));
 }

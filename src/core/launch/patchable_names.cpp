@@ -17,10 +17,15 @@ QString readField(const char* field, int width)
     QByteArray text(width, '\0');
     for (int i = 0; i < width; ++i)
         text[i] = bytes[i];
-    return QString::fromLatin1(text);
+    return decodePatchedName(text);
 }
 
 } // namespace
+
+QString decodePatchedName(QByteArrayView field)
+{
+    return field.isValidUtf8() ? QString::fromUtf8(field) : QString::fromLocal8Bit(field);
+}
 
 QString rawEngineExecutable()
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QString>
 
 // Distributors rename the engine and the data archive by overwriting these
@@ -9,6 +10,10 @@ inline constexpr int dataArchiveNameFieldWidth = 64;
 
 extern const char engineNameField[engineNameFieldWidth + 1];
 extern const char dataArchiveNameField[dataArchiveNameFieldWidth + 1];
+
+// A field's bytes as text: UTF-8, or where the bytes are no UTF-8, the
+// system's 8-bit code page.
+QString decodePatchedName(QByteArrayView field);
 
 // The whole field text, read at its full width from the executable's data.
 QString rawEngineExecutable();

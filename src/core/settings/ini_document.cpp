@@ -1,5 +1,6 @@
 #include "core/settings/ini_document.h"
 
+#include "core/text/byte_preserving_text.h"
 #include "core/text/text_rules.h"
 
 namespace {
@@ -17,7 +18,7 @@ QString withoutOuterQuotes(const QString& value)
 IniDocument IniDocument::parse(const QByteArray& content)
 {
     IniDocument document;
-    for (const QString& rawLine : splitTextLines(QString::fromUtf8(content))) {
+    for (const QString& rawLine : splitTextLines(decodeKeepingBytes(content))) {
         const QString line = trimControlAndBlank(rawLine);
         if (line.isEmpty())
             continue;
@@ -94,5 +95,5 @@ QByteArray IniDocument::toBytes() const
             text += (line.key.isEmpty() ? line.text : line.key + u'=' + line.text) +
                     QStringLiteral("\r\n");
     }
-    return text.toUtf8();
+    return encodeKeepingBytes(text);
 }

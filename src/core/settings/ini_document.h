@@ -9,7 +9,7 @@
 // An INI file as the launcher reads and rewrites it: names compare without
 // regard to case, values lose one outer pair of matching quotes when read, and
 // everything the launcher does not touch (comments, other sections and keys)
-// is written back.
+// is written back, with every byte it holds, UTF-8 or not.
 class IniDocument {
 public:
     static IniDocument parse(const QByteArray& content);

@@ -1,6 +1,7 @@
 """Temporary game folders: the base that every kind of launcher shares, and
 the folder with the launcher installed from the build."""
 
+import os
 import shutil
 import subprocess
 import sys
@@ -73,7 +74,8 @@ class GameFolder:
         record = self.wait_for_file("engine-record", timeout)
         arguments = record.read_bytes().split(b"\0")[:-1]
         folder = Path(str(record) + ".pwd").read_text().strip()
-        return [a.decode() for a in arguments], folder
+        # Bytes that are no UTF-8 come back as Python passes them to a program.
+        return [os.fsdecode(a) for a in arguments], folder
 
 
 class InstalledGameFolder(GameFolder):
