@@ -115,46 +115,46 @@ void LauncherWindow::createControls()
     m_bannerOverlay->setObjectName(QStringLiteral("Image2"));
     connect(m_bannerOverlay, &ImageControl::mouseDown, this, &LauncherWindow::startDrag);
 
-    pnlSettingsControls = new QWidget(this);
-    pnlSettingsControls->setObjectName(QStringLiteral("pnlSettingsControls"));
-    pnlSettingsControls->installEventFilter(this);
-    lblDetailPreset = label(pnlSettingsControls, "lblDetailPreset");
-    cbDetailPreset = list(pnlSettingsControls, "cbDetailPreset");
-    lblDisplacementTextures = label(pnlSettingsControls, "lblDisplacementTextures");
-    cbDisplacementTextures = list(pnlSettingsControls, "cbDisplacementTextures");
-    lblLanguage = label(pnlSettingsControls, "lblLanguage");
-    cbLanguage = list(pnlSettingsControls, "cbLanguage");
-    chkbDeveloperCommentary = new QCheckBox(pnlSettingsControls);
-    chkbDeveloperCommentary->setObjectName(QStringLiteral("chkbDeveloperCommentary"));
-    noDragThrough(chkbDeveloperCommentary);
+    m_settingsPanel = new QWidget(this);
+    m_settingsPanel->setObjectName(QStringLiteral("pnlSettingsControls"));
+    m_settingsPanel->installEventFilter(this);
+    m_detailPresetLabel = label(m_settingsPanel, "lblDetailPreset");
+    m_detailPresetList = list(m_settingsPanel, "cbDetailPreset");
+    m_displacementTexturesLabel = label(m_settingsPanel, "lblDisplacementTextures");
+    m_displacementTexturesList = list(m_settingsPanel, "cbDisplacementTextures");
+    m_languageLabel = label(m_settingsPanel, "lblLanguage");
+    m_languageList = list(m_settingsPanel, "cbLanguage");
+    m_developerCommentaryCheckBox = new QCheckBox(m_settingsPanel);
+    m_developerCommentaryCheckBox->setObjectName(QStringLiteral("chkbDeveloperCommentary"));
+    noDragThrough(m_developerCommentaryCheckBox);
 
-    pnlActiveAddon = noDragThrough(new QWidget(this));
-    pnlActiveAddon->setObjectName(QStringLiteral("pnlActiveAddon"));
-    lblActiveAddon = label(pnlActiveAddon, "lblActiveAddon");
+    m_activeAddonPanel = noDragThrough(new QWidget(this));
+    m_activeAddonPanel->setObjectName(QStringLiteral("pnlActiveAddon"));
+    m_activeAddonLabel = label(m_activeAddonPanel, "lblActiveAddon");
     // Titles come from archives and the settings file: shown as written.
-    lblActiveAddon->setTextFormat(Qt::PlainText);
-    lblActiveAddon->setText(QStringLiteral("ACTIVEADDON"));
-    chkbLaunchWithAddon = new QCheckBox(pnlActiveAddon);
-    chkbLaunchWithAddon->setObjectName(QStringLiteral("chkbLaunchWithAddon"));
-    noDragThrough(chkbLaunchWithAddon);
+    m_activeAddonLabel->setTextFormat(Qt::PlainText);
+    m_activeAddonLabel->setText(QStringLiteral("ACTIVEADDON"));
+    m_launchWithAddonCheckBox = new QCheckBox(m_activeAddonPanel);
+    m_launchWithAddonCheckBox->setObjectName(QStringLiteral("chkbLaunchWithAddon"));
+    noDragThrough(m_launchWithAddonCheckBox);
 
     // Addon archives dropped from a file manager are copied into the game folder.
     setAcceptDrops(true);
-    btnPlay = button("btnPlay", 75, &LauncherWindow::btnPlayClick);
+    m_playButton = button("btnPlay", 75, &LauncherWindow::play);
     // What Play would start, for a terminal or a bug report; nothing is saved.
-    btnPlay->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(btnPlay, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+    m_playButton->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_playButton, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
         QMenu menu(this);
         menu.setObjectName(QStringLiteral("playMenu"));
         menu.addAction(m_texts[TextId::copyCommandLine], this, &LauncherWindow::copyCommandLine);
-        menu.exec(btnPlay->mapToGlobal(at));
+        menu.exec(m_playButton->mapToGlobal(at));
     });
     connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), this),
             &QShortcut::activated, this, &LauncherWindow::copyCommandLine);
-    btnExit = button("btnExit", 75, &LauncherWindow::btnExitClick);
-    btnAddonScan = button("btnAddonScan", 153, &LauncherWindow::btnAddonScanClick);
-    btnAddonMultiselect =
-        button("btnAddonMultiselect", 151, &LauncherWindow::btnAddonMultiselectClick);
+    m_exitButton = button("btnExit", 75, &LauncherWindow::exit);
+    m_scanAddonsButton = button("btnAddonScan", 153, &LauncherWindow::toggleAddonTiles);
+    m_selectMultipleAddonsButton =
+        button("btnAddonMultiselect", 151, &LauncherWindow::selectMultipleAddons);
 
     m_tilesScrollArea = noDragThrough(new TilesScrollArea(this));
     m_tilesScrollArea->setObjectName(QStringLiteral("ScrollBox1"));
@@ -165,7 +165,7 @@ void LauncherWindow::createControls()
     m_tilesScrollArea->hide();
     m_tilesPanel = new AddonTilesPanel(m_texts);
     m_tilesScrollArea->setWidget(m_tilesPanel);
-    connect(m_tilesPanel, &AddonTilesPanel::tileSelected, this, &LauncherWindow::addonTileClick);
+    connect(m_tilesPanel, &AddonTilesPanel::tileSelected, this, &LauncherWindow::selectAddon);
     connect(m_tilesPanel, &AddonTilesPanel::tileFocused, this, &LauncherWindow::keepTileInView);
     connect(m_tilesPanel, &AddonTilesPanel::previewRequested, this,
             &LauncherWindow::showAddonPreview);
@@ -191,19 +191,19 @@ void LauncherWindow::createControls()
 
 void LauncherWindow::setFocusOrder()
 {
-    QWidget* const order[] = {btnPlay,
-                              btnExit,
-                              btnAddonScan,
-                              btnAddonMultiselect,
+    QWidget* const order[] = {m_playButton,
+                              m_exitButton,
+                              m_scanAddonsButton,
+                              m_selectMultipleAddonsButton,
                               m_tilesScrollArea,
-                              cbDetailPreset,
-                              cbDisplacementTextures,
-                              cbLanguage,
-                              chkbDeveloperCommentary,
-                              chkbLaunchWithAddon};
+                              m_detailPresetList,
+                              m_displacementTexturesList,
+                              m_languageList,
+                              m_developerCommentaryCheckBox,
+                              m_launchWithAddonCheckBox};
     for (std::size_t i = 1; i < std::size(order); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
-    btnPlay->setFocus();
+    m_playButton->setFocus();
 }
 
 void LauncherWindow::applyTexts()
@@ -212,35 +212,35 @@ void LauncherWindow::applyTexts()
     const auto literal = [](QString text) {
         return text.replace(u'&', QStringLiteral("&&"));
     };
-    lblDetailPreset->setText(literal(m_texts[TextId::detailPreset]));
-    cbDetailPreset->addItems(
+    m_detailPresetLabel->setText(literal(m_texts[TextId::detailPreset]));
+    m_detailPresetList->addItems(
         {m_texts[TextId::useLastSettings], m_texts[TextId::resetToDefaultSettings],
          m_texts[TextId::veryLowDetail], m_texts[TextId::lowDetail], m_texts[TextId::normalDetail],
          m_texts[TextId::highDetail], m_texts[TextId::veryHighDetail]});
-    cbDetailPreset->setCurrentIndex(0);
-    lblDisplacementTextures->setText(literal(m_texts[TextId::displacementTextures]));
-    cbDisplacementTextures->addItems({m_texts[TextId::displacementTexturesDisable],
-                                      m_texts[TextId::displacementTexturesEnable]});
-    cbDisplacementTextures->setCurrentIndex(0);
-    lblLanguage->setText(literal(m_texts[TextId::language]));
-    cbLanguage->addItem(m_texts[TextId::useLastSettings]);
-    cbLanguage->setCurrentIndex(0);
+    m_detailPresetList->setCurrentIndex(0);
+    m_displacementTexturesLabel->setText(literal(m_texts[TextId::displacementTextures]));
+    m_displacementTexturesList->addItems({m_texts[TextId::displacementTexturesDisable],
+                                          m_texts[TextId::displacementTexturesEnable]});
+    m_displacementTexturesList->setCurrentIndex(0);
+    m_languageLabel->setText(literal(m_texts[TextId::language]));
+    m_languageList->addItem(m_texts[TextId::useLastSettings]);
+    m_languageList->setCurrentIndex(0);
     // Screen readers announce each list by its caption, not only its value:
     // as its name, and as the label that labels it (which Linux's bridge
     // reads instead of a drop-down list's name).
-    for (auto [list, label] : {std::pair{cbDetailPreset, lblDetailPreset},
-                               {cbDisplacementTextures, lblDisplacementTextures},
-                               {cbLanguage, lblLanguage}}) {
+    for (auto [list, label] : {std::pair{m_detailPresetList, m_detailPresetLabel},
+                               {m_displacementTexturesList, m_displacementTexturesLabel},
+                               {m_languageList, m_languageLabel}}) {
         list->setAccessibleName(
             QString(label->text()).replace(QStringLiteral("&&"), QStringLiteral("&")));
         label->setBuddy(list);
     }
-    chkbDeveloperCommentary->setText(m_texts[TextId::developerCommentary]);
-    chkbLaunchWithAddon->setText(m_texts[TextId::launchWithAddon]);
-    btnPlay->setText(m_texts[TextId::play]);
-    btnExit->setText(m_texts[TextId::exit]);
-    btnAddonScan->setText(m_texts[TextId::addonScan]);
-    btnAddonMultiselect->setText(m_texts[TextId::addonMultiselect]);
+    m_developerCommentaryCheckBox->setText(m_texts[TextId::developerCommentary]);
+    m_launchWithAddonCheckBox->setText(m_texts[TextId::launchWithAddon]);
+    m_playButton->setText(m_texts[TextId::play]);
+    m_exitButton->setText(m_texts[TextId::exit]);
+    m_scanAddonsButton->setText(m_texts[TextId::addonScan]);
+    m_selectMultipleAddonsButton->setText(m_texts[TextId::addonMultiselect]);
     arrangeControls();
 }
 
@@ -271,11 +271,11 @@ void LauncherWindow::loadSettings()
     } catch (const LauncherError&) {
         failure = std::current_exception();
     }
-    chkbDeveloperCommentary->setChecked(stored.devCommentary);
+    m_developerCommentaryCheckBox->setChecked(stored.devCommentary);
     // Like the list itself, ignore an index it does not hold; -1 clears the selection.
     if (stored.displacementTextures >= -1 &&
-        stored.displacementTextures < cbDisplacementTextures->count())
-        cbDisplacementTextures->setCurrentIndex(stored.displacementTextures);
+        stored.displacementTextures < m_displacementTexturesList->count())
+        m_displacementTexturesList->setCurrentIndex(stored.displacementTextures);
     m_addonTitle = stored.addonTitle;
     m_addonFileName = stored.addonFileName;
     if (!m_addonTitle.isEmpty() && !m_addonFileName.isEmpty())
@@ -291,16 +291,16 @@ void LauncherWindow::loadLanguageOptions()
 {
     for (const GameLanguage& language : readLanguageOptions(m_dataArchive)) {
         m_languageCodes.append(language.code);
-        cbLanguage->addItem(language.name);
+        m_languageList->addItem(language.name);
     }
 }
 
 void LauncherWindow::saveSettings()
 {
     StoredSettings settings;
-    settings.devCommentary = chkbDeveloperCommentary->isChecked();
-    settings.displacementTextures = cbDisplacementTextures->currentIndex();
-    settings.launchWithAddon = chkbLaunchWithAddon->isChecked();
+    settings.devCommentary = m_developerCommentaryCheckBox->isChecked();
+    settings.displacementTextures = m_displacementTexturesList->currentIndex();
+    settings.launchWithAddon = m_launchWithAddonCheckBox->isChecked();
     settings.addonTitle = m_addonTitle;
     settings.addonFileName = m_addonFileName;
     saveSettingsFile(settingsFilePath(m_commandLine.launcherMainPath), settings);
@@ -317,11 +317,11 @@ GameCommand LauncherWindow::currentPlayCommand() const
     settings.engineExecutable = m_engineExecutable;
     settings.dataArchive = m_dataArchive;
     settings.addonFileName = m_addonFileName;
-    settings.launchWithAddon = chkbLaunchWithAddon->isChecked();
-    settings.displacementTexturesIndex = cbDisplacementTextures->currentIndex();
-    settings.detailPresetIndex = cbDetailPreset->currentIndex();
-    settings.developerCommentary = chkbDeveloperCommentary->isChecked();
-    settings.languageIndex = cbLanguage->currentIndex();
+    settings.launchWithAddon = m_launchWithAddonCheckBox->isChecked();
+    settings.displacementTexturesIndex = m_displacementTexturesList->currentIndex();
+    settings.detailPresetIndex = m_detailPresetList->currentIndex();
+    settings.developerCommentary = m_developerCommentaryCheckBox->isChecked();
+    settings.languageIndex = m_languageList->currentIndex();
     settings.languageCodes = m_languageCodes;
     settings.passThroughArguments = m_commandLine.passThroughArguments;
     return playCommand(settings.engineExecutable, buildEngineParameters(settings));
@@ -439,13 +439,13 @@ void LauncherWindow::showMessage(const QString& text)
     runModal(message);
 }
 
-void LauncherWindow::chkbLaunchWithAddonVisibilityChange(bool visible)
+void LauncherWindow::showLaunchWithAddon(bool visible)
 {
-    if (chkbLaunchWithAddon->isHidden() != visible)
+    if (m_launchWithAddonCheckBox->isHidden() != visible)
         return;
-    chkbLaunchWithAddon->setVisible(visible);
+    m_launchWithAddonCheckBox->setVisible(visible);
     if (!visible)
-        lblActiveAddon->setText(m_texts[TextId::noAddonSelected]);
+        m_activeAddonLabel->setText(m_texts[TextId::noAddonSelected]);
     arrangeControls();
 }
 
@@ -454,16 +454,16 @@ void LauncherWindow::setActiveAddon(const QString& title, const QString& fileNam
 {
     m_addonTitle = title;
     m_addonFileName = fileName;
-    lblActiveAddon->setText(caption);
-    chkbLaunchWithAddon->setChecked(launchWith);
-    chkbLaunchWithAddonVisibilityChange(true);
+    m_activeAddonLabel->setText(caption);
+    m_launchWithAddonCheckBox->setChecked(launchWith);
+    showLaunchWithAddon(true);
     arrangeControls();
 }
 
 void LauncherWindow::clearActiveAddon()
 {
-    chkbLaunchWithAddon->setChecked(false);
-    chkbLaunchWithAddonVisibilityChange(false);
+    m_launchWithAddonCheckBox->setChecked(false);
+    showLaunchWithAddon(false);
 }
 
 int LauncherWindow::runModal(QDialog& window)
@@ -485,7 +485,7 @@ void LauncherWindow::mousePressEvent(QMouseEvent* event)
 
 bool LauncherWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == pnlSettingsControls && event->type() == QEvent::MouseButtonPress) {
+    if (watched == m_settingsPanel && event->type() == QEvent::MouseButtonPress) {
         startDrag(static_cast<QMouseEvent*>(event)->globalPosition().toPoint());
         return true;
     }
@@ -526,14 +526,14 @@ void LauncherWindow::stepOverlay()
     arrangeControls();
 }
 
-void LauncherWindow::btnPlayClick()
+void LauncherWindow::play()
 {
     saveSettings();
     launchGame();
     QApplication::quit();
 }
 
-void LauncherWindow::btnExitClick()
+void LauncherWindow::exit()
 {
     m_exitRequested = true;
     m_tilesPanel->stopBuilding();
@@ -545,17 +545,17 @@ bool LauncherWindow::addonTilesBuilding() const
     return m_tilesPanel->isBuilding();
 }
 
-void LauncherWindow::btnAddonScanClick()
+void LauncherWindow::toggleAddonTiles()
 {
     if (!m_tilesScrollArea->isHidden()) {
         m_tilesScrollArea->hide();
-        settingsControlsHorizontal(true);
-        btnAddonScan->setText(m_texts[TextId::addonScan]);
+        setSettingsHorizontal(true);
+        m_scanAddonsButton->setText(m_texts[TextId::addonScan]);
         return;
     }
-    settingsControlsHorizontal(false);
+    setSettingsHorizontal(false);
     m_tilesScrollArea->show();
-    btnAddonScan->setText(m_texts[TextId::addonHide]);
+    m_scanAddonsButton->setText(m_texts[TextId::addonHide]);
     if (!addonTilesBuilding())
         buildAddonTiles();
 }
@@ -594,7 +594,7 @@ const AddonRecord* LauncherWindow::findAddon(const QString& fileName) const
     return record == m_addonFiles.end() ? nullptr : &*record;
 }
 
-void LauncherWindow::addonTileClick(const QString& fileName)
+void LauncherWindow::selectAddon(const QString& fileName)
 {
     const AddonRecord* record = findAddon(fileName);
     if (addonTilesBuilding() || !record)
@@ -629,7 +629,7 @@ void LauncherWindow::showAddonPreview(const QString& fileName)
     runModal(preview);
 }
 
-void LauncherWindow::btnAddonMultiselectClick()
+void LauncherWindow::selectMultipleAddons()
 {
     LoadOrderDialog dialog(m_texts, this);
     // This scan reports for itself; a build in progress keeps nothing to report.

@@ -48,15 +48,15 @@ public:
     int overlayOffset() const { return m_overlayOffset; }
 
     // Shows or hides "Launch with:"; hidden, the caption says that no addon is selected.
-    void chkbLaunchWithAddonVisibilityChange(bool visible);
-    void settingsControlsHorizontal(bool horizontal);
+    void showLaunchWithAddon(bool visible);
+    void setSettingsHorizontal(bool horizontal);
 
 public slots:
     void stepOverlay();
     // Fits lists, buttons and the window's height to the (translated) texts.
     void fitControlsToTexts();
     // The addon of a tile; nothing when the catalogue no longer holds it.
-    void addonTileClick(const QString& fileName);
+    void selectAddon(const QString& fileName);
     void showAddonPreview(const QString& fileName);
     // Puts on the clipboard the command that Play would start now, quoted for a shell.
     void copyCommandLine();
@@ -72,10 +72,10 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private slots:
-    void btnPlayClick();
-    void btnExitClick();
-    void btnAddonScanClick();
-    void btnAddonMultiselectClick();
+    void play();
+    void exit();
+    void toggleAddonTiles();
+    void selectMultipleAddons();
     void keepTileInView(AddonTile* tile);
     void tilesBuildFinished();
 
@@ -121,21 +121,21 @@ private:
 
     ImageControl* m_banner = nullptr;
     ImageControl* m_bannerOverlay = nullptr;
-    QWidget* pnlSettingsControls = nullptr;
-    QLabel* lblDetailPreset = nullptr;
-    QComboBox* cbDetailPreset = nullptr;
-    QLabel* lblDisplacementTextures = nullptr;
-    QComboBox* cbDisplacementTextures = nullptr;
-    QLabel* lblLanguage = nullptr;
-    QComboBox* cbLanguage = nullptr;
-    QCheckBox* chkbDeveloperCommentary = nullptr;
-    QWidget* pnlActiveAddon = nullptr;
-    QLabel* lblActiveAddon = nullptr;
-    QCheckBox* chkbLaunchWithAddon = nullptr;
-    QPushButton* btnPlay = nullptr;
-    QPushButton* btnExit = nullptr;
-    QPushButton* btnAddonScan = nullptr;
-    QPushButton* btnAddonMultiselect = nullptr;
+    QWidget* m_settingsPanel = nullptr;
+    QLabel* m_detailPresetLabel = nullptr;
+    QComboBox* m_detailPresetList = nullptr;
+    QLabel* m_displacementTexturesLabel = nullptr;
+    QComboBox* m_displacementTexturesList = nullptr;
+    QLabel* m_languageLabel = nullptr;
+    QComboBox* m_languageList = nullptr;
+    QCheckBox* m_developerCommentaryCheckBox = nullptr;
+    QWidget* m_activeAddonPanel = nullptr;
+    QLabel* m_activeAddonLabel = nullptr;
+    QCheckBox* m_launchWithAddonCheckBox = nullptr;
+    QPushButton* m_playButton = nullptr;
+    QPushButton* m_exitButton = nullptr;
+    QPushButton* m_scanAddonsButton = nullptr;
+    QPushButton* m_selectMultipleAddonsButton = nullptr;
     TilesScrollArea* m_tilesScrollArea = nullptr;
     AddonTilesPanel* m_tilesPanel = nullptr;
     QTimer* m_overlayTimer = nullptr;

@@ -44,14 +44,15 @@ void LauncherWindow::arrangeControls()
     arrangeSettingsPanel();
     arrangeActiveAddonPanel();
 
-    int left = pnlSettingsControls->x();
-    const int buttonsTop = pnlActiveAddon->geometry().bottom() + 1 + 13;
-    for (QPushButton* button : {btnPlay, btnExit, btnAddonScan, btnAddonMultiselect}) {
+    int left = m_settingsPanel->x();
+    const int buttonsTop = m_activeAddonPanel->geometry().bottom() + 1 + 13;
+    for (QPushButton* button :
+         {m_playButton, m_exitButton, m_scanAddonsButton, m_selectMultipleAddonsButton}) {
         button->setGeometry(left, buttonsTop, button->width(), buttonHeight);
         left += button->width() + 20;
     }
 
-    const QRect panel = pnlSettingsControls->geometry();
+    const QRect panel = m_settingsPanel->geometry();
     const int scrollLeft = rightOf(panel) + 15;
     m_tilesScrollArea->setGeometry(scrollLeft, panel.y(), std::max(0, width() - 15 - scrollLeft),
                                    panel.height());
@@ -65,20 +66,20 @@ void LauncherWindow::arrangeControls()
 
 void LauncherWindow::arrangeSettingsPanel()
 {
-    const QSize detailLabel = lblDetailPreset->sizeHint();
-    const QSize displacementLabel = lblDisplacementTextures->sizeHint();
-    const QSize languageLabel = lblLanguage->sizeHint();
-    const QSize commentary = chkbDeveloperCommentary->sizeHint();
+    const QSize detailLabel = m_detailPresetLabel->sizeHint();
+    const QSize displacementLabel = m_displacementTexturesLabel->sizeHint();
+    const QSize languageLabel = m_languageLabel->sizeHint();
+    const QSize commentary = m_developerCommentaryCheckBox->sizeHint();
 
     QRect detailLabelRect, detail, displacementLabelRect, displacement, languageLabelRect, language,
         commentaryRect;
     int bottomSpacing = 0;
-    detail = QRect(0, detailLabel.height() + 5, cbDetailPreset->width(), listHeight);
+    detail = QRect(0, detailLabel.height() + 5, m_detailPresetList->width(), listHeight);
     if (!m_settingsInColumn) {
-        displacement =
-            QRect(rightOf(detail) + 20, detail.y(), cbDisplacementTextures->width(), listHeight);
-        language =
-            QRect(rightOf(displacement) + 20, displacement.y(), cbLanguage->width(), listHeight);
+        displacement = QRect(rightOf(detail) + 20, detail.y(), m_displacementTexturesList->width(),
+                             listHeight);
+        language = QRect(rightOf(displacement) + 20, displacement.y(), m_languageList->width(),
+                         listHeight);
         detailLabelRect = labelOver(detailLabel, detail, 5);
         displacementLabelRect = labelOver(displacementLabel, displacement, 5);
         languageLabelRect = labelOver(languageLabel, language, 5);
@@ -87,22 +88,22 @@ void LauncherWindow::arrangeSettingsPanel()
         detailLabelRect = QRect(QPoint(0, 0), detailLabel);
         displacementLabelRect = QRect(QPoint(0, bottomOf(detail) + 30), displacementLabel);
         displacement = QRect(0, bottomOf(displacementLabelRect) + 5,
-                             cbDisplacementTextures->width(), listHeight);
+                             m_displacementTexturesList->width(), listHeight);
         languageLabelRect = QRect(QPoint(0, bottomOf(displacement) + 30), languageLabel);
-        language = QRect(0, bottomOf(languageLabelRect) + 5, cbLanguage->width(), listHeight);
+        language = QRect(0, bottomOf(languageLabelRect) + 5, m_languageList->width(), listHeight);
         commentaryRect = QRect(QPoint(0, bottomOf(language) + 30), commentary);
         bottomSpacing = 30;
     }
 
     // The panel sizes itself to its content: the content's top-left is its own.
     const std::pair<QWidget*, QRect> placed[] = {
-        {lblDetailPreset, detailLabelRect},
-        {cbDetailPreset, detail},
-        {lblDisplacementTextures, displacementLabelRect},
-        {cbDisplacementTextures, displacement},
-        {lblLanguage, languageLabelRect},
-        {cbLanguage, language},
-        {chkbDeveloperCommentary, commentaryRect},
+        {m_detailPresetLabel, detailLabelRect},
+        {m_detailPresetList, detail},
+        {m_displacementTexturesLabel, displacementLabelRect},
+        {m_displacementTexturesList, displacement},
+        {m_languageLabel, languageLabelRect},
+        {m_languageList, language},
+        {m_developerCommentaryCheckBox, commentaryRect},
     };
     QRect content;
     for (const auto& [control, rect] : placed)
@@ -115,30 +116,30 @@ void LauncherWindow::arrangeSettingsPanel()
     const int panelHeight = m_panelBottomDistance
                                 ? std::max(0, height() - top - *m_panelBottomDistance)
                                 : content.height() + bottomSpacing;
-    pnlSettingsControls->setGeometry(panelLeft, top, content.width(), panelHeight);
+    m_settingsPanel->setGeometry(panelLeft, top, content.width(), panelHeight);
 }
 
 void LauncherWindow::arrangeActiveAddonPanel()
 {
     QSize size(0, activeAddonMinimumHeight);
-    const QSize label = lblActiveAddon->sizeHint();
-    if (chkbLaunchWithAddon->isHidden()) {
-        lblActiveAddon->setGeometry(QRect(QPoint(0, 0), label));
+    const QSize label = m_activeAddonLabel->sizeHint();
+    if (m_launchWithAddonCheckBox->isHidden()) {
+        m_activeAddonLabel->setGeometry(QRect(QPoint(0, 0), label));
         size = size.expandedTo(label);
     } else {
-        const QRect check(QPoint(0, 0), chkbLaunchWithAddon->sizeHint());
-        chkbLaunchWithAddon->setGeometry(check);
+        const QRect check(QPoint(0, 0), m_launchWithAddonCheckBox->sizeHint());
+        m_launchWithAddonCheckBox->setGeometry(check);
         const QRect text(QPoint(rightOf(check), (check.height() - label.height()) / 2), label);
-        lblActiveAddon->setGeometry(text);
+        m_activeAddonLabel->setGeometry(text);
         size = size.expandedTo(QSize(rightOf(text), std::max(bottomOf(check), bottomOf(text))));
     }
-    const QRect panel = pnlSettingsControls->geometry();
-    pnlActiveAddon->setGeometry(QRect(QPoint(panel.x(), bottomOf(panel) + 5), size));
+    const QRect panel = m_settingsPanel->geometry();
+    m_activeAddonPanel->setGeometry(QRect(QPoint(panel.x(), bottomOf(panel) + 5), size));
 }
 
 int LauncherWindow::contentHeight() const
 {
-    return bottomOf(btnPlay->geometry()) + 15;
+    return bottomOf(m_playButton->geometry()) + 15;
 }
 
 void LauncherWindow::resizeEvent(QResizeEvent* event)
@@ -173,15 +174,16 @@ void LauncherWindow::fitComboWidth(QComboBox* list)
 void LauncherWindow::fitControlsToTexts()
 {
     m_fitTimer->stop();
-    fitComboWidth(cbDetailPreset);
-    fitComboWidth(cbDisplacementTextures);
-    fitComboWidth(cbLanguage);
-    btnAddonScan->resize(paddedCaptionWidth(btnAddonScan->text()), buttonHeight);
-    btnAddonMultiselect->resize(paddedCaptionWidth(btnAddonMultiselect->text()), buttonHeight);
-    const int playAndExit =
-        std::max(paddedCaptionWidth(btnExit->text()), paddedCaptionWidth(btnPlay->text()));
-    btnPlay->resize(playAndExit, buttonHeight);
-    btnExit->resize(playAndExit, buttonHeight);
+    fitComboWidth(m_detailPresetList);
+    fitComboWidth(m_displacementTexturesList);
+    fitComboWidth(m_languageList);
+    m_scanAddonsButton->resize(paddedCaptionWidth(m_scanAddonsButton->text()), buttonHeight);
+    m_selectMultipleAddonsButton->resize(paddedCaptionWidth(m_selectMultipleAddonsButton->text()),
+                                         buttonHeight);
+    const int playAndExit = std::max(paddedCaptionWidth(m_exitButton->text()),
+                                     paddedCaptionWidth(m_playButton->text()));
+    m_playButton->resize(playAndExit, buttonHeight);
+    m_exitButton->resize(playAndExit, buttonHeight);
     arrangeControls();
 
     const int fittedHeight = contentHeight();
@@ -189,11 +191,11 @@ void LauncherWindow::fitControlsToTexts()
     resize(width(), fittedHeight);
 }
 
-void LauncherWindow::settingsControlsHorizontal(bool horizontal)
+void LauncherWindow::setSettingsHorizontal(bool horizontal)
 {
     m_panelBottomDistance.reset();
     m_settingsInColumn = !horizontal;
-    QComboBox* const lists[] = {cbDetailPreset, cbDisplacementTextures, cbLanguage};
+    QComboBox* const lists[] = {m_detailPresetList, m_displacementTexturesList, m_languageList};
     int widest = 0;
     for (QComboBox* list : lists)
         widest = std::max(widest, list->minimumWidth());
@@ -207,5 +209,5 @@ void LauncherWindow::settingsControlsHorizontal(bool horizontal)
     setMinimumHeight(fittedHeight);
     resize(width(), fittedHeight);
     arrangeControls();
-    m_panelBottomDistance = height() - bottomOf(pnlSettingsControls->geometry());
+    m_panelBottomDistance = height() - bottomOf(m_settingsPanel->geometry());
 }
