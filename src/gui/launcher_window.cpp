@@ -264,18 +264,18 @@ void LauncherWindow::loadState()
 // A file that cannot be read leaves the defaults on screen, then reports.
 void LauncherWindow::loadSettings()
 {
-    StoredSettings stored;
+    PlayerChoices stored;
     std::exception_ptr failure;
     try {
         stored = readSettingsFile(settingsFilePath(m_commandLine.launcherMainPath));
     } catch (const LauncherError&) {
         failure = std::current_exception();
     }
-    m_developerCommentaryCheckBox->setChecked(stored.devCommentary);
+    m_developerCommentaryCheckBox->setChecked(stored.developerCommentary);
     // Like the list itself, ignore an index it does not hold; -1 clears the selection.
-    if (stored.displacementTextures >= -1 &&
-        stored.displacementTextures < m_displacementTexturesList->count())
-        m_displacementTexturesList->setCurrentIndex(stored.displacementTextures);
+    if (stored.displacementTexturesIndex >= -1 &&
+        stored.displacementTexturesIndex < m_displacementTexturesList->count())
+        m_displacementTexturesList->setCurrentIndex(stored.displacementTexturesIndex);
     m_addonTitle = stored.addonTitle;
     m_addonFileName = stored.addonFileName;
     if (!m_addonTitle.isEmpty() && !m_addonFileName.isEmpty())
@@ -295,35 +295,27 @@ void LauncherWindow::loadLanguageOptions()
     }
 }
 
-void LauncherWindow::saveSettings()
+PlayerChoices LauncherWindow::currentChoices() const
 {
-    StoredSettings settings;
-    settings.devCommentary = m_developerCommentaryCheckBox->isChecked();
-    settings.displacementTextures = m_displacementTexturesList->currentIndex();
-    settings.launchWithAddon = m_launchWithAddonCheckBox->isChecked();
-    settings.addonTitle = m_addonTitle;
-    settings.addonFileName = m_addonFileName;
-    saveSettingsFile(settingsFilePath(m_commandLine.launcherMainPath), settings);
+    PlayerChoices choices;
+    choices.detailPresetIndex = m_detailPresetList->currentIndex();
+    choices.displacementTexturesIndex = m_displacementTexturesList->currentIndex();
+    choices.developerCommentary = m_developerCommentaryCheckBox->isChecked();
+    choices.languageIndex = m_languageList->currentIndex();
+    choices.launchWithAddon = m_launchWithAddonCheckBox->isChecked();
+    choices.addonTitle = m_addonTitle;
+    choices.addonFileName = m_addonFileName;
+    return choices;
 }
 
-void LauncherWindow::launchGame()
-{
-    startGame(currentPlayCommand());
-}
-
-GameCommand LauncherWindow::currentPlayCommand() const
+GameCommand LauncherWindow::gameCommand(const PlayerChoices& choices) const
 {
     LaunchSettings settings;
     settings.engineExecutable = m_engineExecutable;
     settings.dataArchive = m_dataArchive;
-    settings.addonFileName = m_addonFileName;
-    settings.launchWithAddon = m_launchWithAddonCheckBox->isChecked();
-    settings.displacementTexturesIndex = m_displacementTexturesList->currentIndex();
-    settings.detailPresetIndex = m_detailPresetList->currentIndex();
-    settings.developerCommentary = m_developerCommentaryCheckBox->isChecked();
-    settings.languageIndex = m_languageList->currentIndex();
     settings.languageCodes = m_languageCodes;
     settings.passThroughArguments = m_commandLine.passThroughArguments;
+    settings.choices = choices;
     return playCommand(settings.engineExecutable, buildEngineParameters(settings));
 }
 
@@ -331,7 +323,7 @@ void LauncherWindow::copyCommandLine()
 {
     // Relative names in the arguments refer to the game folder.
     QGuiApplication::clipboard()->setText(
-        pastableCommandLine(QDir::currentPath(), currentPlayCommand()));
+        pastableCommandLine(QDir::currentPath(), gameCommand(currentChoices())));
 }
 
 namespace {
@@ -528,8 +520,9 @@ void LauncherWindow::stepOverlay()
 
 void LauncherWindow::play()
 {
-    saveSettings();
-    launchGame();
+    const PlayerChoices choices = currentChoices();
+    saveSettingsFile(settingsFilePath(m_commandLine.launcherMainPath), choices);
+    startGame(gameCommand(choices));
     QApplication::quit();
 }
 

@@ -3,6 +3,7 @@
 #include "core/addons/addon_catalogue.h"
 #include "core/i18n/translatable_texts.h"
 #include "core/launch/game_process.h"
+#include "core/settings/player_choices.h"
 #include "core/startup/command_line.h"
 
 #include <QPointer>
@@ -86,9 +87,9 @@ private:
     void loadState();
     void loadSettings();
     void loadLanguageOptions();
-    void saveSettings();
-    void launchGame();
-    GameCommand currentPlayCommand() const;
+    // The player's choices as the controls show them now.
+    PlayerChoices currentChoices() const;
+    GameCommand gameCommand(const PlayerChoices& choices) const;
     void startDrag(const QPoint& globalPosition);
     void buildAddonTiles();
     // The catalogue record of this archive, if it still holds one.
