@@ -47,7 +47,7 @@ protected:
                 box->reject(); // a box the test did not expect: its text fails the test
         });
         responder.start(10);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !window.addingAddons(); }));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !ui(window).dropImport->isAdding(); }));
         return shown;
     }
 

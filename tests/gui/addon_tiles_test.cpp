@@ -75,7 +75,7 @@ TEST_F(AddonTilesTest, EveryAddonGetsATileWithItsTexts)
     writeAddons();
     LauncherWindow& window = scan(showWindow());
     EXPECT_EQ(ui(window).scanAddonsButton->text(), "Hide addons");
-    EXPECT_EQ(window.progressBar(), nullptr);
+    EXPECT_EQ(ui(window).tilesScrollArea->progressBar(), nullptr);
     const QList<AddonTile*> all = tiles(window);
     ASSERT_EQ(all.size(), 6);
     for (int i = 0; i < all.size(); ++i) {
@@ -222,7 +222,8 @@ TEST_F(AddonTilesTest, ClicksDuringABuildAreIgnoredAndExitStopsIt)
         if (!window.addonTilesBuilding())
             return;
         ++ticks;
-        bar = window.progressBar()->geometry();
+        const QProgressBar* progress = ui(window).tilesScrollArea->progressBar();
+        bar = QRect(progress->mapTo(&window, QPoint(0, 0)), progress->size());
         box = ui(window).tilesScrollArea->geometry();
         if (!tiles(window).isEmpty())
             window.selectAddon("a-full.vor");
@@ -238,7 +239,7 @@ TEST_F(AddonTilesTest, ClicksDuringABuildAreIgnoredAndExitStopsIt)
     EXPECT_TRUE(window.addonFileName().isEmpty()) << "a click during the build selected";
     EXPECT_TRUE(window.exitRequested());
     EXPECT_EQ(tiles(window).size(), 2) << "the build goes on after Exit";
-    EXPECT_EQ(window.progressBar(), nullptr);
+    EXPECT_EQ(ui(window).tilesScrollArea->progressBar(), nullptr);
 }
 
 TEST_F(AddonTilesTest, ShowingAgainRebuildsWithoutHighlight)
@@ -416,11 +417,11 @@ TEST_F(AddonTilesTest, PreviewStepsThroughTheImagesThatExist)
             EXPECT_FALSE(preview.isVisible());
         },
         &shown);
-    window.showAddonPreview("gaps.vor");
+    ui(window).tilesScrollArea->showPreview("gaps.vor");
     EXPECT_TRUE(shown);
 
     onPreview([](AddonPreview& preview) { EXPECT_EQ(preview.previewIndex(), 0); }, &shown);
-    window.showAddonPreview("gaps.vor");
+    ui(window).tilesScrollArea->showPreview("gaps.vor");
     EXPECT_TRUE(shown) << "a second opening starts again at the first image";
 }
 
@@ -441,7 +442,7 @@ TEST_F(AddonTilesTest, PreviewOfOneImageIsLimitedToTheDesktopAndClosesOnClick)
             EXPECT_FALSE(preview.isVisible());
         },
         &shown);
-    window.showAddonPreview("wide.vor");
+    ui(window).tilesScrollArea->showPreview("wide.vor");
     EXPECT_TRUE(shown);
 }
 
@@ -453,7 +454,7 @@ TEST_F(AddonTilesTest, PreviewWithoutReadableImagesShowsNoWindow)
     LauncherWindow& window = scan(showWindow());
     bool shown = true;
     onPreview([](AddonPreview&) {}, &shown);
-    window.showAddonPreview("none.vor");
+    ui(window).tilesScrollArea->showPreview("none.vor");
     QTest::qWait(20);
     EXPECT_FALSE(shown);
 }

@@ -3,11 +3,16 @@
 // The windows' controls, found by their object names as accessibility tools
 // and scripts find them.
 
+#include "gui/active_addon_panel.h"
+#include "gui/addon_drop_import.h"
 #include "gui/addons/addon_tiles_panel.h"
 #include "gui/addons/load_order_dialog.h"
 #include "gui/addons/load_order_list.h"
+#include "gui/addons/tiles_scroll_area.h"
+#include "gui/banner.h"
 #include "gui/image_control.h"
 #include "gui/launcher_window.h"
+#include "gui/settings_panel.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -18,9 +23,10 @@
 #include <QToolButton>
 
 struct LauncherWindowControls {
-    ImageControl* banner;
+    Banner* banner;
+    ImageControl* bannerPicture;
     ImageControl* bannerOverlay;
-    QWidget* settingsPanel;
+    SettingsPanel* settingsPanel;
     QLabel* detailPresetLabel;
     QComboBox* detailPresetList;
     QLabel* displacementTexturesLabel;
@@ -28,15 +34,16 @@ struct LauncherWindowControls {
     QLabel* languageLabel;
     QComboBox* languageList;
     QCheckBox* developerCommentaryCheckBox;
-    QWidget* activeAddonPanel;
+    ActiveAddonPanel* activeAddonPanel;
     QLabel* activeAddonLabel;
     QCheckBox* launchWithAddonCheckBox;
     QPushButton* playButton;
     QPushButton* exitButton;
     QPushButton* scanAddonsButton;
     QPushButton* selectMultipleAddonsButton;
-    QScrollArea* tilesScrollArea;
+    TilesScrollArea* tilesScrollArea;
     AddonTilesPanel* tilesPanel;
+    AddonDropImport* dropImport;
     QTimer* overlayTimer;
     QTimer* fitTimer;
 };

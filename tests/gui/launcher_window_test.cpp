@@ -54,7 +54,7 @@ TEST_F(LauncherWindowTest, FirstStartShowsDefaults)
     EXPECT_EQ(ui(window).scanAddonsButton->text(), "Scan for addons");
     EXPECT_EQ(ui(window).selectMultipleAddonsButton->text(), "Select multiple addons");
     EXPECT_TRUE(ui(window).tilesScrollArea->isHidden());
-    EXPECT_EQ(ui(window).banner->picture().size(), QSize(1280, 200));
+    EXPECT_EQ(ui(window).bannerPicture->picture().size(), QSize(1280, 200));
     EXPECT_EQ(ui(window).bannerOverlay->picture().size(), QSize(1280, 200));
     EXPECT_TRUE(ui(window).bannerOverlay->picture().hasAlphaChannel());
     EXPECT_TRUE(ui(window).overlayTimer->isActive());
@@ -146,13 +146,13 @@ TEST_F(LauncherWindowTest, StoredDisplacementIndexOutsideTheListIsIgnored)
 TEST_F(LauncherWindowTest, HidingTheCheckBoxTwiceKeepsTheFirstText)
 {
     LauncherWindow& window = createWindow();
-    window.showLaunchWithAddon(true);
+    ui(window).activeAddonPanel->showLaunchWithAddon(true);
     ui(window).activeAddonLabel->setText("\"Chosen\"");
     EXPECT_FALSE(ui(window).launchWithAddonCheckBox->isHidden());
-    window.showLaunchWithAddon(false);
+    ui(window).activeAddonPanel->showLaunchWithAddon(false);
     EXPECT_EQ(ui(window).activeAddonLabel->text(), "No addon selected.");
     ui(window).activeAddonLabel->setText("kept");
-    window.showLaunchWithAddon(false);
+    ui(window).activeAddonPanel->showLaunchWithAddon(false);
     EXPECT_EQ(ui(window).activeAddonLabel->text(), "kept");
 }
 
@@ -167,12 +167,12 @@ TEST_F(LauncherWindowTest, OverlayRisesRestsAndSinks)
     int tick = 0;
     for (const auto& expected : ticks) {
         ++tick;
-        window.stepOverlay();
-        EXPECT_EQ(window.overlayOffset(), expected.offset) << "tick " << tick;
+        ui(window).banner->stepOverlay();
+        EXPECT_EQ(ui(window).banner->overlayOffset(), expected.offset) << "tick " << tick;
         EXPECT_EQ(ui(window).overlayTimer->interval(), expected.interval) << "tick " << tick;
         EXPECT_EQ(ui(window).bannerOverlay->geometry(),
                   QRect(0, -expected.offset, window.width(), 140));
-        EXPECT_EQ(ui(window).banner->geometry(), QRect(0, 0, window.width(), 140));
+        EXPECT_EQ(ui(window).bannerPicture->geometry(), QRect(0, 0, window.width(), 140));
     }
 }
 
@@ -211,7 +211,7 @@ TEST_F(LauncherWindowTest, WindowMovesOnlyFromBannerBackgroundAndSettingsPanel)
         QPoint at;
         bool moves;
     } cases[] = {
-        {ui(window).banner, {5, 130}, true},
+        {ui(window).bannerPicture, {5, 130}, true},
         {ui(window).bannerOverlay, {400, 50}, true},
         {&window, {5, window.height() - 5}, true},
         {ui(window).settingsPanel, {ui(window).detailPresetList->geometry().right() + 5, 2}, true},
