@@ -86,8 +86,8 @@ int main(int argc, char** argv)
     }
     QDir::setCurrent(folder);
 
-    LauncherWindow form(CommandLine{}, TranslatableTexts{});
-    form.show();
+    LauncherWindow window(CommandLine{}, TranslatableTexts{});
+    window.show();
     QTest::qWait(50);
 
     // A zero timer runs at every pass of the event loop: once per tile.
@@ -95,13 +95,13 @@ int main(int argc, char** argv)
     QElapsedTimer clock;
     QTimer probe;
     QObject::connect(&probe, &QTimer::timeout, [&] {
-        if (form.addonTilesBuilding())
+        if (window.addonTilesBuilding())
             ticks.push_back(clock.nsecsElapsed());
     });
     probe.start(0);
     clock.start();
-    QTest::mouseClick(form.findChild<QPushButton*>("btnAddonScan"), Qt::LeftButton);
-    if (!QTest::qWaitFor([&] { return !form.addonTilesBuilding(); }, 600'000)) {
+    QTest::mouseClick(window.findChild<QPushButton*>("btnAddonScan"), Qt::LeftButton);
+    if (!QTest::qWaitFor([&] { return !window.addonTilesBuilding(); }, 600'000)) {
         std::fprintf(stderr, "the tiles were not built within ten minutes\n");
         return 1;
     }

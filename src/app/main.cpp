@@ -31,8 +31,8 @@ int main(int argc, char** argv)
     if (const auto catalogue = PoCatalogue::load(catalogueFileName(commandLine.launcherLanguage)))
         texts.applyCatalogue(*catalogue);
 
-    LauncherWindow form(commandLine, texts);
+    LauncherWindow window(commandLine, texts);
     applyApplicationIcon();
-    form.show();
+    window.show();
     return application.exec();
 }

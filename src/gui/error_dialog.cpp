@@ -24,6 +24,12 @@ void reportError(const QString& message)
         std::exit(EXIT_FAILURE);
 }
 
+void reportErrors(const QStringList& messages)
+{
+    if (!messages.isEmpty())
+        reportError(messages.join(u'\n'));
+}
+
 void runReportingErrors(const std::function<void()>& handler)
 {
     try {

@@ -1,12 +1,16 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <exception>
 #include <functional>
 
 // Shows an error to the player, who may go on or end the program.
 void reportError(const QString& message);
+
+// Several errors in one dialog, one per line; none when there are none.
+void reportErrors(const QStringList& messages);
 
 // Runs a handler and reports the error it raises, the way the event loop does.
 void runReportingErrors(const std::function<void()>& handler);

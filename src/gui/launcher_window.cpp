@@ -1,61 +1,37 @@
 #include "gui/launcher_window.h"
 
-#include "core/addons/addon_import.h"
 #include "core/addons/addon_selection.h"
-#include "core/addons/preview_images.h"
 #include "core/launch/engine_parameters.h"
-#include "core/launch/game_process.h"
 #include "core/launch/language_options.h"
 #include "core/launch/patchable_names.h"
 #include "core/launcher_error.h"
 #include "core/settings/settings_file.h"
-#include "core/text/text_rules.h"
-#include "gui/addons/addon_preview.h"
-#include "gui/addons/addon_tile.h"
+#include "gui/active_addon_panel.h"
+#include "gui/addon_drop_import.h"
 #include "gui/addons/addon_tiles_panel.h"
 #include "gui/addons/load_order_dialog.h"
 #include "gui/addons/tiles_scroll_area.h"
-#include "gui/embedded_pictures.h"
+#include "gui/banner.h"
 #include "gui/error_dialog.h"
-#include "gui/image_control.h"
+#include "gui/play_button.h"
+#include "gui/settings_panel.h"
+#include "gui/widget_edges.h"
 #include "gui/window_drag.h"
 
 #include <QApplication>
-#include <QCheckBox>
 #include <QClipboard>
-#include <QComboBox>
 #include <QDir>
-#include <QDragEnterEvent>
-#include <QDropEvent>
-#include <QFileInfo>
-#include <QLabel>
-#include <QMenu>
-#include <QMessageBox>
-#include <QMimeData>
 #include <QMouseEvent>
-#include <QProgressBar>
-#include <QProgressDialog>
 #include <QPushButton>
-#include <QScopeGuard>
 #include <QScreen>
-#include <QScrollArea>
-#include <QScrollBar>
-#include <QShortcut>
 #include <QTimer>
-#include <QUrl>
-#include <QWheelEvent>
 
 #include <algorithm>
 #include <exception>
-#include <memory>
-#include <utility>
 
 namespace {
 
-constexpr int overlayStepInterval = 100;
-constexpr int overlayRestInterval = 1000;
-constexpr int overlayHighest = 4;
-constexpr int wheelPixelsPerStep = 60;
+constexpr int buttonHeight = 25;
 
 } // namespace
 
@@ -71,7 +47,6 @@ LauncherWindow::LauncherWindow(const CommandLine& commandLine, const Translatabl
     createControls();
     if (const QScreen* display = screen())
         move(display->availableGeometry().center() - rect().center());
-    applyTexts();
     loadState();
 }
 
@@ -82,102 +57,45 @@ void LauncherWindow::createControls()
     resize(900, 300);
     setMinimumWidth(900);
 
-    // Presses on these must not reach a parent that starts a window move.
-    const auto noDragThrough = [](auto* control) {
+    m_banner = new Banner(this);
+    connect(m_banner, &Banner::pressed, m_drag, &WindowDrag::start);
+    m_settingsPanel = new SettingsPanel(m_texts, this);
+    connect(m_settingsPanel, &SettingsPanel::pressed, m_drag, &WindowDrag::start);
+    m_activeAddonPanel = new ActiveAddonPanel(m_texts, this);
+
+    const auto button = [this](auto* control, const char* name, int width,
+                               void (LauncherWindow::*handler)()) {
+        control->setObjectName(QString::fromLatin1(name));
+        control->resize(width, buttonHeight);
+        // Presses on it must not start a window move.
         control->setAttribute(Qt::WA_NoMousePropagation);
-        return control;
-    };
-    const auto label = [&](QWidget* parent, const char* name) {
-        auto* control = new QLabel(parent);
-        control->setObjectName(QString::fromLatin1(name));
-        noDragThrough(control);
-        return control;
-    };
-    const auto list = [&](QWidget* parent, const char* name) {
-        auto* control = new QComboBox(parent);
-        control->setObjectName(QString::fromLatin1(name));
-        control->resize(100, 23);
-        return noDragThrough(control);
-    };
-    const auto button = [&](const char* name, int width, void (LauncherWindow::*handler)()) {
-        auto* control = new QPushButton(this);
-        control->setObjectName(QString::fromLatin1(name));
-        control->resize(width, 25);
-        noDragThrough(control);
         connect(control, &QPushButton::clicked, this, handler);
         return control;
     };
+    m_playButton = button(new PlayButton(m_texts, this), "btnPlay", 75, &LauncherWindow::play);
+    connect(m_playButton, &PlayButton::copyCommandLineRequested, this,
+            &LauncherWindow::copyCommandLine);
+    m_exitButton =
+        button(new QPushButton(m_texts[TextId::exit], this), "btnExit", 75, &LauncherWindow::exit);
+    m_scanAddonsButton = button(new QPushButton(m_texts[TextId::addonScan], this), "btnAddonScan",
+                                153, &LauncherWindow::toggleAddonTiles);
+    m_selectMultipleAddonsButton =
+        button(new QPushButton(m_texts[TextId::addonMultiselect], this), "btnAddonMultiselect", 151,
+               &LauncherWindow::selectMultipleAddons);
 
-    m_banner = new ImageControl(this);
-    m_banner->setObjectName(QStringLiteral("Image1"));
-    connect(m_banner, &ImageControl::mouseDown, this, &LauncherWindow::startDrag);
-    m_bannerOverlay = new ImageControl(this);
-    m_bannerOverlay->setObjectName(QStringLiteral("Image2"));
-    connect(m_bannerOverlay, &ImageControl::mouseDown, this, &LauncherWindow::startDrag);
-
-    pnlSettingsControls = new QWidget(this);
-    pnlSettingsControls->setObjectName(QStringLiteral("pnlSettingsControls"));
-    pnlSettingsControls->installEventFilter(this);
-    lblDetailPreset = label(pnlSettingsControls, "lblDetailPreset");
-    cbDetailPreset = list(pnlSettingsControls, "cbDetailPreset");
-    lblDisplacementTextures = label(pnlSettingsControls, "lblDisplacementTextures");
-    cbDisplacementTextures = list(pnlSettingsControls, "cbDisplacementTextures");
-    lblLanguage = label(pnlSettingsControls, "lblLanguage");
-    cbLanguage = list(pnlSettingsControls, "cbLanguage");
-    chkbDeveloperCommentary = new QCheckBox(pnlSettingsControls);
-    chkbDeveloperCommentary->setObjectName(QStringLiteral("chkbDeveloperCommentary"));
-    noDragThrough(chkbDeveloperCommentary);
-
-    pnlActiveAddon = noDragThrough(new QWidget(this));
-    pnlActiveAddon->setObjectName(QStringLiteral("pnlActiveAddon"));
-    lblActiveAddon = label(pnlActiveAddon, "lblActiveAddon");
-    // Titles come from archives and the settings file: shown as written.
-    lblActiveAddon->setTextFormat(Qt::PlainText);
-    lblActiveAddon->setText(QStringLiteral("ACTIVEADDON"));
-    chkbLaunchWithAddon = new QCheckBox(pnlActiveAddon);
-    chkbLaunchWithAddon->setObjectName(QStringLiteral("chkbLaunchWithAddon"));
-    noDragThrough(chkbLaunchWithAddon);
-
-    // Addon archives dropped from a file manager are copied into the game folder.
-    setAcceptDrops(true);
-    btnPlay = button("btnPlay", 75, &LauncherWindow::btnPlayClick);
-    // What Play would start, for a terminal or a bug report; nothing is saved.
-    btnPlay->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(btnPlay, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
-        QMenu menu(this);
-        menu.setObjectName(QStringLiteral("playMenu"));
-        menu.addAction(m_texts[TextId::copyCommandLine], this, &LauncherWindow::copyCommandLine);
-        menu.exec(btnPlay->mapToGlobal(at));
-    });
-    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), this),
-            &QShortcut::activated, this, &LauncherWindow::copyCommandLine);
-    btnExit = button("btnExit", 75, &LauncherWindow::btnExitClick);
-    btnAddonScan = button("btnAddonScan", 153, &LauncherWindow::btnAddonScanClick);
-    btnAddonMultiselect =
-        button("btnAddonMultiselect", 151, &LauncherWindow::btnAddonMultiselectClick);
-
-    m_tilesScrollArea = noDragThrough(new TilesScrollArea(this));
-    m_tilesScrollArea->setObjectName(QStringLiteral("ScrollBox1"));
-    m_tilesScrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_tilesScrollArea->verticalScrollBar()->setSingleStep(1);
-    m_tilesScrollArea->verticalScrollBar()->setPageStep(1);
-    m_tilesScrollArea->viewport()->installEventFilter(this);
+    m_tilesScrollArea = new TilesScrollArea(m_addonFiles, m_texts, this);
     m_tilesScrollArea->hide();
-    m_tilesPanel = new AddonTilesPanel(m_texts);
-    m_tilesScrollArea->setWidget(m_tilesPanel);
-    connect(m_tilesPanel, &AddonTilesPanel::tileSelected, this, &LauncherWindow::addonTileClick);
-    connect(m_tilesPanel, &AddonTilesPanel::tileFocused, this, &LauncherWindow::keepTileInView);
-    connect(m_tilesPanel, &AddonTilesPanel::previewRequested, this,
-            &LauncherWindow::showAddonPreview);
-    connect(m_tilesPanel, &AddonTilesPanel::buildProgressed, this,
-            [this](int built) { m_progressBar->setValue(built); });
-    connect(m_tilesPanel, &AddonTilesPanel::buildFinished, this,
-            &LauncherWindow::tilesBuildFinished);
+    m_tilesPanel = m_tilesScrollArea->tilesPanel();
+    connect(m_tilesPanel, &AddonTilesPanel::tileSelected, this, &LauncherWindow::selectAddon);
 
-    m_overlayTimer = new QTimer(this);
-    m_overlayTimer->setObjectName(QStringLiteral("Timer1"));
-    connect(m_overlayTimer, &QTimer::timeout, this, &LauncherWindow::stepOverlay);
-    m_overlayTimer->start(overlayStepInterval);
+    m_dropImport = new AddonDropImport(m_texts, this);
+    connect(m_dropImport, &AddonDropImport::dialogOpen, m_tilesPanel,
+            &AddonTilesPanel::setBuildPaused);
+    // Shown tiles are built anew to show what a drop added.
+    connect(m_dropImport, &AddonDropImport::addonsAdded, this, [this] {
+        if (!m_tilesScrollArea->isHidden())
+            buildAddonTiles();
+    });
 
     // Started once the window's state is loaded; runs when the window shows.
     m_fitTimer = new QTimer(this);
@@ -191,57 +109,12 @@ void LauncherWindow::createControls()
 
 void LauncherWindow::setFocusOrder()
 {
-    QWidget* const order[] = {btnPlay,
-                              btnExit,
-                              btnAddonScan,
-                              btnAddonMultiselect,
-                              m_tilesScrollArea,
-                              cbDetailPreset,
-                              cbDisplacementTextures,
-                              cbLanguage,
-                              chkbDeveloperCommentary,
-                              chkbLaunchWithAddon};
-    for (std::size_t i = 1; i < std::size(order); ++i)
+    const QList<QWidget*> order = QList<QWidget*>{m_playButton, m_exitButton, m_scanAddonsButton,
+                                                  m_selectMultipleAddonsButton, m_tilesScrollArea} +
+                                  m_settingsPanel->focusOrder() + m_activeAddonPanel->focusOrder();
+    for (qsizetype i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
-    btnPlay->setFocus();
-}
-
-void LauncherWindow::applyTexts()
-{
-    // These labels name their lists, so an "&" would mark a shortcut key.
-    const auto literal = [](QString text) {
-        return text.replace(u'&', QStringLiteral("&&"));
-    };
-    lblDetailPreset->setText(literal(m_texts[TextId::detailPreset]));
-    cbDetailPreset->addItems(
-        {m_texts[TextId::useLastSettings], m_texts[TextId::resetToDefaultSettings],
-         m_texts[TextId::veryLowDetail], m_texts[TextId::lowDetail], m_texts[TextId::normalDetail],
-         m_texts[TextId::highDetail], m_texts[TextId::veryHighDetail]});
-    cbDetailPreset->setCurrentIndex(0);
-    lblDisplacementTextures->setText(literal(m_texts[TextId::displacementTextures]));
-    cbDisplacementTextures->addItems({m_texts[TextId::displacementTexturesDisable],
-                                      m_texts[TextId::displacementTexturesEnable]});
-    cbDisplacementTextures->setCurrentIndex(0);
-    lblLanguage->setText(literal(m_texts[TextId::language]));
-    cbLanguage->addItem(m_texts[TextId::useLastSettings]);
-    cbLanguage->setCurrentIndex(0);
-    // Screen readers announce each list by its caption, not only its value:
-    // as its name, and as the label that labels it (which Linux's bridge
-    // reads instead of a drop-down list's name).
-    for (auto [list, label] : {std::pair{cbDetailPreset, lblDetailPreset},
-                               {cbDisplacementTextures, lblDisplacementTextures},
-                               {cbLanguage, lblLanguage}}) {
-        list->setAccessibleName(
-            QString(label->text()).replace(QStringLiteral("&&"), QStringLiteral("&")));
-        label->setBuddy(list);
-    }
-    chkbDeveloperCommentary->setText(m_texts[TextId::developerCommentary]);
-    chkbLaunchWithAddon->setText(m_texts[TextId::launchWithAddon]);
-    btnPlay->setText(m_texts[TextId::play]);
-    btnExit->setText(m_texts[TextId::exit]);
-    btnAddonScan->setText(m_texts[TextId::addonScan]);
-    btnAddonMultiselect->setText(m_texts[TextId::addonMultiselect]);
-    arrangeControls();
+    m_playButton->setFocus();
 }
 
 // A step that fails shows its error and the others still run, so that a
@@ -249,33 +122,23 @@ void LauncherWindow::applyTexts()
 void LauncherWindow::loadState()
 {
     runReportingErrors([this] { loadSettings(); });
-
-    m_banner->setPicture(embeddedPicture(EmbeddedPicture::launcherImage));
-    m_bannerOverlay->setPicture(embeddedPicture(EmbeddedPicture::simpleAnimation));
-
     cutAtColon(m_engineExecutable);
     cutAtColon(m_dataArchive);
-
     runReportingErrors([this] { loadLanguageOptions(); });
-
     m_fitTimer->start(1);
 }
 
 // A file that cannot be read leaves the defaults on screen, then reports.
 void LauncherWindow::loadSettings()
 {
-    StoredSettings stored;
+    PlayerChoices stored;
     std::exception_ptr failure;
     try {
         stored = readSettingsFile(settingsFilePath(m_commandLine.launcherMainPath));
     } catch (const LauncherError&) {
         failure = std::current_exception();
     }
-    chkbDeveloperCommentary->setChecked(stored.devCommentary);
-    // Like the list itself, ignore an index it does not hold; -1 clears the selection.
-    if (stored.displacementTextures >= -1 &&
-        stored.displacementTextures < cbDisplacementTextures->count())
-        cbDisplacementTextures->setCurrentIndex(stored.displacementTextures);
+    m_settingsPanel->showChoices(stored);
     m_addonTitle = stored.addonTitle;
     m_addonFileName = stored.addonFileName;
     if (!m_addonTitle.isEmpty() && !m_addonFileName.isEmpty())
@@ -289,41 +152,27 @@ void LauncherWindow::loadSettings()
 
 void LauncherWindow::loadLanguageOptions()
 {
+    QStringList names;
     for (const GameLanguage& language : readLanguageOptions(m_dataArchive)) {
         m_languageCodes.append(language.code);
-        cbLanguage->addItem(language.name);
+        names.append(language.name);
     }
+    m_settingsPanel->addLanguages(names);
 }
 
-void LauncherWindow::saveSettings()
+PlayerChoices LauncherWindow::currentChoices() const
 {
-    StoredSettings settings;
-    settings.devCommentary = chkbDeveloperCommentary->isChecked();
-    settings.displacementTextures = cbDisplacementTextures->currentIndex();
-    settings.launchWithAddon = chkbLaunchWithAddon->isChecked();
-    settings.addonTitle = m_addonTitle;
-    settings.addonFileName = m_addonFileName;
-    saveSettingsFile(settingsFilePath(m_commandLine.launcherMainPath), settings);
+    PlayerChoices choices = m_settingsPanel->choices();
+    choices.launchWithAddon = m_activeAddonPanel->launchWithAddon();
+    choices.addonTitle = m_addonTitle;
+    choices.addonFileName = m_addonFileName;
+    return choices;
 }
 
-void LauncherWindow::launchGame()
+GameCommand LauncherWindow::gameCommand(const PlayerChoices& choices) const
 {
-    startGame(currentPlayCommand());
-}
-
-GameCommand LauncherWindow::currentPlayCommand() const
-{
-    LaunchSettings settings;
-    settings.engineExecutable = m_engineExecutable;
-    settings.dataArchive = m_dataArchive;
-    settings.addonFileName = m_addonFileName;
-    settings.launchWithAddon = chkbLaunchWithAddon->isChecked();
-    settings.displacementTexturesIndex = cbDisplacementTextures->currentIndex();
-    settings.detailPresetIndex = cbDetailPreset->currentIndex();
-    settings.developerCommentary = chkbDeveloperCommentary->isChecked();
-    settings.languageIndex = cbLanguage->currentIndex();
-    settings.languageCodes = m_languageCodes;
-    settings.passThroughArguments = m_commandLine.passThroughArguments;
+    const LaunchSettings settings{m_engineExecutable, m_dataArchive, m_languageCodes,
+                                  m_commandLine.passThroughArguments, choices};
     return playCommand(settings.engineExecutable, buildEngineParameters(settings));
 }
 
@@ -331,122 +180,22 @@ void LauncherWindow::copyCommandLine()
 {
     // Relative names in the arguments refer to the game folder.
     QGuiApplication::clipboard()->setText(
-        pastableCommandLine(QDir::currentPath(), currentPlayCommand()));
+        pastableCommandLine(QDir::currentPath(), gameCommand(currentChoices())));
 }
 
-namespace {
-
-QStringList localFiles(const QMimeData* data)
+void LauncherWindow::play()
 {
-    QStringList paths;
-    for (const QUrl& url : data->urls()) {
-        if (url.isLocalFile())
-            paths.append(url.toLocalFile());
-    }
-    return paths;
+    const PlayerChoices choices = currentChoices();
+    saveSettingsFile(settingsFilePath(m_commandLine.launcherMainPath), choices);
+    startGame(gameCommand(choices));
+    QApplication::quit();
 }
 
-} // namespace
-
-void LauncherWindow::dragEnterEvent(QDragEnterEvent* event)
+void LauncherWindow::exit()
 {
-    // Not while a dialog of the launcher or another drop is being handled.
-    if (m_addingAddons || QApplication::activeModalWidget() ||
-        localFiles(event->mimeData()).isEmpty())
-        return;
-    // Always a copy: a file manager asked to move would delete the download
-    // before the copy, which comes after the drop.
-    event->setDropAction(Qt::CopyAction);
-    event->accept();
-}
-
-void LauncherWindow::dropEvent(QDropEvent* event)
-{
-    const QStringList paths = localFiles(event->mimeData());
-    event->setDropAction(Qt::CopyAction);
-    event->accept();
-    m_addingAddons = true;
-    // The file manager waits for the drop to end: questions come after it.
-    QTimer::singleShot(0, this, [this, paths] { addAddons(paths); });
-}
-
-void LauncherWindow::addAddons(const QStringList& paths)
-{
-    m_addingAddons = true;
-    const auto done = qScopeGuard([this] { m_addingAddons = false; });
-    bool added = false;
-    for (const QString& path : paths)
-        added = addAddon(path) || added;
-    if (added && !m_tilesScrollArea->isHidden()) {
-        // The new scan reports for itself.
-        m_unreadableAddons.clear();
-        m_tilesPanel->stopBuilding();
-        buildAddonTiles();
-    }
-}
-
-bool LauncherWindow::addAddon(const QString& path)
-{
-    const QFileInfo source(path);
-    const QString name = source.fileName();
-    if (!isAddonArchive(path)) {
-        showMessage(substituted(m_texts[TextId::notAnAddon], u"%s", name));
-        return false;
-    }
-    const QFileInfo target(QDir::current().filePath(name));
-    if (target == source)
-        return true;
-    if (target.exists()) {
-        QMessageBox question(QMessageBox::Question, QApplication::applicationName(),
-                             substituted(m_texts[TextId::replaceAddon], u"%s", name),
-                             QMessageBox::Yes | QMessageBox::No, this);
-        question.setObjectName(QStringLiteral("replaceQuestion"));
-        question.setTextFormat(Qt::PlainText);
-        question.setDefaultButton(QMessageBox::No);
-        if (runModal(question) != QMessageBox::Yes)
-            return false;
-    }
-
-    std::unique_ptr<QProgressDialog> progress;
-    if (source.size() > largeAddonBytes) {
-        progress = std::make_unique<QProgressDialog>(
-            substituted(m_texts[TextId::copyingAddon], u"%s", name), m_texts[TextId::cancel], 0,
-            1000, this);
-        progress->setWindowModality(Qt::WindowModal);
-        progress->setMinimumDuration(0);
-    }
-    try {
-        return copyAddonInto(path, QDir::currentPath(), [&](qint64 copied, qint64 total) {
-            if (!progress)
-                return true;
-            progress->setValue(int(copied * 1000 / std::max<qint64>(total, 1)));
-            QCoreApplication::processEvents();
-            return !progress->wasCanceled();
-        });
-    } catch (const LauncherError& error) {
-        showMessage(substituted(m_texts[TextId::addonNotCopied], u"%s", name) + u'\n' +
-                    error.message());
-        return false;
-    }
-}
-
-void LauncherWindow::showMessage(const QString& text)
-{
-    QMessageBox message(QMessageBox::Warning, QApplication::applicationName(), text,
-                        QMessageBox::Ok, this);
-    message.setObjectName(QStringLiteral("addonMessage"));
-    message.setTextFormat(Qt::PlainText);
-    runModal(message);
-}
-
-void LauncherWindow::chkbLaunchWithAddonVisibilityChange(bool visible)
-{
-    if (chkbLaunchWithAddon->isHidden() != visible)
-        return;
-    chkbLaunchWithAddon->setVisible(visible);
-    if (!visible)
-        lblActiveAddon->setText(m_texts[TextId::noAddonSelected]);
-    arrangeControls();
+    m_exitRequested = true;
+    m_tilesScrollArea->abandon();
+    QApplication::quit();
 }
 
 void LauncherWindow::setActiveAddon(const QString& title, const QString& fileName,
@@ -454,90 +203,19 @@ void LauncherWindow::setActiveAddon(const QString& title, const QString& fileNam
 {
     m_addonTitle = title;
     m_addonFileName = fileName;
-    lblActiveAddon->setText(caption);
-    chkbLaunchWithAddon->setChecked(launchWith);
-    chkbLaunchWithAddonVisibilityChange(true);
+    m_activeAddonPanel->showAddon(caption, launchWith);
     arrangeControls();
 }
 
 void LauncherWindow::clearActiveAddon()
 {
-    chkbLaunchWithAddon->setChecked(false);
-    chkbLaunchWithAddonVisibilityChange(false);
-}
-
-int LauncherWindow::runModal(QDialog& window)
-{
-    m_tilesPanel->setBuildPaused(true);
-    const auto resume = qScopeGuard([this] { m_tilesPanel->setBuildPaused(false); });
-    return window.exec();
-}
-
-void LauncherWindow::startDrag(const QPoint& globalPosition)
-{
-    m_drag->start(globalPosition);
+    m_activeAddonPanel->clear();
+    arrangeControls();
 }
 
 void LauncherWindow::mousePressEvent(QMouseEvent* event)
 {
-    startDrag(event->globalPosition().toPoint());
-}
-
-bool LauncherWindow::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == pnlSettingsControls && event->type() == QEvent::MouseButtonPress) {
-        startDrag(static_cast<QMouseEvent*>(event)->globalPosition().toPoint());
-        return true;
-    }
-    // Filters are installed while the controls are created; the scroll box may not exist yet.
-    if (!m_tilesScrollArea || watched != m_tilesScrollArea->viewport())
-        return QWidget::eventFilter(watched, event);
-    if (event->type() == QEvent::Resize)
-        m_tilesPanel->fitWidth(m_tilesScrollArea->viewport()->width());
-    // The scroll bar moves one pixel a step; the wheel moves as far as elsewhere.
-    if (event->type() == QEvent::Wheel) {
-        const auto* wheel = static_cast<QWheelEvent*>(event);
-        const int pixels = wheel->pixelDelta().isNull()
-                               ? wheel->angleDelta().y() * wheelPixelsPerStep / 120
-                               : wheel->pixelDelta().y();
-        QScrollBar* bar = m_tilesScrollArea->verticalScrollBar();
-        bar->setValue(bar->value() - pixels);
-        return true;
-    }
-    return QWidget::eventFilter(watched, event);
-}
-
-void LauncherWindow::stepOverlay()
-{
-    m_overlayTimer->setInterval(overlayStepInterval);
-    if (!m_overlayDescending) {
-        ++m_overlayOffset;
-        if (m_overlayOffset >= overlayHighest) {
-            m_overlayTimer->setInterval(overlayRestInterval);
-            m_overlayDescending = true;
-        }
-    } else {
-        --m_overlayOffset;
-        if (m_overlayOffset <= 0) {
-            m_overlayTimer->setInterval(overlayRestInterval);
-            m_overlayDescending = false;
-        }
-    }
-    arrangeControls();
-}
-
-void LauncherWindow::btnPlayClick()
-{
-    saveSettings();
-    launchGame();
-    QApplication::quit();
-}
-
-void LauncherWindow::btnExitClick()
-{
-    m_exitRequested = true;
-    m_tilesPanel->stopBuilding();
-    QApplication::quit();
+    m_drag->start(event->globalPosition().toPoint());
 }
 
 bool LauncherWindow::addonTilesBuilding() const
@@ -545,58 +223,29 @@ bool LauncherWindow::addonTilesBuilding() const
     return m_tilesPanel->isBuilding();
 }
 
-void LauncherWindow::btnAddonScanClick()
+void LauncherWindow::toggleAddonTiles()
 {
     if (!m_tilesScrollArea->isHidden()) {
         m_tilesScrollArea->hide();
-        settingsControlsHorizontal(true);
-        btnAddonScan->setText(m_texts[TextId::addonScan]);
+        setSettingsHorizontal(true);
+        m_scanAddonsButton->setText(m_texts[TextId::addonScan]);
         return;
     }
-    settingsControlsHorizontal(false);
+    setSettingsHorizontal(false);
     m_tilesScrollArea->show();
-    btnAddonScan->setText(m_texts[TextId::addonHide]);
+    m_scanAddonsButton->setText(m_texts[TextId::addonHide]);
     if (!addonTilesBuilding())
         buildAddonTiles();
 }
 
 void LauncherWindow::buildAddonTiles()
 {
-    m_unreadableAddons = scanAddonFiles(m_addonFiles, m_commandLine.launcherLanguage);
-    m_progressBar = new QProgressBar(this);
-    m_progressBar->setObjectName(QStringLiteral("progressBar"));
-    m_progressBar->setRange(0, int(m_addonFiles.size()) - 1);
-    m_progressBar->setValue(0);
-    m_progressBar->setTextVisible(false);
-    m_progressBar->show();
-    arrangeControls();
-    m_tilesPanel->build(m_addonFiles);
+    m_tilesScrollArea->build(scanAddonFiles(m_addonFiles, m_commandLine.launcherLanguage));
 }
 
-void LauncherWindow::tilesBuildFinished()
+void LauncherWindow::selectAddon(const QString& fileName)
 {
-    delete m_progressBar;
-    if (!m_exitRequested)
-        reportUnreadableAddons(std::exchange(m_unreadableAddons, {}));
-}
-
-void LauncherWindow::reportUnreadableAddons(const QStringList& errors)
-{
-    if (!errors.isEmpty())
-        reportError(errors.join(u'\n'));
-}
-
-const AddonRecord* LauncherWindow::findAddon(const QString& fileName) const
-{
-    const auto record =
-        std::find_if(m_addonFiles.begin(), m_addonFiles.end(),
-                     [&](const AddonRecord& candidate) { return candidate.fileName == fileName; });
-    return record == m_addonFiles.end() ? nullptr : &*record;
-}
-
-void LauncherWindow::addonTileClick(const QString& fileName)
-{
-    const AddonRecord* record = findAddon(fileName);
+    const AddonRecord* record = findAddon(m_addonFiles, fileName);
     if (addonTilesBuilding() || !record)
         return;
     setActiveAddon(record->info.title, record->fileName, singleAddonCaption(record->info.title),
@@ -604,39 +253,14 @@ void LauncherWindow::addonTileClick(const QString& fileName)
     m_tilesPanel->highlight(fileName);
 }
 
-void LauncherWindow::keepTileInView(AddonTile* tile)
-{
-    // Scroll so that the gap above the tile starts the view, when the tile is
-    // above the view or in its lowest quarter or below.
-    const int target = tile->y() - 15;
-    QScrollBar* bar = m_tilesScrollArea->verticalScrollBar();
-    const int position = bar->value();
-    if (position > target || target - position > (3 * m_tilesScrollArea->height()) / 4)
-        bar->setValue(target);
-}
-
-void LauncherWindow::showAddonPreview(const QString& fileName)
-{
-    const AddonRecord* record = findAddon(fileName);
-    if (!record || record->info.previewImageCount <= 0)
-        return;
-    QList<QByteArray> previewStreams =
-        readPreviewImages(record->fileName, record->info.previewImageCount);
-    previewStreams.removeIf([](const QByteArray& bytes) { return decodePicture(bytes).isNull(); });
-    if (previewStreams.isEmpty())
-        return;
-    AddonPreview preview(previewStreams, m_texts, this);
-    runModal(preview);
-}
-
-void LauncherWindow::btnAddonMultiselectClick()
+void LauncherWindow::selectMultipleAddons()
 {
     LoadOrderDialog dialog(m_texts, this);
     // This scan reports for itself; a build in progress keeps nothing to report.
-    m_unreadableAddons.clear();
-    reportUnreadableAddons(scanAddonFiles(m_addonFiles, m_commandLine.launcherLanguage));
+    m_tilesScrollArea->dropReport();
+    reportErrors(scanAddonFiles(m_addonFiles, m_commandLine.launcherLanguage));
     dialog.setEditor(LoadOrderEditor(m_addonFiles, m_addonFileName));
-    if (runModal(dialog) != QDialog::Accepted)
+    if (m_tilesScrollArea->runModal(dialog) != QDialog::Accepted)
         return;
 
     const QList<AddonEntry>& loadOrder = dialog.editor().loadOrder();
@@ -647,4 +271,78 @@ void LauncherWindow::btnAddonMultiselectClick()
     }
     const QString title = loadOrderTitle(loadOrder, m_texts[TextId::andMore]);
     setActiveAddon(title, loadOrderFileNames(loadOrder), title, true);
+}
+
+void LauncherWindow::arrangeControls()
+{
+    m_banner->setGeometry(0, 0, width(), m_banner->height());
+    const QSize settings = m_settingsPanel->sizeHint();
+    const int top = bottomOf(m_banner->geometry()) + 15;
+    const int left = m_settingsPanel->inColumn() ? 15 : (width() - settings.width()) / 2;
+    const int settingsHeight = m_panelBottomDistance
+                                   ? std::max(0, height() - top - *m_panelBottomDistance)
+                                   : settings.height();
+    m_settingsPanel->setGeometry(left, top, settings.width(), settingsHeight);
+    const QRect panel = m_settingsPanel->geometry();
+    m_activeAddonPanel->setGeometry(
+        QRect(QPoint(panel.x(), bottomOf(panel) + 5), m_activeAddonPanel->sizeHint()));
+
+    int buttonLeft = panel.x();
+    const int buttonsTop = bottomOf(m_activeAddonPanel->geometry()) + 13;
+    for (QPushButton* button : std::initializer_list<QPushButton*>{
+             m_playButton, m_exitButton, m_scanAddonsButton, m_selectMultipleAddonsButton}) {
+        button->setGeometry(buttonLeft, buttonsTop, button->width(), buttonHeight);
+        buttonLeft += button->width() + 20;
+    }
+    const int tilesLeft = rightOf(panel) + 15;
+    m_tilesScrollArea->setGeometry(tilesLeft, panel.y(), std::max(0, width() - 15 - tilesLeft),
+                                   panel.height());
+}
+
+int LauncherWindow::contentHeight() const
+{
+    return bottomOf(m_playButton->geometry()) + 15;
+}
+
+void LauncherWindow::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    arrangeControls();
+}
+
+int LauncherWindow::paddedCaptionWidth(const QString& caption) const
+{
+    const QString padding(5, u'_');
+    return fontMetrics().horizontalAdvance(padding + caption + padding);
+}
+
+void LauncherWindow::fitControlsToTexts()
+{
+    m_fitTimer->stop();
+    m_settingsPanel->fitListsToTexts();
+    for (QPushButton* button : {m_scanAddonsButton, m_selectMultipleAddonsButton})
+        button->resize(paddedCaptionWidth(button->text()), buttonHeight);
+    const int playAndExit = std::max(paddedCaptionWidth(m_exitButton->text()),
+                                     paddedCaptionWidth(m_playButton->text()));
+    m_playButton->resize(playAndExit, buttonHeight);
+    m_exitButton->resize(playAndExit, buttonHeight);
+    arrangeControls();
+    const int fittedHeight = contentHeight();
+    setMinimumHeight(fittedHeight);
+    resize(width(), fittedHeight);
+}
+
+void LauncherWindow::setSettingsHorizontal(bool horizontal)
+{
+    m_panelBottomDistance.reset();
+    m_settingsPanel->setInColumn(!horizontal);
+    arrangeControls();
+
+    const int fittedHeight = contentHeight();
+    move(x(), y() - (fittedHeight - height()) / 2);
+    // The window may grow, but never hide a settings control.
+    setMinimumHeight(fittedHeight);
+    resize(width(), fittedHeight);
+    arrangeControls();
+    m_panelBottomDistance = height() - bottomOf(m_settingsPanel->geometry());
 }

@@ -34,6 +34,31 @@ TEST_F(AddonCatalogueTest, ArchivesAreFoundInNameOrderWhateverTheirCase)
     EXPECT_EQ(fileNames(addons), (QStringList{".hidden.vor", "A.vor", "b.vor", "c.VOR"}));
 }
 
+TEST_F(AddonCatalogueTest, ARecordIsFoundByItsExactFileName)
+{
+    for (const char* name : {"b.vor", "A.vor"})
+        writeZip(name, {{"readme.txt", "x"}});
+    AddonCatalogue addons;
+    scanAddonFiles(addons, "en");
+    const struct {
+        const char* fileName;
+        const char* found; // null: no record
+    } cases[] = {{"b.vor", "b.vor"},
+                 {"A.vor", "A.vor"},
+                 {"a.vor", nullptr},
+                 {"", nullptr},
+                 {"gone.vor", nullptr}};
+    for (const auto& c : cases) {
+        const AddonRecord* record = findAddon(addons, c.fileName);
+        EXPECT_EQ(record ? record->fileName : QString(), QString(c.found ? c.found : ""))
+            << c.fileName;
+        if (record) {
+            EXPECT_GE(record, addons.data());
+            EXPECT_LT(record, addons.data() + addons.size()) << "a record of the catalogue itself";
+        }
+    }
+}
+
 TEST_F(AddonCatalogueTest, RecordsCarryTheDescriptorOrTheFileName)
 {
     writeZip("full.vor", {{"addoninfo.txt", "\xEF\xBB\xBFtitle=Full\r\ncredits=Anna\r\n"

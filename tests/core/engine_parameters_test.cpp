@@ -42,58 +42,62 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, EngineParametersTest,
     testing::Values(
         ParameterCase{"defaults", [](LaunchSettings&) {}, base + commentaryOff},
-        ParameterCase{"addonNotTicked", [](LaunchSettings& s) { s.addonFileName = "a.vor"; },
+        ParameterCase{"addonNotTicked",
+                      [](LaunchSettings& s) { s.choices.addonFileName = "a.vor"; },
                       base + commentaryOff},
-        ParameterCase{"tickedWithoutAddon", [](LaunchSettings& s) { s.launchWithAddon = true; },
+        ParameterCase{"tickedWithoutAddon",
+                      [](LaunchSettings& s) { s.choices.launchWithAddon = true; },
                       base + commentaryOff},
         ParameterCase{"oneAddonWithSpace",
                       [](LaunchSettings& s) {
-                          s.addonFileName = "my addon.vor";
-                          s.launchWithAddon = true;
+                          s.choices.addonFileName = "my addon.vor";
+                          s.choices.launchWithAddon = true;
                       },
                       base + QStringList{"-file", "my addon.vor"} + commentaryOff},
         ParameterCase{"addonThenDisplacementTextures",
                       [](LaunchSettings& s) {
-                          s.addonFileName = "a.vor";
-                          s.launchWithAddon = true;
-                          s.displacementTexturesIndex = 1;
+                          s.choices.addonFileName = "a.vor";
+                          s.choices.launchWithAddon = true;
+                          s.choices.displacementTexturesIndex = 1;
                       },
                       base + QStringList{"-file", "a.vor", "-file", "vor_dt.pk3"} + commentaryOff},
         ParameterCase{"displacementIndexOutsideList",
-                      [](LaunchSettings& s) { s.displacementTexturesIndex = -1; },
+                      [](LaunchSettings& s) { s.choices.displacementTexturesIndex = -1; },
                       base + commentaryOff},
         ParameterCase{"presetVeryHighAfterFiles",
                       [](LaunchSettings& s) {
-                          s.displacementTexturesIndex = 1;
-                          s.detailPresetIndex = 6;
+                          s.choices.displacementTexturesIndex = 1;
+                          s.choices.detailPresetIndex = 6;
                       },
                       base +
                           QStringList{"-file", "vor_dt.pk3", "+exec",
                                       "launcher-resource/detail-veryhigh.cfg"} +
                           commentaryOff},
-        ParameterCase{"presetDefault", [](LaunchSettings& s) { s.detailPresetIndex = 1; },
+        ParameterCase{"presetDefault", [](LaunchSettings& s) { s.choices.detailPresetIndex = 1; },
                       base + QStringList{"+exec", "launcher-resource/detail-default.cfg"} +
                           commentaryOff},
-        ParameterCase{"presetOutsideTable", [](LaunchSettings& s) { s.detailPresetIndex = 7; },
+        ParameterCase{"presetOutsideTable",
+                      [](LaunchSettings& s) { s.choices.detailPresetIndex = 7; },
                       base + commentaryOff},
-        ParameterCase{"commentaryOn", [](LaunchSettings& s) { s.developerCommentary = true; },
+        ParameterCase{"commentaryOn",
+                      [](LaunchSettings& s) { s.choices.developerCommentary = true; },
                       base + QStringList{"+set", "vor_devcomswitch", "1"}},
         ParameterCase{"secondLanguage",
                       [](LaunchSettings& s) {
                           s.languageCodes = {"en", "de"};
-                          s.languageIndex = 2;
+                          s.choices.languageIndex = 2;
                       },
                       base + commentaryOff + QStringList{"+set", "language", "de"}},
         ParameterCase{"languageIndexPastCodes",
                       [](LaunchSettings& s) {
                           s.languageCodes = {"en"};
-                          s.languageIndex = 2;
+                          s.choices.languageIndex = 2;
                       },
                       base + commentaryOff},
         ParameterCase{"passThroughLast",
                       [](LaunchSettings& s) {
                           s.languageCodes = {"fr"};
-                          s.languageIndex = 1;
+                          s.choices.languageIndex = 1;
                           s.passThroughArguments = {"+map", "e1m1", "", "+map"};
                       },
                       base + commentaryOff +

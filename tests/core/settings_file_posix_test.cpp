@@ -69,8 +69,8 @@ TEST(SettingsFilePermissions, SavesWhereverTheFileCanBeWrittenAndNamesWhatBlocks
 
         const QString named = folder.filePath(c.named);
         const int outcome = runUnprivileged([&] {
-            StoredSettings settings;
-            settings.devCommentary = true;
+            PlayerChoices settings;
+            settings.developerCommentary = true;
             try {
                 saveSettingsFile(folder.filePath(c.target), settings);
                 return saved;

@@ -31,9 +31,9 @@ protected:
 
 TEST_F(SettingsFileTest, MissingFileGivesDefaultsAndFirstSaveWritesFourLines)
 {
-    const StoredSettings settings = readSettingsFile(path());
-    EXPECT_FALSE(settings.devCommentary);
-    EXPECT_EQ(settings.displacementTextures, 0);
+    const PlayerChoices settings = readSettingsFile(path());
+    EXPECT_FALSE(settings.developerCommentary);
+    EXPECT_EQ(settings.displacementTexturesIndex, 0);
     EXPECT_FALSE(settings.launchWithAddon);
     EXPECT_TRUE(settings.addonTitle.isEmpty());
     EXPECT_TRUE(settings.addonFileName.isEmpty());
@@ -47,7 +47,7 @@ TEST_F(SettingsFileTest, ReadsBooleansAndIntegersLeniently)
 {
     const struct {
         QByteArray line;
-        bool devCommentary;
+        bool developerCommentary;
         int displacement;
     } cases[] = {
         {"DevCommentary=true", false, 0},       {"DevCommentary=1", true, 0},
@@ -57,16 +57,16 @@ TEST_F(SettingsFileTest, ReadsBooleansAndIntegersLeniently)
     };
     for (const auto& c : cases) {
         write("[launcher]\n" + c.line + "\n");
-        const StoredSettings settings = readSettingsFile(path());
-        EXPECT_EQ(settings.devCommentary, c.devCommentary) << c.line.toStdString();
-        EXPECT_EQ(settings.displacementTextures, c.displacement) << c.line.toStdString();
+        const PlayerChoices settings = readSettingsFile(path());
+        EXPECT_EQ(settings.developerCommentary, c.developerCommentary) << c.line.toStdString();
+        EXPECT_EQ(settings.displacementTexturesIndex, c.displacement) << c.line.toStdString();
     }
 }
 
 TEST_F(SettingsFileTest, AddonKeysAreWrittenOnlyWhenLaunchingWithAddon)
 {
     write("[Launcher]\naddonTitle='Old title'\naddonFileName=old.vor\n");
-    StoredSettings settings = readSettingsFile(path());
+    PlayerChoices settings = readSettingsFile(path());
     EXPECT_EQ(settings.addonTitle, "Old title");
     settings.addonTitle = "New";
     settings.addonFileName = "new.vor";

@@ -30,8 +30,8 @@ protected:
         LaunchSettings settings;
         settings.engineExecutable = "vor.exe";
         settings.dataArchive = "vor.ipk3";
-        settings.addonFileName = addonFileName;
-        settings.launchWithAddon = true;
+        settings.choices.addonFileName = addonFileName;
+        settings.choices.launchWithAddon = true;
         return settings;
     }
 };
@@ -52,7 +52,7 @@ TEST_F(SeveralAddonsTest, EachArchivePassesItsLoadList)
 TEST_F(SeveralAddonsTest, QuotedEntriesKeepTheirQuotesOnTheCommandLineOnly)
 {
     LaunchSettings settings = withAddons("quoted.vor:noload.vor:plain.vor");
-    settings.displacementTexturesIndex = 1;
+    settings.choices.displacementTexturesIndex = 1;
     const EngineParameters parameters = buildEngineParameters(settings);
     EXPECT_EQ(parameterTexts(parameters),
               (QStringList{"-iwad", "vor.ipk3", "-file", "\"my maps.pk3\" \"\" \"x.pk3\"", "",
@@ -78,7 +78,7 @@ TEST_F(SeveralAddonsTest, UnreadableSegmentStopsTheLaunch)
 TEST_F(SeveralAddonsTest, NotTickedPassesNothing)
 {
     LaunchSettings settings = withAddons("missing.vor:broken.vor");
-    settings.launchWithAddon = false;
+    settings.choices.launchWithAddon = false;
     EXPECT_EQ(parameterTexts(buildEngineParameters(settings)),
               (QStringList{"-iwad", "vor.ipk3", "+set", "vor_devcomswitch", "0"}));
 }

@@ -18,7 +18,7 @@ protected:
     QString download(const QString& name) const { return m_downloads.filePath(name); }
 
     // The texts of the message boxes shown.
-    QStringList drop(LauncherWindow& form, const QStringList& names,
+    QStringList drop(LauncherWindow& window, const QStringList& names,
                      QList<QMessageBox::StandardButton> answers = {})
     {
         QMimeData data;
@@ -26,12 +26,12 @@ protected:
         for (const QString& name : names)
             urls.append(QUrl::fromLocalFile(download(name)));
         data.setUrls(urls);
-        const QPoint centre = form.rect().center();
+        const QPoint centre = window.rect().center();
         QDragEnterEvent enter(centre, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(&form, &enter);
+        QApplication::sendEvent(&window, &enter);
         EXPECT_TRUE(enter.isAccepted());
         QDropEvent drop(centre, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(&form, &drop);
+        QApplication::sendEvent(&window, &drop);
 
         QStringList shown;
         QTimer responder;
@@ -47,7 +47,7 @@ protected:
                 box->reject(); // a box the test did not expect: its text fails the test
         });
         responder.start(10);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !form.addingAddons(); }));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !ui(window).dropImport->isAdding(); }));
         return shown;
     }
 
@@ -65,8 +65,8 @@ TEST_F(AddonDropTest, GoodArchivesAreCopiedAndOthersRefused)
     writeZip(download("maps.vor"), {{"addoninfo.txt", "title=Maps"}});
     writeBytes(download("broken.vor"), "PK\x03\x04 a download that stopped");
     writeZip(download("music.zip"), {{"readme.txt", "x"}});
-    LauncherWindow& form = showForm();
-    const QStringList shown = drop(form, {"maps.vor", "broken.vor", "music.zip"});
+    LauncherWindow& window = showWindow();
+    const QStringList shown = drop(window, {"maps.vor", "broken.vor", "music.zip"});
     EXPECT_EQ(read("maps.vor"), read(download("maps.vor")));
     EXPECT_FALSE(QFile::exists("broken.vor"));
     EXPECT_FALSE(QFile::exists("music.zip"));
@@ -79,10 +79,10 @@ TEST_F(AddonDropTest, GoodArchivesAreCopiedAndOthersRefused)
 TEST_F(AddonDropTest, AnExistingAddonIsReplacedOnlyWhenThePlayerSaysYes)
 {
     writeZip(download("maps.vor"), {{"addoninfo.txt", "title=New maps"}});
-    LauncherWindow& form = showForm();
+    LauncherWindow& window = showWindow();
     for (const auto answer : {QMessageBox::No, QMessageBox::Yes}) {
         writeBytes("maps.vor", "the old maps");
-        const QStringList shown = drop(form, {"maps.vor"}, {answer});
+        const QStringList shown = drop(window, {"maps.vor"}, {answer});
         EXPECT_EQ(shown, QStringList{"The game folder already holds maps.vor. Replace it?"});
         EXPECT_EQ(read("maps.vor"),
                   answer == QMessageBox::Yes ? read(download("maps.vor")) : "the old maps");
@@ -93,13 +93,13 @@ TEST_F(AddonDropTest, ShownTilesAreBuiltAnewWithTheNewAddon)
 {
     writeZip("old.vor", {{"addoninfo.txt", "title=Old"}});
     writeZip(download("new.vor"), {{"addoninfo.txt", "title=New"}});
-    LauncherWindow& form = showForm();
-    QTest::mouseClick(ui(form).btnAddonScan, Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !form.addonTilesBuilding(); }));
-    drop(form, {"new.vor"});
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !form.addonTilesBuilding(); }));
+    LauncherWindow& window = showWindow();
+    QTest::mouseClick(ui(window).scanAddonsButton, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window.addonTilesBuilding(); }));
+    drop(window, {"new.vor"});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window.addonTilesBuilding(); }));
     QStringList titles;
-    for (const AddonTile* tile : ui(form).tilesPanel->tiles())
+    for (const AddonTile* tile : ui(window).tilesPanel->tiles())
         titles.append(tile->title());
     EXPECT_EQ(titles, (QStringList{"New", "Old"}));
 }

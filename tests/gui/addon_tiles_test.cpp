@@ -50,17 +50,17 @@ protected:
                                        {"preview/icon.png", "these bytes are no picture"}});
     }
 
-    LauncherWindow& scan(LauncherWindow& form)
+    LauncherWindow& scan(LauncherWindow& window)
     {
-        QTest::mouseClick(ui(form).btnAddonScan, Qt::LeftButton);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !form.addonTilesBuilding(); }));
+        QTest::mouseClick(ui(window).scanAddonsButton, Qt::LeftButton);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !window.addonTilesBuilding(); }));
         QCoreApplication::processEvents();
-        return form;
+        return window;
     }
 
-    static QList<AddonTile*> tiles(const LauncherWindow& form)
+    static QList<AddonTile*> tiles(const LauncherWindow& window)
     {
-        return ui(form).tilesPanel->tiles();
+        return ui(window).tilesPanel->tiles();
     }
 
     // Device pixels: the picture is 128 px at 96 dots per inch.
@@ -73,15 +73,15 @@ protected:
 TEST_F(AddonTilesTest, EveryAddonGetsATileWithItsTexts)
 {
     writeAddons();
-    LauncherWindow& form = scan(showForm());
-    EXPECT_EQ(ui(form).btnAddonScan->text(), "Hide addons");
-    EXPECT_EQ(form.progressBar(), nullptr);
-    const QList<AddonTile*> all = tiles(form);
+    LauncherWindow& window = scan(showWindow());
+    EXPECT_EQ(ui(window).scanAddonsButton->text(), "Hide addons");
+    EXPECT_EQ(ui(window).tilesScrollArea->progressBar(), nullptr);
+    const QList<AddonTile*> all = tiles(window);
     ASSERT_EQ(all.size(), 6);
     for (int i = 0; i < all.size(); ++i) {
         EXPECT_EQ(all[i]->index(), i);
         EXPECT_EQ(all[i]->titleButton()->text(),
-                  QString(form.addonFiles()[i].info.title).replace('&', "&&"));
+                  QString(window.addonFiles()[i].info.title).replace('&', "&&"));
     }
 
     const AddonTile& full = *all[0];
@@ -119,20 +119,20 @@ TEST_F(AddonTilesTest, EveryAddonGetsATileWithItsTexts)
 TEST_F(AddonTilesTest, TilesAreStackedWithTheirParts)
 {
     writeAddons();
-    LauncherWindow& form = scan(showForm());
-    const QList<AddonTile*> all = tiles(form);
+    LauncherWindow& window = scan(showWindow());
+    const QList<AddonTile*> all = tiles(window);
     ASSERT_EQ(all.size(), 6);
     if (qEnvironmentVariable("QT_FONT_DPI") == "144") {
-        EXPECT_EQ(expectedPictureWidth(form), 192);
+        EXPECT_EQ(expectedPictureWidth(window), 192);
     }
-    const int panelWidth = ui(form).tilesPanel->width();
+    const int panelWidth = ui(window).tilesPanel->width();
     for (int i = 0; i < all.size(); ++i) {
         const QRect tile = all[i]->geometry();
         EXPECT_EQ(tile.x(), 10);
         EXPECT_EQ(tile.width(), panelWidth - 20);
         EXPECT_EQ(tile.y(), i == 0 ? 15 : all[i - 1]->geometry().bottom() + 1 + 15);
     }
-    EXPECT_EQ(ui(form).tilesPanel->height(), all.back()->geometry().bottom() + 1 + 15);
+    EXPECT_EQ(ui(window).tilesPanel->height(), all.back()->geometry().bottom() + 1 + 15);
 
     for (const AddonTile* tile : all) {
         const QRect inner = tile->contentsRect();
@@ -167,45 +167,45 @@ TEST_F(AddonTilesTest, TilesAreStackedWithTheirParts)
 TEST_F(AddonTilesTest, ClickingADescriptionSelectsItsAddon)
 {
     writeAddons();
-    LauncherWindow& form = scan(showForm());
-    const QList<AddonTile*> all = tiles(form);
+    LauncherWindow& window = scan(showWindow());
+    const QList<AddonTile*> all = tiles(window);
     QTest::mouseClick(all[2]->descriptionLabel(), Qt::LeftButton);
-    EXPECT_EQ(form.addonFileName(), "c-only-jpg.vor");
-    EXPECT_EQ(form.addonTitle(), "Only JPEG");
-    EXPECT_EQ(ui(form).lblActiveAddon->text(), "\"Only JPEG\"");
-    EXPECT_TRUE(ui(form).chkbLaunchWithAddon->isChecked());
-    EXPECT_FALSE(ui(form).chkbLaunchWithAddon->isHidden());
+    EXPECT_EQ(window.addonFileName(), "c-only-jpg.vor");
+    EXPECT_EQ(window.addonTitle(), "Only JPEG");
+    EXPECT_EQ(ui(window).activeAddonLabel->text(), "\"Only JPEG\"");
+    EXPECT_TRUE(ui(window).launchWithAddonCheckBox->isChecked());
+    EXPECT_FALSE(ui(window).launchWithAddonCheckBox->isHidden());
     for (const AddonTile* tile : all)
         EXPECT_EQ(tile->isHighlighted(), tile == all[2]);
 
     QTest::mouseClick(all[1]->titleButton(), Qt::LeftButton);
-    EXPECT_EQ(form.addonFileName(), "b-bare.vor");
+    EXPECT_EQ(window.addonFileName(), "b-bare.vor");
     EXPECT_TRUE(all[1]->isHighlighted());
     EXPECT_FALSE(all[2]->isHighlighted());
 
     // A tile whose addon is gone from the catalogue does nothing.
     QFile::remove("f-broken-icon.vor");
     QFile::remove("e-png-as-jpg.vor");
-    AddonCatalogue& catalogue = const_cast<AddonCatalogue&>(form.addonFiles());
+    AddonCatalogue& catalogue = const_cast<AddonCatalogue&>(window.addonFiles());
     scanAddonFiles(catalogue, "en");
     QTest::mouseClick(all[5]->titleButton(), Qt::LeftButton);
-    EXPECT_EQ(form.addonFileName(), "b-bare.vor");
+    EXPECT_EQ(window.addonFileName(), "b-bare.vor");
 
     // A new download that sorts first moves every record; a tile still acts
     // on the addon it shows.
     writeZip("0-new.vor", {{"addoninfo.txt", "title=New"}});
     scanAddonFiles(catalogue, "en");
     QTest::mouseClick(all[2]->descriptionLabel(), Qt::LeftButton);
-    EXPECT_EQ(form.addonFileName(), "c-only-jpg.vor");
+    EXPECT_EQ(window.addonFileName(), "c-only-jpg.vor");
     EXPECT_TRUE(all[2]->isHighlighted());
 }
 
 TEST_F(AddonTilesTest, TitlesFromArchivesShowAsWritten)
 {
     writeZip("markup.vor", {{"addoninfo.txt", "title=Moon <b>Pack</b> &lt;3\n"}});
-    LauncherWindow& form = scan(showForm());
-    QTest::mouseClick(tiles(form)[0]->titleButton(), Qt::LeftButton);
-    const QLabel* label = ui(form).lblActiveAddon;
+    LauncherWindow& window = scan(showWindow());
+    QTest::mouseClick(tiles(window)[0]->titleButton(), Qt::LeftButton);
+    const QLabel* label = ui(window).activeAddonLabel;
     EXPECT_EQ(label->text(), "\"Moon <b>Pack</b> &lt;3\"");
     // Read as markup, the tags would vanish and the label would be narrower.
     EXPECT_GE(label->sizeHint().width(), label->fontMetrics().horizontalAdvance(label->text()));
@@ -214,63 +214,64 @@ TEST_F(AddonTilesTest, TitlesFromArchivesShowAsWritten)
 TEST_F(AddonTilesTest, ClicksDuringABuildAreIgnoredAndExitStopsIt)
 {
     writeAddons();
-    LauncherWindow& form = showForm();
+    LauncherWindow& window = showWindow();
     int ticks = 0;
     QTimer watcher;
     QRect bar, box;
     QObject::connect(&watcher, &QTimer::timeout, [&] {
-        if (!form.addonTilesBuilding())
+        if (!window.addonTilesBuilding())
             return;
         ++ticks;
-        bar = form.progressBar()->geometry();
-        box = ui(form).tilesScrollArea->geometry();
-        if (!tiles(form).isEmpty())
-            form.addonTileClick("a-full.vor");
-        if (tiles(form).size() == 2)
-            QTest::mouseClick(ui(form).btnExit, Qt::LeftButton);
+        const QProgressBar* progress = ui(window).tilesScrollArea->progressBar();
+        bar = QRect(progress->mapTo(&window, QPoint(0, 0)), progress->size());
+        box = ui(window).tilesScrollArea->geometry();
+        if (!tiles(window).isEmpty())
+            window.selectAddon("a-full.vor");
+        if (tiles(window).size() == 2)
+            QTest::mouseClick(ui(window).exitButton, Qt::LeftButton);
     });
     watcher.start(0);
-    scan(form);
+    scan(window);
     EXPECT_GT(ticks, 1);
     EXPECT_EQ(bar.left(), box.left());
     EXPECT_EQ(bar.right(), box.right());
     EXPECT_EQ(bar.bottom(), box.bottom());
-    EXPECT_TRUE(form.addonFileName().isEmpty()) << "a click during the build selected";
-    EXPECT_TRUE(form.exitRequested());
-    EXPECT_EQ(tiles(form).size(), 2) << "the build goes on after Exit";
-    EXPECT_EQ(form.progressBar(), nullptr);
+    EXPECT_TRUE(window.addonFileName().isEmpty()) << "a click during the build selected";
+    EXPECT_TRUE(window.exitRequested());
+    EXPECT_EQ(tiles(window).size(), 2) << "the build goes on after Exit";
+    EXPECT_EQ(ui(window).tilesScrollArea->progressBar(), nullptr);
 }
 
 TEST_F(AddonTilesTest, ShowingAgainRebuildsWithoutHighlight)
 {
     writeAddons();
-    LauncherWindow& form = scan(showForm());
-    QTest::mouseClick(tiles(form)[0]->titleButton(), Qt::LeftButton);
-    const QPointer<AddonTile> before = tiles(form)[0];
+    LauncherWindow& window = scan(showWindow());
+    QTest::mouseClick(tiles(window)[0]->titleButton(), Qt::LeftButton);
+    const QPointer<AddonTile> before = tiles(window)[0];
 
-    QTest::mouseClick(ui(form).btnAddonScan, Qt::LeftButton);
-    EXPECT_TRUE(ui(form).tilesScrollArea->isHidden());
-    EXPECT_EQ(ui(form).btnAddonScan->text(), "Scan for addons");
+    QTest::mouseClick(ui(window).scanAddonsButton, Qt::LeftButton);
+    EXPECT_TRUE(ui(window).tilesScrollArea->isHidden());
+    EXPECT_EQ(ui(window).scanAddonsButton->text(), "Scan for addons");
     EXPECT_FALSE(before.isNull()) << "hiding keeps the tiles";
 
-    scan(form);
+    scan(window);
     EXPECT_TRUE(before.isNull()) << "showing builds new tiles";
-    ASSERT_EQ(tiles(form).size(), 6);
-    for (const AddonTile* tile : tiles(form))
+    ASSERT_EQ(tiles(window).size(), 6);
+    for (const AddonTile* tile : tiles(window))
         EXPECT_FALSE(tile->isHighlighted());
-    EXPECT_EQ(ui(form).lblActiveAddon->text(), "\"Salt & Iron\"");
-    EXPECT_EQ(form.addonFileName(), "a-full.vor");
+    EXPECT_EQ(ui(window).activeAddonLabel->text(), "\"Salt & Iron\"");
+    EXPECT_EQ(window.addonFileName(), "a-full.vor");
 }
 
 TEST_F(AddonTilesTest, FocusKeepsTheTileInView)
 {
     for (int i = 0; i < 20; ++i)
         writeZip(QString("addon%1.vor").arg(i, 2, 10, QChar('0')), {{"readme.txt", "x"}});
-    LauncherWindow& form = scan(showForm());
-    const QList<AddonTile*> all = tiles(form);
+    LauncherWindow& window = scan(showWindow());
+    const QList<AddonTile*> all = tiles(window);
     ASSERT_EQ(all.size(), 20);
-    QScrollBar* bar = ui(form).tilesScrollArea->verticalScrollBar();
-    const int quarterLine = 3 * ui(form).tilesScrollArea->height() / 4;
+    QScrollBar* bar = ui(window).tilesScrollArea->verticalScrollBar();
+    const int quarterLine = 3 * ui(window).tilesScrollArea->height() / 4;
 
     const auto focus = [&](int index) {
         all[index]->titleButton()->setFocus(Qt::TabFocusReason);
@@ -296,11 +297,11 @@ TEST_F(AddonTilesTest, FocusKeepsTheTileInView)
     bar->setValue(0);
     for (const Qt::FocusReason reason :
          {Qt::ActiveWindowFocusReason, Qt::OtherFocusReason, Qt::PopupFocusReason}) {
-        ui(form).btnPlay->setFocus();
+        ui(window).playButton->setFocus();
         all[19]->titleButton()->setFocus(reason);
         EXPECT_EQ(bar->value(), 0) << "focus reason " << reason;
     }
-    ui(form).btnPlay->setFocus();
+    ui(window).playButton->setFocus();
     QTest::mouseClick(all[inUpperPart + 1]->titleButton(), Qt::LeftButton);
     EXPECT_EQ(bar->value(), all[inUpperPart + 1]->y() - 15) << "a click brings it into view";
 }
@@ -311,10 +312,10 @@ TEST_F(AddonTilesTest, TypingMovesToTheNextTitleHoldingTheText)
                             "The Lantern Bearer"};
     for (int i = 0; i < 5; ++i)
         writeZip(QString("%1.vor").arg(i), {{"addoninfo.txt", QByteArray("title=") + titles[i]}});
-    LauncherWindow& form = scan(showForm());
-    form.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
-    const QList<AddonTile*> all = tiles(form);
+    LauncherWindow& window = scan(showWindow());
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    const QList<AddonTile*> all = tiles(window);
     all[0]->titleButton()->setFocus(Qt::TabFocusReason);
     const auto focused = [&] {
         for (int i = 0; i < all.size(); ++i) {
@@ -335,25 +336,26 @@ TEST_F(AddonTilesTest, TypingMovesToTheNextTitleHoldingTheText)
         QTest::keyClicks(QApplication::focusWidget(), step.typed);
         EXPECT_EQ(focused(), step.focused) << step.typed;
     }
-    EXPECT_TRUE(form.addonFileName().isEmpty()) << "finding selects nothing";
+    EXPECT_TRUE(window.addonFileName().isEmpty()) << "finding selects nothing";
 }
 
 TEST_F(AddonTilesTest, TabReachesTheTilesBeforeTheSettings)
 {
     writeZip("a.vor", {{"readme.txt", "x"}});
     writeZip("b.vor", {{"readme.txt", "x"}});
-    LauncherWindow& form = scan(showForm());
-    form.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
-    ui(form).btnAddonMultiselect->setFocus();
+    LauncherWindow& window = scan(showWindow());
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    ui(window).selectMultipleAddonsButton->setFocus();
     QList<QWidget*> reached;
-    while (reached.size() < 10 && QApplication::focusWidget() != ui(form).cbDetailPreset) {
+    while (reached.size() < 10 && QApplication::focusWidget() != ui(window).detailPresetList) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         reached.append(QApplication::focusWidget());
     }
-    reached.removeAll(ui(form).tilesScrollArea);
-    EXPECT_EQ(reached, (QList<QWidget*>{tiles(form)[0]->titleButton(),
-                                        tiles(form)[1]->titleButton(), ui(form).cbDetailPreset}));
+    reached.removeAll(ui(window).tilesScrollArea);
+    EXPECT_EQ(reached,
+              (QList<QWidget*>{tiles(window)[0]->titleButton(), tiles(window)[1]->titleButton(),
+                               ui(window).detailPresetList}));
 }
 
 // The preview's size for a first picture: its own size and the frame, within
@@ -384,7 +386,7 @@ TEST_F(AddonTilesTest, PreviewStepsThroughTheImagesThatExist)
     writeZip("gaps.vor", {{"addoninfo.txt", "title=Gaps\npreviewimages=3"},
                           {"preview/1.jpg", pictureBytes({300, 200}, "JPG")},
                           {"preview/3.jpg", pictureBytes({600, 400}, "PNG")}});
-    LauncherWindow& form = scan(showForm());
+    LauncherWindow& window = scan(showWindow());
     bool shown = false;
     onPreview(
         [](AddonPreview& preview) {
@@ -415,11 +417,11 @@ TEST_F(AddonTilesTest, PreviewStepsThroughTheImagesThatExist)
             EXPECT_FALSE(preview.isVisible());
         },
         &shown);
-    form.showAddonPreview("gaps.vor");
+    ui(window).tilesScrollArea->showPreview("gaps.vor");
     EXPECT_TRUE(shown);
 
     onPreview([](AddonPreview& preview) { EXPECT_EQ(preview.previewIndex(), 0); }, &shown);
-    form.showAddonPreview("gaps.vor");
+    ui(window).tilesScrollArea->showPreview("gaps.vor");
     EXPECT_TRUE(shown) << "a second opening starts again at the first image";
 }
 
@@ -427,7 +429,7 @@ TEST_F(AddonTilesTest, PreviewOfOneImageIsLimitedToTheDesktopAndClosesOnClick)
 {
     writeZip("wide.vor", {{"addoninfo.txt", "title=Wide\npreviewimages=2147483647"},
                           {"preview/1.jpg", pictureBytes({1600, 400}, "JPG")}});
-    LauncherWindow& form = scan(showForm());
+    LauncherWindow& window = scan(showWindow());
     bool shown = false;
     onPreview(
         [&](AddonPreview& preview) {
@@ -440,7 +442,7 @@ TEST_F(AddonTilesTest, PreviewOfOneImageIsLimitedToTheDesktopAndClosesOnClick)
             EXPECT_FALSE(preview.isVisible());
         },
         &shown);
-    form.showAddonPreview("wide.vor");
+    ui(window).tilesScrollArea->showPreview("wide.vor");
     EXPECT_TRUE(shown);
 }
 
@@ -449,10 +451,10 @@ TEST_F(AddonTilesTest, PreviewWithoutReadableImagesShowsNoWindow)
     writeZip("none.vor", {{"addoninfo.txt", "title=None\npreviewimages=2"},
                           {"preview/icon.png", pictureBytes({64, 64}, "PNG")},
                           {"preview/2.jpg", "no picture here"}});
-    LauncherWindow& form = scan(showForm());
+    LauncherWindow& window = scan(showWindow());
     bool shown = true;
     onPreview([](AddonPreview&) {}, &shown);
-    form.showAddonPreview("none.vor");
+    ui(window).tilesScrollArea->showPreview("none.vor");
     QTest::qWait(20);
     EXPECT_FALSE(shown);
 }

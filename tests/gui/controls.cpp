@@ -17,9 +17,10 @@ template <typename Control> Control* find(const QObject& parent, const char* nam
 
 LauncherWindowControls ui(const LauncherWindow& window)
 {
-    return {find<ImageControl>(window, "Image1"),
+    return {find<Banner>(window, "banner"),
+            find<ImageControl>(window, "Image1"),
             find<ImageControl>(window, "Image2"),
-            find<QWidget>(window, "pnlSettingsControls"),
+            find<SettingsPanel>(window, "pnlSettingsControls"),
             find<QLabel>(window, "lblDetailPreset"),
             find<QComboBox>(window, "cbDetailPreset"),
             find<QLabel>(window, "lblDisplacementTextures"),
@@ -27,15 +28,16 @@ LauncherWindowControls ui(const LauncherWindow& window)
             find<QLabel>(window, "lblLanguage"),
             find<QComboBox>(window, "cbLanguage"),
             find<QCheckBox>(window, "chkbDeveloperCommentary"),
-            find<QWidget>(window, "pnlActiveAddon"),
+            find<ActiveAddonPanel>(window, "pnlActiveAddon"),
             find<QLabel>(window, "lblActiveAddon"),
             find<QCheckBox>(window, "chkbLaunchWithAddon"),
             find<QPushButton>(window, "btnPlay"),
             find<QPushButton>(window, "btnExit"),
             find<QPushButton>(window, "btnAddonScan"),
             find<QPushButton>(window, "btnAddonMultiselect"),
-            find<QScrollArea>(window, "ScrollBox1"),
+            find<TilesScrollArea>(window, "ScrollBox1"),
             find<AddonTilesPanel>(window, "pnlAddonsContainer"),
+            find<AddonDropImport>(window, "addonDropImport"),
             find<QTimer>(window, "Timer1"),
             find<QTimer>(window, "delayedExecutionTimer")};
 }

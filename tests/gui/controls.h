@@ -3,11 +3,16 @@
 // The windows' controls, found by their object names as accessibility tools
 // and scripts find them.
 
+#include "gui/active_addon_panel.h"
+#include "gui/addon_drop_import.h"
 #include "gui/addons/addon_tiles_panel.h"
 #include "gui/addons/load_order_dialog.h"
 #include "gui/addons/load_order_list.h"
+#include "gui/addons/tiles_scroll_area.h"
+#include "gui/banner.h"
 #include "gui/image_control.h"
 #include "gui/launcher_window.h"
+#include "gui/settings_panel.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -18,25 +23,27 @@
 #include <QToolButton>
 
 struct LauncherWindowControls {
-    ImageControl* banner;
+    Banner* banner;
+    ImageControl* bannerPicture;
     ImageControl* bannerOverlay;
-    QWidget* pnlSettingsControls;
-    QLabel* lblDetailPreset;
-    QComboBox* cbDetailPreset;
-    QLabel* lblDisplacementTextures;
-    QComboBox* cbDisplacementTextures;
-    QLabel* lblLanguage;
-    QComboBox* cbLanguage;
-    QCheckBox* chkbDeveloperCommentary;
-    QWidget* pnlActiveAddon;
-    QLabel* lblActiveAddon;
-    QCheckBox* chkbLaunchWithAddon;
-    QPushButton* btnPlay;
-    QPushButton* btnExit;
-    QPushButton* btnAddonScan;
-    QPushButton* btnAddonMultiselect;
-    QScrollArea* tilesScrollArea;
+    SettingsPanel* settingsPanel;
+    QLabel* detailPresetLabel;
+    QComboBox* detailPresetList;
+    QLabel* displacementTexturesLabel;
+    QComboBox* displacementTexturesList;
+    QLabel* languageLabel;
+    QComboBox* languageList;
+    QCheckBox* developerCommentaryCheckBox;
+    ActiveAddonPanel* activeAddonPanel;
+    QLabel* activeAddonLabel;
+    QCheckBox* launchWithAddonCheckBox;
+    QPushButton* playButton;
+    QPushButton* exitButton;
+    QPushButton* scanAddonsButton;
+    QPushButton* selectMultipleAddonsButton;
+    TilesScrollArea* tilesScrollArea;
     AddonTilesPanel* tilesPanel;
+    AddonDropImport* dropImport;
     QTimer* overlayTimer;
     QTimer* fitTimer;
 };

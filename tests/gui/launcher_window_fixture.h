@@ -19,23 +19,23 @@ class LauncherWindowTest : public GameFolderTest {
 protected:
     void TearDown() override
     {
-        m_form.reset();
+        m_window.reset();
         GameFolderTest::TearDown();
     }
 
-    LauncherWindow& createForm(const TranslatableTexts& texts = {})
+    LauncherWindow& createWindow(const TranslatableTexts& texts = {})
     {
-        m_form = std::make_unique<LauncherWindow>(CommandLine{}, texts);
-        return *m_form;
+        m_window = std::make_unique<LauncherWindow>(CommandLine{}, texts);
+        return *m_window;
     }
 
     // Shows the window and lets the one-shot sizing pass run.
-    LauncherWindow& showForm(const TranslatableTexts& texts = {})
+    LauncherWindow& showWindow(const TranslatableTexts& texts = {})
     {
-        LauncherWindow& form = createForm(texts);
-        form.show();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !ui(form).fitTimer->isActive(); }));
-        return form;
+        LauncherWindow& window = createWindow(texts);
+        window.show();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !ui(window).fitTimer->isActive(); }));
+        return window;
     }
 
     static void writeFile(const QString& name, const QByteArray& content)
@@ -45,5 +45,5 @@ protected:
         file.write(content);
     }
 
-    std::unique_ptr<LauncherWindow> m_form;
+    std::unique_ptr<LauncherWindow> m_window;
 };

@@ -26,51 +26,52 @@ QStringList items(const QComboBox* list)
 
 TEST_F(LauncherWindowTest, FirstStartShowsDefaults)
 {
-    LauncherWindow& form = createForm();
-    EXPECT_EQ(form.windowTitle(), "Vorthane");
-    EXPECT_EQ(form.minimumWidth(), 900);
-    EXPECT_EQ(items(ui(form).cbDetailPreset),
+    LauncherWindow& window = createWindow();
+    EXPECT_EQ(window.windowTitle(), "Vorthane");
+    EXPECT_EQ(window.minimumWidth(), 900);
+    EXPECT_EQ(items(ui(window).detailPresetList),
               (QStringList{"Use last settings", "Reset to default settings",
                            "Very low detail (fastest)", "Low detail (faster)", "Normal detail",
                            "High detail (prettier)", "Very high detail (beautiful)"}));
-    EXPECT_EQ(items(ui(form).cbDisplacementTextures),
+    EXPECT_EQ(items(ui(window).displacementTexturesList),
               (QStringList{"Disable (faster)", "Enable (beautiful)"}));
-    EXPECT_EQ(items(ui(form).cbLanguage), QStringList{"Use last settings"});
-    for (const QComboBox* list :
-         {ui(form).cbDetailPreset, ui(form).cbDisplacementTextures, ui(form).cbLanguage})
+    EXPECT_EQ(items(ui(window).languageList), QStringList{"Use last settings"});
+    for (const QComboBox* list : {ui(window).detailPresetList, ui(window).displacementTexturesList,
+                                  ui(window).languageList})
         EXPECT_EQ(list->currentIndex(), 0) << list->objectName().toStdString();
-    EXPECT_EQ(ui(form).lblDetailPreset->text(), "Detail preset:");
-    EXPECT_EQ(ui(form).lblDisplacementTextures->text(), "Displacement textures:");
-    EXPECT_EQ(ui(form).lblLanguage->text(), "Game language:");
-    EXPECT_EQ(ui(form).chkbDeveloperCommentary->text(), "Developer commentary");
-    EXPECT_FALSE(ui(form).chkbDeveloperCommentary->isChecked());
-    EXPECT_EQ(ui(form).chkbLaunchWithAddon->text(), "Launch with:");
-    EXPECT_TRUE(ui(form).chkbLaunchWithAddon->isHidden());
-    EXPECT_FALSE(ui(form).chkbLaunchWithAddon->isChecked());
-    EXPECT_EQ(ui(form).lblActiveAddon->text(), "No addon selected.");
-    EXPECT_EQ(ui(form).lblActiveAddon->pos(), QPoint(0, 0));
-    EXPECT_EQ(ui(form).btnPlay->text(), "Play");
-    EXPECT_EQ(ui(form).btnExit->text(), "Exit");
-    EXPECT_EQ(ui(form).btnAddonScan->text(), "Scan for addons");
-    EXPECT_EQ(ui(form).btnAddonMultiselect->text(), "Select multiple addons");
-    EXPECT_TRUE(ui(form).tilesScrollArea->isHidden());
-    EXPECT_EQ(ui(form).banner->picture().size(), QSize(1280, 200));
-    EXPECT_EQ(ui(form).bannerOverlay->picture().size(), QSize(1280, 200));
-    EXPECT_TRUE(ui(form).bannerOverlay->picture().hasAlphaChannel());
-    EXPECT_TRUE(ui(form).overlayTimer->isActive());
-    EXPECT_EQ(ui(form).overlayTimer->interval(), 100);
+    EXPECT_EQ(ui(window).detailPresetLabel->text(), "Detail preset:");
+    EXPECT_EQ(ui(window).displacementTexturesLabel->text(), "Displacement textures:");
+    EXPECT_EQ(ui(window).languageLabel->text(), "Game language:");
+    EXPECT_EQ(ui(window).developerCommentaryCheckBox->text(), "Developer commentary");
+    EXPECT_FALSE(ui(window).developerCommentaryCheckBox->isChecked());
+    EXPECT_EQ(ui(window).launchWithAddonCheckBox->text(), "Launch with:");
+    EXPECT_TRUE(ui(window).launchWithAddonCheckBox->isHidden());
+    EXPECT_FALSE(ui(window).launchWithAddonCheckBox->isChecked());
+    EXPECT_EQ(ui(window).activeAddonLabel->text(), "No addon selected.");
+    EXPECT_EQ(ui(window).activeAddonLabel->pos(), QPoint(0, 0));
+    EXPECT_EQ(ui(window).playButton->text(), "Play");
+    EXPECT_EQ(ui(window).exitButton->text(), "Exit");
+    EXPECT_EQ(ui(window).scanAddonsButton->text(), "Scan for addons");
+    EXPECT_EQ(ui(window).selectMultipleAddonsButton->text(), "Select multiple addons");
+    EXPECT_TRUE(ui(window).tilesScrollArea->isHidden());
+    EXPECT_EQ(ui(window).bannerPicture->picture().size(), QSize(1280, 200));
+    EXPECT_EQ(ui(window).bannerOverlay->picture().size(), QSize(1280, 200));
+    EXPECT_TRUE(ui(window).bannerOverlay->picture().hasAlphaChannel());
+    EXPECT_TRUE(ui(window).overlayTimer->isActive());
+    EXPECT_EQ(ui(window).overlayTimer->interval(), 100);
     EXPECT_FALSE(QFile::exists("vor-launcher.ini"));
 }
 
 TEST_F(LauncherWindowTest, FocusMovesThroughTheControlsInOrder)
 {
-    LauncherWindow& form = showForm();
-    const QWidget* expected[] = {ui(form).btnPlay,        ui(form).btnExit,
-                                 ui(form).btnAddonScan,   ui(form).btnAddonMultiselect,
-                                 ui(form).cbDetailPreset, ui(form).cbDisplacementTextures,
-                                 ui(form).cbLanguage,     ui(form).chkbDeveloperCommentary};
-    form.activateWindow();
-    ui(form).btnPlay->setFocus();
+    LauncherWindow& window = showWindow();
+    const QWidget* expected[] = {
+        ui(window).playButton,       ui(window).exitButton,
+        ui(window).scanAddonsButton, ui(window).selectMultipleAddonsButton,
+        ui(window).detailPresetList, ui(window).displacementTexturesList,
+        ui(window).languageList,     ui(window).developerCommentaryCheckBox};
+    window.activateWindow();
+    ui(window).playButton->setFocus();
     for (const QWidget* control : expected) {
         EXPECT_EQ(QApplication::focusWidget(), control) << control->objectName().toStdString();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -100,23 +101,26 @@ TEST_F(LauncherWindowTest, StoredAddonIsOfferedAgain)
     };
     for (const auto& c : cases) {
         writeFile("vor-launcher.ini", "[Launcher]\n" + c.stored + "\n");
-        const LauncherWindow& form = createForm();
-        EXPECT_EQ(!ui(form).chkbLaunchWithAddon->isHidden(), c.visible) << c.stored.toStdString();
-        EXPECT_EQ(ui(form).chkbLaunchWithAddon->isChecked(), c.ticked) << c.stored.toStdString();
-        EXPECT_EQ(ui(form).lblActiveAddon->text(), c.label) << c.stored.toStdString();
+        const LauncherWindow& window = createWindow();
+        EXPECT_EQ(!ui(window).launchWithAddonCheckBox->isHidden(), c.visible)
+            << c.stored.toStdString();
+        EXPECT_EQ(ui(window).launchWithAddonCheckBox->isChecked(), c.ticked)
+            << c.stored.toStdString();
+        EXPECT_EQ(ui(window).activeAddonLabel->text(), c.label) << c.stored.toStdString();
         if (c.visible) {
-            EXPECT_EQ(ui(form).lblActiveAddon->x(),
-                      ui(form).chkbLaunchWithAddon->geometry().right() + 1);
+            EXPECT_EQ(ui(window).activeAddonLabel->x(),
+                      ui(window).launchWithAddonCheckBox->geometry().right() + 1);
         }
     }
 }
 
 TEST_F(LauncherWindowTest, ListsAreAnnouncedByTheirLabels)
 {
-    const LauncherWindowControls controls = ui(createForm());
-    for (auto [list, label] : {std::pair{controls.cbDetailPreset, controls.lblDetailPreset},
-                               {controls.cbDisplacementTextures, controls.lblDisplacementTextures},
-                               {controls.cbLanguage, controls.lblLanguage}}) {
+    const LauncherWindowControls controls = ui(createWindow());
+    for (auto [list, label] :
+         {std::pair{controls.detailPresetList, controls.detailPresetLabel},
+          {controls.displacementTexturesList, controls.displacementTexturesLabel},
+          {controls.languageList, controls.languageLabel}}) {
         QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(list);
         ASSERT_NE(accessible, nullptr);
         const auto labels = accessible->relations(QAccessible::Label);
@@ -134,27 +138,27 @@ TEST_F(LauncherWindowTest, StoredDisplacementIndexOutsideTheListIsIgnored)
     } cases[] = {{"1", 1}, {"7", 0}, {"-1", -1}, {"-2", 0}, {"x", 0}};
     for (const auto& c : cases) {
         writeFile("vor-launcher.ini", "[Launcher]\nDisplacementTextures=" + c.stored + "\n");
-        EXPECT_EQ(ui(createForm()).cbDisplacementTextures->currentIndex(), c.index)
+        EXPECT_EQ(ui(createWindow()).displacementTexturesList->currentIndex(), c.index)
             << c.stored.toStdString();
     }
 }
 
 TEST_F(LauncherWindowTest, HidingTheCheckBoxTwiceKeepsTheFirstText)
 {
-    LauncherWindow& form = createForm();
-    form.chkbLaunchWithAddonVisibilityChange(true);
-    ui(form).lblActiveAddon->setText("\"Chosen\"");
-    EXPECT_FALSE(ui(form).chkbLaunchWithAddon->isHidden());
-    form.chkbLaunchWithAddonVisibilityChange(false);
-    EXPECT_EQ(ui(form).lblActiveAddon->text(), "No addon selected.");
-    ui(form).lblActiveAddon->setText("kept");
-    form.chkbLaunchWithAddonVisibilityChange(false);
-    EXPECT_EQ(ui(form).lblActiveAddon->text(), "kept");
+    LauncherWindow& window = createWindow();
+    ui(window).activeAddonPanel->showLaunchWithAddon(true);
+    ui(window).activeAddonLabel->setText("\"Chosen\"");
+    EXPECT_FALSE(ui(window).launchWithAddonCheckBox->isHidden());
+    ui(window).activeAddonPanel->showLaunchWithAddon(false);
+    EXPECT_EQ(ui(window).activeAddonLabel->text(), "No addon selected.");
+    ui(window).activeAddonLabel->setText("kept");
+    ui(window).activeAddonPanel->showLaunchWithAddon(false);
+    EXPECT_EQ(ui(window).activeAddonLabel->text(), "kept");
 }
 
 TEST_F(LauncherWindowTest, OverlayRisesRestsAndSinks)
 {
-    LauncherWindow& form = createForm();
+    LauncherWindow& window = createWindow();
     const struct {
         int offset;
         int interval;
@@ -163,12 +167,12 @@ TEST_F(LauncherWindowTest, OverlayRisesRestsAndSinks)
     int tick = 0;
     for (const auto& expected : ticks) {
         ++tick;
-        form.stepOverlay();
-        EXPECT_EQ(form.overlayOffset(), expected.offset) << "tick " << tick;
-        EXPECT_EQ(ui(form).overlayTimer->interval(), expected.interval) << "tick " << tick;
-        EXPECT_EQ(ui(form).bannerOverlay->geometry(),
-                  QRect(0, -expected.offset, form.width(), 140));
-        EXPECT_EQ(ui(form).banner->geometry(), QRect(0, 0, form.width(), 140));
+        ui(window).banner->stepOverlay();
+        EXPECT_EQ(ui(window).banner->overlayOffset(), expected.offset) << "tick " << tick;
+        EXPECT_EQ(ui(window).overlayTimer->interval(), expected.interval) << "tick " << tick;
+        EXPECT_EQ(ui(window).bannerOverlay->geometry(),
+                  QRect(0, -expected.offset, window.width(), 140));
+        EXPECT_EQ(ui(window).bannerPicture->geometry(), QRect(0, 0, window.width(), 140));
     }
 }
 
@@ -183,50 +187,50 @@ TEST_F(LauncherWindowTest, CatalogueTranslatesTextsButNotTheCaption)
     ASSERT_TRUE(catalogue);
     TranslatableTexts texts;
     texts.applyCatalogue(*catalogue);
-    LauncherWindow& form = createForm(texts);
-    EXPECT_EQ(form.windowTitle(), "Vorthane");
-    EXPECT_EQ(ui(form).cbDetailPreset->itemText(0), "Letzte Einstellungen");
-    EXPECT_EQ(ui(form).cbLanguage->itemText(0), "Letzte Einstellungen");
-    EXPECT_EQ(ui(form).lblActiveAddon->text(), QString::fromUtf8("Kein Addon gew\xc3\xa4hlt."));
+    LauncherWindow& window = createWindow(texts);
+    EXPECT_EQ(window.windowTitle(), "Vorthane");
+    EXPECT_EQ(ui(window).detailPresetList->itemText(0), "Letzte Einstellungen");
+    EXPECT_EQ(ui(window).languageList->itemText(0), "Letzte Einstellungen");
+    EXPECT_EQ(ui(window).activeAddonLabel->text(), QString::fromUtf8("Kein Addon gew\xc3\xa4hlt."));
 }
 
 TEST_F(LauncherWindowTest, ExitWritesNothing)
 {
-    LauncherWindow& form = showForm();
-    ui(form).chkbDeveloperCommentary->setChecked(true);
-    QTest::mouseClick(ui(form).btnExit, Qt::LeftButton);
-    EXPECT_TRUE(form.exitRequested());
+    LauncherWindow& window = showWindow();
+    ui(window).developerCommentaryCheckBox->setChecked(true);
+    QTest::mouseClick(ui(window).exitButton, Qt::LeftButton);
+    EXPECT_TRUE(window.exitRequested());
     EXPECT_FALSE(QFile::exists("vor-launcher.ini"));
 }
 
 TEST_F(LauncherWindowTest, WindowMovesOnlyFromBannerBackgroundAndSettingsPanel)
 {
-    LauncherWindow& form = showForm();
+    LauncherWindow& window = showWindow();
     const struct {
         QWidget* control;
         QPoint at;
         bool moves;
     } cases[] = {
-        {ui(form).banner, {5, 130}, true},
-        {ui(form).bannerOverlay, {400, 50}, true},
-        {&form, {5, form.height() - 5}, true},
-        {ui(form).pnlSettingsControls, {ui(form).cbDetailPreset->geometry().right() + 5, 2}, true},
-        {ui(form).lblDetailPreset, {2, 2}, false},
-        {ui(form).chkbDeveloperCommentary, {2, 2}, false},
-        {ui(form).pnlActiveAddon, {1, ui(form).pnlActiveAddon->height() - 1}, false},
-        {ui(form).lblActiveAddon, {2, 2}, false},
-        {ui(form).btnExit, {2, 2}, false},
+        {ui(window).bannerPicture, {5, 130}, true},
+        {ui(window).bannerOverlay, {400, 50}, true},
+        {&window, {5, window.height() - 5}, true},
+        {ui(window).settingsPanel, {ui(window).detailPresetList->geometry().right() + 5, 2}, true},
+        {ui(window).detailPresetLabel, {2, 2}, false},
+        {ui(window).developerCommentaryCheckBox, {2, 2}, false},
+        {ui(window).activeAddonPanel, {1, ui(window).activeAddonPanel->height() - 1}, false},
+        {ui(window).activeAddonLabel, {2, 2}, false},
+        {ui(window).exitButton, {2, 2}, false},
     };
     for (const auto& c : cases) {
         ASSERT_EQ(c.control->childAt(c.at), nullptr) << c.control->objectName().toStdString();
         QTest::mousePress(c.control, Qt::RightButton, {}, c.at);
-        EXPECT_EQ(QWidget::mouseGrabber() == &form, c.moves)
+        EXPECT_EQ(QWidget::mouseGrabber() == &window, c.moves)
             << c.control->objectName().toStdString();
-        if (QWidget::mouseGrabber() == &form) {
-            const QPoint before = form.pos();
-            QTest::mouseMove(&form, form.mapFromGlobal(QCursor::pos()) + QPoint(30, 20));
-            QTest::mouseRelease(&form, Qt::RightButton);
-            EXPECT_NE(form.pos(), before);
+        if (QWidget::mouseGrabber() == &window) {
+            const QPoint before = window.pos();
+            QTest::mouseMove(&window, window.mapFromGlobal(QCursor::pos()) + QPoint(30, 20));
+            QTest::mouseRelease(&window, Qt::RightButton);
+            EXPECT_NE(window.pos(), before);
         } else {
             QTest::mouseRelease(c.control, Qt::RightButton, {}, c.at);
         }
@@ -238,10 +242,11 @@ TEST_F(LauncherWindowTest, GameLanguagesComeFromTheDataArchive)
 {
     writeZip("vor.ipk3", {{"menudef.txt", "OptionString \"vorlanguageoptions\"\n{\n"
                                           "\"en\", \"English\"\n\"de\", \"Deutsch\"\n}\n"}});
-    const LauncherWindow& form = createForm();
-    EXPECT_EQ(items(ui(form).cbLanguage), (QStringList{"Use last settings", "English", "Deutsch"}));
-    EXPECT_EQ(form.languageCodes(), (QStringList{"en", "de"}));
-    EXPECT_EQ(ui(form).cbLanguage->currentIndex(), 0);
+    const LauncherWindow& window = createWindow();
+    EXPECT_EQ(items(ui(window).languageList),
+              (QStringList{"Use last settings", "English", "Deutsch"}));
+    EXPECT_EQ(window.languageCodes(), (QStringList{"en", "de"}));
+    EXPECT_EQ(ui(window).languageList->currentIndex(), 0);
 }
 
 TEST_F(LauncherWindowTest, AFailedStartStepIsReportedAndTheWindowStaysWhole)
@@ -275,25 +280,26 @@ TEST_F(LauncherWindowTest, AFailedStartStepIsReportedAndTheWindowStaysWhole)
             reported = dialog->text();
             dialog->defaultButton()->click();
         });
-        LauncherWindow& form = createForm();
+        LauncherWindow& window = createWindow();
         EXPECT_TRUE(reported.contains(c.reported)) << reported.toStdString();
-        EXPECT_EQ(items(ui(form).cbLanguage), c.languageItems) << "the data archive's name is cut";
-        EXPECT_EQ(ui(form).lblActiveAddon->text(), "No addon selected.");
-        EXPECT_TRUE(ui(form).chkbLaunchWithAddon->isHidden());
-        EXPECT_EQ(ui(form).btnPlay->text(), "Play");
+        EXPECT_EQ(items(ui(window).languageList), c.languageItems)
+            << "the data archive's name is cut";
+        EXPECT_EQ(ui(window).activeAddonLabel->text(), "No addon selected.");
+        EXPECT_TRUE(ui(window).launchWithAddonCheckBox->isHidden());
+        EXPECT_EQ(ui(window).playButton->text(), "Play");
 
-        form.show();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !ui(form).fitTimer->isActive(); }));
-        const LauncherWindowControls controls = ui(form);
-        for (const QComboBox* list :
-             {controls.cbDetailPreset, controls.cbDisplacementTextures, controls.cbLanguage}) {
+        window.show();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !ui(window).fitTimer->isActive(); }));
+        const LauncherWindowControls controls = ui(window);
+        for (const QComboBox* list : {controls.detailPresetList, controls.displacementTexturesList,
+                                      controls.languageList}) {
             EXPECT_GT(list->minimumWidth(), 0) << "fitted to its texts";
             EXPECT_EQ(list->width(), list->minimumWidth());
         }
-        form.settingsControlsHorizontal(false);
-        form.settingsControlsHorizontal(true);
+        window.setSettingsHorizontal(false);
+        window.setSettingsHorizontal(true);
         for (const QComboBox* list :
-             {controls.cbDetailPreset, controls.cbDisplacementTextures, controls.cbLanguage})
+             {controls.detailPresetList, controls.displacementTexturesList, controls.languageList})
             EXPECT_EQ(list->width(), list->minimumWidth()) << "the column and back keep widths";
     }
 }

@@ -277,7 +277,7 @@ protected:
     }
 
     // Opens the dialog, runs `use` on it while it shows, then lets it close.
-    bool runDialog(LauncherWindow& form, const std::function<void(LoadOrderDialog&)>& use)
+    bool runDialog(LauncherWindow& window, const std::function<void(LoadOrderDialog&)>& use)
     {
         bool shown = false;
         QTimer poll;
@@ -289,7 +289,7 @@ protected:
             }
         });
         poll.start(10);
-        QTest::mouseClick(ui(form).btnAddonMultiselect, Qt::LeftButton);
+        QTest::mouseClick(ui(window).selectMultipleAddonsButton, Qt::LeftButton);
         return shown;
     }
 
@@ -317,13 +317,13 @@ TEST_F(MultiselectTest, ApplyingSetsTheSelectionAndItsTitle)
         {5, "a.vor:b.vor:c.vor:d.vor:e.vor", "\"Addon A\", \"Addon B\", \"Addon C\", and 2 more"},
     };
     for (const auto& c : cases) {
-        LauncherWindow& form = createForm();
-        ASSERT_TRUE(runDialog(form, addFirst(c.count)));
-        EXPECT_EQ(form.addonFileName(), c.fileName);
-        EXPECT_EQ(form.addonTitle(), c.title);
-        EXPECT_EQ(ui(form).lblActiveAddon->text(), c.title);
-        EXPECT_TRUE(ui(form).chkbLaunchWithAddon->isChecked());
-        EXPECT_FALSE(ui(form).chkbLaunchWithAddon->isHidden());
+        LauncherWindow& window = createWindow();
+        ASSERT_TRUE(runDialog(window, addFirst(c.count)));
+        EXPECT_EQ(window.addonFileName(), c.fileName);
+        EXPECT_EQ(window.addonTitle(), c.title);
+        EXPECT_EQ(ui(window).activeAddonLabel->text(), c.title);
+        EXPECT_TRUE(ui(window).launchWithAddonCheckBox->isChecked());
+        EXPECT_FALSE(ui(window).launchWithAddonCheckBox->isHidden());
     }
 }
 
@@ -331,8 +331,8 @@ TEST_F(MultiselectTest, OpensWithTheCurrentSelectionAndAppliesNone)
 {
     writeFile("vor-launcher.ini",
               "[Launcher]\nLaunchWithAddon=1\naddonTitle=x\naddonFileName=c.vor:gone.vor:a.vor\n");
-    LauncherWindow& form = createForm();
-    ASSERT_TRUE(runDialog(form, [](LoadOrderDialog& dialog) {
+    LauncherWindow& window = createWindow();
+    ASSERT_TRUE(runDialog(window, [](LoadOrderDialog& dialog) {
         EXPECT_EQ(rows(ui(dialog).availableList), (QStringList{"Addon B", "Addon D", "Addon E"}));
         EXPECT_EQ(rows(ui(dialog).loadOrderList), (QStringList{"Addon C", "Addon A", " "}));
         ui(dialog).loadOrderList->setCurrentRow(0);
@@ -340,32 +340,32 @@ TEST_F(MultiselectTest, OpensWithTheCurrentSelectionAndAppliesNone)
         dialog.removeSelected();
         QTest::mouseClick(ui(dialog).applyButton, Qt::LeftButton);
     }));
-    EXPECT_EQ(form.addonFileName(), "");
-    EXPECT_EQ(form.addonTitle(), "x") << "the title is left as it was";
-    EXPECT_FALSE(ui(form).chkbLaunchWithAddon->isChecked());
-    EXPECT_TRUE(ui(form).chkbLaunchWithAddon->isHidden());
-    EXPECT_EQ(ui(form).lblActiveAddon->text(), "No addon selected.");
+    EXPECT_EQ(window.addonFileName(), "");
+    EXPECT_EQ(window.addonTitle(), "x") << "the title is left as it was";
+    EXPECT_FALSE(ui(window).launchWithAddonCheckBox->isChecked());
+    EXPECT_TRUE(ui(window).launchWithAddonCheckBox->isHidden());
+    EXPECT_EQ(ui(window).activeAddonLabel->text(), "No addon selected.");
 }
 
 TEST_F(MultiselectTest, CancelChangesNothing)
 {
     writeFile("vor-launcher.ini",
               "[Launcher]\nLaunchWithAddon=0\naddonTitle=Kept\naddonFileName=gone.vor\n");
-    LauncherWindow& form = createForm();
-    ASSERT_TRUE(runDialog(form, [](LoadOrderDialog& dialog) {
+    LauncherWindow& window = createWindow();
+    ASSERT_TRUE(runDialog(window, [](LoadOrderDialog& dialog) {
         ui(dialog).availableList->setCurrentRow(0);
         dialog.addSelected();
         QTest::mouseClick(ui(dialog).cancelButton, Qt::LeftButton);
     }));
-    EXPECT_EQ(form.addonFileName(), "gone.vor");
-    EXPECT_EQ(ui(form).lblActiveAddon->text(), "\"Kept\"");
-    EXPECT_FALSE(ui(form).chkbLaunchWithAddon->isChecked());
-    EXPECT_EQ(form.addonFiles().size(), 5) << "the catalogue was scanned";
+    EXPECT_EQ(window.addonFileName(), "gone.vor");
+    EXPECT_EQ(ui(window).activeAddonLabel->text(), "\"Kept\"");
+    EXPECT_FALSE(ui(window).launchWithAddonCheckBox->isChecked());
+    EXPECT_EQ(window.addonFiles().size(), 5) << "the catalogue was scanned";
 }
 
 TEST_F(MultiselectTest, UnreadableArchiveIsReportedAndTheOthersOffered)
 {
-    LauncherWindow& form = createForm();
+    LauncherWindow& window = createWindow();
     writeFile("broken.vor", "a truncated download");
     QString reported;
     QTimer::singleShot(0, [&] {
@@ -374,7 +374,7 @@ TEST_F(MultiselectTest, UnreadableArchiveIsReportedAndTheOthersOffered)
         reported = box->text();
         box->defaultButton()->click();
     });
-    ASSERT_TRUE(runDialog(form, [](LoadOrderDialog& dialog) {
+    ASSERT_TRUE(runDialog(window, [](LoadOrderDialog& dialog) {
         EXPECT_EQ(ui(dialog).availableList->count(), 5);
         dialog.reject();
     }));

@@ -61,18 +61,18 @@ TEST_F(PlayCommandTest, TheCopiedCommandStartsWhatPlayStarts)
         writeFile("vor-launcher.ini", "[Launcher]\n" + c.settings);
         CommandLine commandLine;
         commandLine.passThroughArguments = c.passThrough;
-        m_form = std::make_unique<LauncherWindow>(commandLine, TranslatableTexts{});
-        LauncherWindow& form = *m_form;
-        form.show();
-        form.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+        m_window = std::make_unique<LauncherWindow>(commandLine, TranslatableTexts{});
+        LauncherWindow& window = *m_window;
+        window.show();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
         QGuiApplication::clipboard()->clear();
         const QByteArray stored = [] {
             QFile file("vor-launcher.ini");
             return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
         }();
 
-        QTest::keyClick(&form, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+        QTest::keyClick(&window, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
         const QString copied = QGuiApplication::clipboard()->text();
         ASSERT_FALSE(copied.isEmpty());
         QTest::qWait(50);
@@ -90,14 +90,14 @@ TEST_F(PlayCommandTest, TheCopiedCommandStartsWhatPlayStarts)
             expected += argument.toUtf8() + '\0';
         EXPECT_EQ(fromShell, expected) << copied.toStdString();
 
-        QTest::mouseClick(ui(form).btnPlay, Qt::LeftButton);
+        QTest::mouseClick(ui(window).playButton, Qt::LeftButton);
         EXPECT_EQ(waitForRecord(), fromShell) << "Play starts the copied command";
     }
 }
 
 TEST_F(PlayCommandTest, PlayOffersTheCopyInItsMenu)
 {
-    LauncherWindow& form = showForm();
+    LauncherWindow& window = showWindow();
     QGuiApplication::clipboard()->clear();
     QString caption;
     QTimer::singleShot(0, [&] {
@@ -110,7 +110,7 @@ TEST_F(PlayCommandTest, PlayOffersTheCopyInItsMenu)
         }
         menu->close();
     });
-    emit ui(form).btnPlay->customContextMenuRequested(QPoint(5, 5));
+    emit ui(window).playButton->customContextMenuRequested(QPoint(5, 5));
     EXPECT_EQ(caption, "Copy command line");
     const QString copied = QGuiApplication::clipboard()->text();
     EXPECT_TRUE(copied.contains("/vor.exe") &&

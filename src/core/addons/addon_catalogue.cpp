@@ -98,3 +98,11 @@ QStringList scanAddonFiles(AddonCatalogue& addonFiles, const QString& launcherLa
     }
     return errors;
 }
+
+const AddonRecord* findAddon(const AddonCatalogue& addonFiles, const QString& fileName)
+{
+    const auto record =
+        std::find_if(addonFiles.begin(), addonFiles.end(),
+                     [&](const AddonRecord& candidate) { return candidate.fileName == fileName; });
+    return record == addonFiles.end() ? nullptr : &*record;
+}

@@ -19,6 +19,9 @@ struct AddonRecord {
 // saved choice refer to a record by its file name.
 using AddonCatalogue = QList<AddonRecord>;
 
+// The record of this archive; null when the catalogue no longer holds it.
+const AddonRecord* findAddon(const AddonCatalogue& addonFiles, const QString& fileName);
+
 // Refills the catalogue from the current folder. An archive that cannot be
 // read is left out, so that one broken download hides no other addon; the
 // messages naming such archives are returned.

@@ -34,30 +34,31 @@ std::optional<QString> detailPresetFile(int detailPresetIndex)
 
 EngineParameters buildEngineParameters(const LaunchSettings& settings)
 {
+    const PlayerChoices& choices = settings.choices;
     EngineParameters parameters;
     addEngineParameters(parameters, QStringLiteral("-iwad"), settings.dataArchive);
-    if (!settings.addonFileName.isEmpty() && settings.launchWithAddon) {
+    if (!choices.addonFileName.isEmpty() && choices.launchWithAddon) {
         addEngineParameters(parameters, QStringLiteral("-file"));
-        if (!settings.addonFileName.contains(u':')) {
-            addEngineParameters(parameters, settings.addonFileName);
+        if (!choices.addonFileName.contains(u':')) {
+            addEngineParameters(parameters, choices.addonFileName);
         } else {
-            for (const QString& archive : settings.addonFileName.split(u':')) {
+            for (const QString& archive : choices.addonFileName.split(u':')) {
                 const GameInfo info = readGameInfo(archive);
                 parameters.append({info.load, info.loadEntries});
             }
         }
     }
-    if (settings.displacementTexturesIndex == 1)
+    if (choices.displacementTexturesIndex == 1)
         addEngineParameters(parameters, QStringLiteral("-file"), QStringLiteral("vor_dt.pk3"));
-    if (const auto preset = detailPresetFile(settings.detailPresetIndex))
+    if (const auto preset = detailPresetFile(choices.detailPresetIndex))
         addEngineParameters(parameters, QStringLiteral("+exec"), *preset);
     addEngineParameters(parameters, QStringLiteral("+set"), QStringLiteral("vor_devcomswitch"),
-                        settings.developerCommentary ? QStringLiteral("1") : QStringLiteral("0"));
+                        choices.developerCommentary ? QStringLiteral("1") : QStringLiteral("0"));
     // An index past the codes cannot come from the window; it adds nothing rather than a
     // language setting without a language.
-    if (settings.languageIndex >= 1 && settings.languageIndex <= settings.languageCodes.size())
+    if (choices.languageIndex >= 1 && choices.languageIndex <= settings.languageCodes.size())
         addEngineParameters(parameters, QStringLiteral("+set"), QStringLiteral("language"),
-                            settings.languageCodes[settings.languageIndex - 1]);
+                            settings.languageCodes[choices.languageIndex - 1]);
     for (const QString& argument : settings.passThroughArguments)
         addEngineParameters(parameters, argument);
     return parameters;

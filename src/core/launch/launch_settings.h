@@ -1,18 +1,16 @@
 #pragma once
 
+#include "core/settings/player_choices.h"
+
 #include <QString>
 #include <QStringList>
 
-// The choices from which the engine command is built; filled from the window.
+// What the engine command is built from: the player's choices and what the
+// launcher found when it started.
 struct LaunchSettings {
     QString engineExecutable;
     QString dataArchive;
-    QString addonFileName; // empty, one archive, or several joined by ":"
-    bool launchWithAddon = false;
-    int displacementTexturesIndex = 0;
-    int detailPresetIndex = 0;
-    bool developerCommentary = false;
-    int languageIndex = 0; // 0 = "Use last settings"
-    QStringList languageCodes;
+    QStringList languageCodes; // of the language list's items after the first
     QStringList passThroughArguments;
+    PlayerChoices choices;
 };

@@ -52,29 +52,30 @@ QString settingsFilePath(const QString& launcherMainPath)
     return launcherMainPath + QStringLiteral("vor-launcher.ini");
 }
 
-StoredSettings readSettingsFile(const QString& path)
+PlayerChoices readSettingsFile(const QString& path)
 {
     const IniDocument document = readDocument(path);
-    StoredSettings settings;
-    settings.devCommentary = readBoolean(document, QStringLiteral("DevCommentary"));
-    settings.displacementTextures = readInteger(document, QStringLiteral("DisplacementTextures"));
-    settings.addonTitle = document.value(section, QStringLiteral("addonTitle")).value_or(QString());
-    settings.addonFileName =
+    PlayerChoices choices;
+    choices.developerCommentary = readBoolean(document, QStringLiteral("DevCommentary"));
+    choices.displacementTexturesIndex =
+        readInteger(document, QStringLiteral("DisplacementTextures"));
+    choices.addonTitle = document.value(section, QStringLiteral("addonTitle")).value_or(QString());
+    choices.addonFileName =
         document.value(section, QStringLiteral("addonFileName")).value_or(QString());
-    settings.launchWithAddon = readBoolean(document, QStringLiteral("LaunchWithAddon"));
-    return settings;
+    choices.launchWithAddon = readBoolean(document, QStringLiteral("LaunchWithAddon"));
+    return choices;
 }
 
-void saveSettingsFile(const QString& path, const StoredSettings& settings)
+void saveSettingsFile(const QString& path, const PlayerChoices& choices)
 {
     IniDocument document = readDocument(path);
-    document.setValue(section, QStringLiteral("DevCommentary"), flag(settings.devCommentary));
+    document.setValue(section, QStringLiteral("DevCommentary"), flag(choices.developerCommentary));
     document.setValue(section, QStringLiteral("DisplacementTextures"),
-                      QString::number(settings.displacementTextures));
-    document.setValue(section, QStringLiteral("LaunchWithAddon"), flag(settings.launchWithAddon));
-    if (settings.launchWithAddon) {
-        document.setValue(section, QStringLiteral("addonTitle"), settings.addonTitle);
-        document.setValue(section, QStringLiteral("addonFileName"), settings.addonFileName);
+                      QString::number(choices.displacementTexturesIndex));
+    document.setValue(section, QStringLiteral("LaunchWithAddon"), flag(choices.launchWithAddon));
+    if (choices.launchWithAddon) {
+        document.setValue(section, QStringLiteral("addonTitle"), choices.addonTitle);
+        document.setValue(section, QStringLiteral("addonFileName"), choices.addonFileName);
     }
 
     const QFileInfo target(path);

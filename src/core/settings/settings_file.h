@@ -1,26 +1,20 @@
 #pragma once
 
-#include <QString>
+#include "core/settings/player_choices.h"
 
-// What "vor-launcher.ini" remembers between runs.
-struct StoredSettings {
-    bool devCommentary = false;
-    int displacementTextures = 0;
-    bool launchWithAddon = false;
-    QString addonTitle;
-    QString addonFileName;
-};
+#include <QString>
 
 // The settings file inside the folder prefix `launcherMainPath`.
 QString settingsFilePath(const QString& launcherMainPath);
 
-// Defaults for a missing file, section or key. Throws LauncherError naming the
-// file when it exists but cannot be read.
-StoredSettings readSettingsFile(const QString& path);
+// The choices the file remembers; defaults for a missing file, section or key
+// and for the choices it does not keep. Throws LauncherError naming the file
+// when it exists but cannot be read.
+PlayerChoices readSettingsFile(const QString& path);
 
-// Rewrites the file with these values, keeping everything else it holds; the
+// Rewrites the file with the choices it keeps, keeping everything else it holds; the
 // addon keys are written only when `launchWithAddon` is set. The folder is
 // created first, and the new content replaces the old in one step, so a crash
 // leaves either; where the folder takes no new file, a writable file is written
 // in place. Throws LauncherError naming the folder or file.
-void saveSettingsFile(const QString& path, const StoredSettings& settings);
+void saveSettingsFile(const QString& path, const PlayerChoices& choices);

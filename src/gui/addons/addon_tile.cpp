@@ -12,7 +12,6 @@
 namespace {
 
 constexpr int inset = 10; // from the tile's edges to its contents
-constexpr int gap = 15;   // above the title, below it, below the tile's contents
 constexpr int designPictureWidth = 128;
 
 // Descriptor texts are shown as written, never read as markup.

@@ -22,6 +22,10 @@ public:
     AddonTile(int index, const AddonRecord& record, const QImage& picture,
               const TranslatableTexts& texts, QWidget* parent);
 
+    // The space above and below a tile in the tiles panel, and inside a tile
+    // above and below its title and below its contents.
+    static constexpr int gap = 15;
+
     int index() const { return m_index; }
     const QString& fileName() const { return m_fileName; }
     const QString& title() const { return m_titleText; }

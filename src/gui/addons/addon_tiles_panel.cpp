@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr int tileGap = 15;
 constexpr int sideInset = 10;
 
 } // namespace
@@ -17,7 +16,7 @@ constexpr int sideInset = 10;
 AddonTilesPanel::AddonTilesPanel(const TranslatableTexts& texts, QWidget* parent)
     : QWidget(parent)
     , m_texts(texts)
-    , m_contentHeight(tileGap)
+    , m_contentHeight(AddonTile::gap)
 {
     setObjectName(QStringLiteral("pnlAddonsContainer"));
     m_clock.start();
@@ -29,7 +28,7 @@ void AddonTilesPanel::build(const AddonCatalogue& catalogue)
 {
     qDeleteAll(m_tiles);
     m_tiles.clear();
-    m_contentHeight = tileGap;
+    m_contentHeight = AddonTile::gap;
     resize(width(), m_contentHeight);
     m_pending = catalogue;
     m_building = true;
@@ -93,7 +92,7 @@ void AddonTilesPanel::addTile(AddonTile* tile)
     const int tileWidth = width() - 2 * sideInset;
     const int height = tile->heightForWidth(tileWidth);
     tile->setGeometry(sideInset, m_contentHeight, tileWidth, height);
-    m_contentHeight += height + tileGap;
+    m_contentHeight += height + AddonTile::gap;
     resize(width(), m_contentHeight);
 }
 
@@ -115,11 +114,11 @@ void AddonTilesPanel::placeTiles()
 {
     m_placedWidth = width();
     const int tileWidth = width() - 2 * sideInset;
-    m_contentHeight = tileGap;
+    m_contentHeight = AddonTile::gap;
     for (AddonTile* tile : m_tiles) {
         const int height = tile->heightForWidth(tileWidth);
         tile->setGeometry(sideInset, m_contentHeight, tileWidth, height);
-        m_contentHeight += height + tileGap;
+        m_contentHeight += height + AddonTile::gap;
     }
     resize(width(), m_contentHeight);
 }

@@ -12,7 +12,7 @@
 class AddonTile;
 
 // The contents of the addon scroll area: one tile per catalogue record,
-// stacked 15 px apart, 10 px inside its left and right edges. It keeps the
+// stacked a tile gap apart, 10 px inside its left and right edges. It keeps the
 // width it is given and takes the height its tiles need, so that the scroll
 // area can scroll it. Tiles are built one per pass of the event loop, so that
 // the window keeps responding and tiles show up one after the other; a new

@@ -1,0 +1,126 @@
+#include "gui/addons/tiles_scroll_area.h"
+
+#include "core/addons/preview_images.h"
+#include "gui/addons/addon_preview.h"
+#include "gui/addons/addon_tile.h"
+#include "gui/addons/addon_tiles_panel.h"
+#include "gui/error_dialog.h"
+#include "gui/image_control.h"
+
+#include <QScopeGuard>
+#include <QScrollBar>
+#include <QWheelEvent>
+
+#include <utility>
+
+namespace {
+
+constexpr int wheelPixelsPerStep = 60;
+
+} // namespace
+
+TilesScrollArea::TilesScrollArea(const AddonCatalogue& addonFiles, const TranslatableTexts& texts,
+                                 QWidget* parent)
+    : QScrollArea(parent)
+    , m_addonFiles(addonFiles)
+    , m_texts(texts)
+    , m_tilesPanel(new AddonTilesPanel(texts))
+{
+    setObjectName(QStringLiteral("ScrollBox1"));
+    // Presses here are no window move.
+    setAttribute(Qt::WA_NoMousePropagation);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    verticalScrollBar()->setSingleStep(1);
+    verticalScrollBar()->setPageStep(1);
+    setWidget(m_tilesPanel);
+    connect(m_tilesPanel, &AddonTilesPanel::tileFocused, this, &TilesScrollArea::keepInView);
+    connect(m_tilesPanel, &AddonTilesPanel::previewRequested, this, &TilesScrollArea::showPreview);
+    connect(m_tilesPanel, &AddonTilesPanel::buildProgressed, this,
+            [this](int built) { m_progressBar->setValue(built); });
+    // Connected before anyone else can: the bar is gone when others hear of the end.
+    connect(m_tilesPanel, &AddonTilesPanel::buildFinished, this, [this] {
+        delete m_progressBar;
+        reportErrors(std::exchange(m_unreadable, {}));
+    });
+}
+
+void TilesScrollArea::build(const QStringList& unreadable)
+{
+    dropReport();
+    m_tilesPanel->stopBuilding();
+    m_unreadable = unreadable;
+    m_progressBar = new QProgressBar(this);
+    m_progressBar->setObjectName(QStringLiteral("progressBar"));
+    m_progressBar->setRange(0, int(m_addonFiles.size()) - 1);
+    m_progressBar->setValue(0);
+    m_progressBar->setTextVisible(false);
+    placeProgressBar();
+    m_progressBar->show();
+    m_tilesPanel->build(m_addonFiles);
+}
+
+void TilesScrollArea::abandon()
+{
+    dropReport();
+    m_tilesPanel->stopBuilding();
+}
+
+void TilesScrollArea::showPreview(const QString& fileName)
+{
+    const AddonRecord* record = findAddon(m_addonFiles, fileName);
+    if (!record || record->info.previewImageCount <= 0)
+        return;
+    QList<QByteArray> previewStreams =
+        readPreviewImages(record->fileName, record->info.previewImageCount);
+    previewStreams.removeIf([](const QByteArray& bytes) { return decodePicture(bytes).isNull(); });
+    if (previewStreams.isEmpty())
+        return;
+    AddonPreview preview(previewStreams, m_texts, window());
+    runModal(preview);
+}
+
+int TilesScrollArea::runModal(QDialog& window)
+{
+    m_tilesPanel->setBuildPaused(true);
+    const auto resume = qScopeGuard([this] { m_tilesPanel->setBuildPaused(false); });
+    return window.exec();
+}
+
+void TilesScrollArea::placeProgressBar()
+{
+    if (!m_progressBar)
+        return;
+    const int barHeight = m_progressBar->sizeHint().height();
+    m_progressBar->setGeometry(0, height() - barHeight, width(), barHeight);
+}
+
+void TilesScrollArea::resizeEvent(QResizeEvent* event)
+{
+    QScrollArea::resizeEvent(event);
+    placeProgressBar();
+}
+
+bool TilesScrollArea::viewportEvent(QEvent* event)
+{
+    if (event->type() == QEvent::Resize)
+        m_tilesPanel->fitWidth(viewport()->width());
+    // The scroll bar moves one pixel a step; the wheel moves as far as elsewhere.
+    if (event->type() == QEvent::Wheel) {
+        const auto* wheel = static_cast<QWheelEvent*>(event);
+        const int pixels = wheel->pixelDelta().isNull()
+                               ? wheel->angleDelta().y() * wheelPixelsPerStep / 120
+                               : wheel->pixelDelta().y();
+        verticalScrollBar()->setValue(verticalScrollBar()->value() - pixels);
+        return true;
+    }
+    return QScrollArea::viewportEvent(event);
+}
+
+void TilesScrollArea::keepInView(const AddonTile* tile)
+{
+    const int target = tile->y() - AddonTile::gap;
+    QScrollBar* bar = verticalScrollBar();
+    const int position = bar->value();
+    if (position > target || target - position > (3 * height()) / 4)
+        bar->setValue(target);
+}
