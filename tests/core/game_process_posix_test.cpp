@@ -135,8 +135,11 @@ TEST_F(GameProcessTest, StartFailureCarriesTheSystemReason)
         {"missing.exe", "No such file or directory"},
         {".", "Permission denied"},
         {"plain", "Permission denied"},
+        {"vor.exe", "Exec format error"},
     };
     writeScript("plain", "true\n", false);
+    // A program for another system: refused, and no text for the shell either.
+    writeScript("vor.exe", QByteArray("MZ\x90\0\x03\0\0\0\x04\0", 10) + "PE\0\0\n", true, "");
     for (const auto& c : cases) {
         try {
             startGame(gameCommand(c.engine, {}));

@@ -35,10 +35,31 @@ private:
     std::vector<char*> m_pointers;
 };
 
+// Whether a file the system refused to run may be a script, judged as a shell
+// does: no zero byte in its first line, within the first 80 bytes. Runs after a
+// fork, so it makes only async-signal-safe calls.
+bool looksLikeText(const char* path)
+{
+    const int file = open(path, O_RDONLY | O_CLOEXEC);
+    if (file < 0)
+        return false;
+    char sample[80];
+    const ssize_t length = read(file, sample, sizeof sample);
+    close(file);
+    if (length < 0)
+        return false;
+    for (ssize_t i = 0; i < length && sample[i] != '\n'; ++i) {
+        if (sample[i] == '\0')
+            return false;
+    }
+    return true;
+}
+
 // Starts the program in a grandchild that the system adopts, so that the game
 // outlives the launcher without being waited for; returns 0 or the errno of
 // the failed start. Like a shell (and execvp), it runs a file whose format the
-// system refuses (ENOEXEC: a script without "#!") through /bin/sh.
+// system refuses (ENOEXEC: a script without "#!") through /bin/sh, when the
+// file looks like text; a binary for another system keeps the refusal.
 int startDetached(const GameCommand& command)
 {
     QList<QByteArray> words{encodeKeepingBytes(command.program)};
@@ -62,8 +83,12 @@ int startDetached(const GameCommand& command)
             defaultAction.sa_handler = SIG_DFL;
             sigaction(SIGPIPE, &defaultAction, nullptr);
             execv(direct.data()[0], direct.data());
-            if (errno == ENOEXEC)
-                execv(throughShell.data()[0], throughShell.data());
+            if (errno == ENOEXEC) {
+                if (looksLikeText(direct.data()[0]))
+                    execv(throughShell.data()[0], throughShell.data());
+                else
+                    errno = ENOEXEC; // not what reading the file left there
+            }
         }
         if (game <= 0) {
             const int error = errno;
