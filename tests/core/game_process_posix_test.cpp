@@ -11,6 +11,7 @@
 #include <QThread>
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 namespace {
 
@@ -118,6 +119,21 @@ TEST_F(GameProcessTest, PassesBytesThatAreNoUtf8Unchanged)
     startGame(gameCommand("engine", texts));
     EXPECT_EQ(waitForRecord("bytes.txt").toHex(' ').toStdString(),
               expected.toHex(' ').toStdString());
+}
+
+// The launcher's own handles, even those it inherited open across exec, are
+// none of the engine's business.
+TEST_F(GameProcessTest, GivesTheEngineNoHandleOfTheLauncher)
+{
+    const int inherited = dup(STDERR_FILENO);
+    ASSERT_GE(inherited, 3);
+    writeScript("engine",
+                "ls /proc/self/fd > fds.tmp; echo '<end>' >> fds.tmp; mv fds.tmp fds.txt\n", true);
+    startGame(gameCommand("engine", {}));
+    const QByteArray record = waitForRecord("fds.txt");
+    close(inherited);
+    // 3 is the descriptor that ls lists its own folder with.
+    EXPECT_EQ(record, "0\n1\n2\n3\n");
 }
 
 TEST_F(GameProcessTest, IgnoresAFolderNamedLikeTheScriptAndNeverSearchesThePath)

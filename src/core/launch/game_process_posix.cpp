@@ -11,6 +11,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <vector>
 
@@ -55,6 +56,20 @@ bool looksLikeText(const char* path)
     return true;
 }
 
+// Marks every descriptor past the standard three to close on exec, also those
+// the launcher inherited open: the engine gets none of the launcher's handles.
+// Runs after a fork; the loop serves kernels without CLOSE_RANGE_CLOEXEC.
+void giveNoHandles(int lastDescriptor)
+{
+    if (close_range(3, ~0U, CLOSE_RANGE_CLOEXEC) == 0)
+        return;
+    for (int descriptor = 3; descriptor <= lastDescriptor; ++descriptor) {
+        const int flags = fcntl(descriptor, F_GETFD);
+        if (flags >= 0)
+            fcntl(descriptor, F_SETFD, flags | FD_CLOEXEC);
+    }
+}
+
 // Starts the program in a grandchild that the system adopts, so that the game
 // outlives the launcher without being waited for; returns 0 or the errno of
 // the failed start. Like a shell (and execvp), it runs a file whose format the
@@ -69,6 +84,9 @@ int startDetached(const GameCommand& command)
     words.prepend(QByteArrayLiteral("/bin/sh"));
     const ArgumentVector throughShell(words);
 
+    const long openMax = sysconf(_SC_OPEN_MAX);
+    const int lastDescriptor = openMax > 0 ? int(std::min(openMax, 65536L)) - 1 : 1023;
+
     int report[2];
     if (pipe2(report, O_CLOEXEC) != 0)
         return errno;
@@ -82,6 +100,7 @@ int startDetached(const GameCommand& command)
             struct sigaction defaultAction {};
             defaultAction.sa_handler = SIG_DFL;
             sigaction(SIGPIPE, &defaultAction, nullptr);
+            giveNoHandles(lastDescriptor);
             execv(direct.data()[0], direct.data());
             if (errno == ENOEXEC) {
                 if (looksLikeText(direct.data()[0]))
