@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -71,11 +72,11 @@ void giveNoHandles(int lastDescriptor)
 }
 
 // Starts the program in a grandchild that the system adopts, so that the game
-// outlives the launcher without being waited for; returns 0 or the errno of
-// the failed start. Like a shell (and execvp), it runs a file whose format the
+// outlives the launcher without being waited for; returns why the start
+// failed, or nothing. Like a shell (and execvp), it runs a file whose format the
 // system refuses (ENOEXEC: a script without "#!") through /bin/sh, when the
 // file looks like text; a binary for another system keeps the refusal.
-int startDetached(const GameCommand& command)
+std::optional<QString> startDetached(const GameCommand& command)
 {
     QList<QByteArray> words{encodeKeepingBytes(command.program)};
     for (const QString& argument : command.arguments)
@@ -89,13 +90,14 @@ int startDetached(const GameCommand& command)
 
     int report[2];
     if (pipe2(report, O_CLOEXEC) != 0)
-        return errno;
+        return qt_error_string(errno);
     const pid_t child = fork();
     if (child == 0) {
-        // Only calls that are safe after a fork of a threaded process from here.
+        // Only calls that are safe after a fork of a threaded process from here;
+        // _Fork, unlike fork, runs no handlers that this copy could deadlock in.
         close(report[0]);
         setsid();
-        const pid_t game = fork();
+        const pid_t game = _Fork();
         if (game == 0) {
             struct sigaction defaultAction {};
             defaultAction.sa_handler = SIG_DFL;
@@ -113,24 +115,29 @@ int startDetached(const GameCommand& command)
             const int error = errno;
             [[maybe_unused]] const ssize_t written = write(report[1], &error, sizeof error);
         }
-        _exit(0);
+        _exit(game < 0 ? 1 : 0);
     }
     const int forkError = errno;
     close(report[1]);
-    int error = 0;
     if (child < 0) {
-        error = forkError;
-    } else {
-        while (waitpid(child, nullptr, 0) < 0 && errno == EINTR) {
-        }
-        ssize_t length;
-        while ((length = read(report[0], &error, sizeof error)) < 0 && errno == EINTR) {
-        }
-        if (length != ssize_t(sizeof error))
-            error = 0;
+        close(report[0]);
+        return qt_error_string(forkError);
+    }
+    int status = 0;
+    pid_t waited;
+    while ((waited = waitpid(child, &status, 0)) < 0 && errno == EINTR) {
+    }
+    int error = 0;
+    ssize_t length;
+    while ((length = read(report[0], &error, sizeof error)) < 0 && errno == EINTR) {
     }
     close(report[0]);
-    return error;
+    if (length == ssize_t(sizeof error))
+        return qt_error_string(error);
+    // The go-between died before it could tell whether the game started.
+    if (waited == child && !(WIFEXITED(status) && WEXITSTATUS(status) == 0))
+        return QStringLiteral("The starting process ended unexpectedly.");
+    return std::nullopt;
 }
 
 } // namespace
@@ -161,6 +168,6 @@ QString pastableCommandLine(const QString& folder, const GameCommand& command)
 
 void startGame(const GameCommand& command)
 {
-    if (const int error = startDetached(command))
-        throwStartFailure(command.program, qt_error_string(error));
+    if (const std::optional<QString> reason = startDetached(command))
+        throwStartFailure(command.program, *reason);
 }
