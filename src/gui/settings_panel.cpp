@@ -111,7 +111,7 @@ void SettingsPanel::fitListsToTexts()
     for (QComboBox* list : {m_detailPresetList, m_displacementTexturesList, m_languageList}) {
         int widest = 0;
         for (int i = 0; i < list->count(); ++i)
-            widest = std::max(widest, fontMetrics().horizontalAdvance(list->itemText(i)));
+            widest = std::max(widest, window()->fontMetrics().horizontalAdvance(list->itemText(i)));
         // The style knows how much the frame and the arrow button add to the text.
         // On Windows too: Qt draws its drop-down lists itself, with no system
         // combo box per control that the system could measure.

@@ -11,6 +11,7 @@
 #include <QThread>
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 namespace {
 
@@ -120,6 +121,21 @@ TEST_F(GameProcessTest, PassesBytesThatAreNoUtf8Unchanged)
               expected.toHex(' ').toStdString());
 }
 
+// The launcher's own handles, even those it inherited open across exec, are
+// none of the engine's business.
+TEST_F(GameProcessTest, GivesTheEngineNoHandleOfTheLauncher)
+{
+    const int inherited = dup(STDERR_FILENO);
+    ASSERT_GE(inherited, 3);
+    writeScript("engine",
+                "ls /proc/self/fd > fds.tmp; echo '<end>' >> fds.tmp; mv fds.tmp fds.txt\n", true);
+    startGame(gameCommand("engine", {}));
+    const QByteArray record = waitForRecord("fds.txt");
+    close(inherited);
+    // 3 is the descriptor that ls lists its own folder with.
+    EXPECT_EQ(record, "0\n1\n2\n3\n");
+}
+
 TEST_F(GameProcessTest, IgnoresAFolderNamedLikeTheScriptAndNeverSearchesThePath)
 {
     ASSERT_TRUE(QDir().mkdir("vor.cmd"));
@@ -135,8 +151,11 @@ TEST_F(GameProcessTest, StartFailureCarriesTheSystemReason)
         {"missing.exe", "No such file or directory"},
         {".", "Permission denied"},
         {"plain", "Permission denied"},
+        {"vor.exe", "Exec format error"},
     };
     writeScript("plain", "true\n", false);
+    // A program for another system: refused, and no text for the shell either.
+    writeScript("vor.exe", QByteArray("MZ\x90\0\x03\0\0\0\x04\0", 10) + "PE\0\0\n", true, "");
     for (const auto& c : cases) {
         try {
             startGame(gameCommand(c.engine, {}));

@@ -1,4 +1,5 @@
 #include "core/launch/patchable_names.h"
+#include "core/text/byte_preserving_text.h"
 #include "support/qt_printing.h"
 
 #include <gtest/gtest.h>
@@ -32,8 +33,8 @@ TEST(PatchableNames, CutAtColonKeepsTheNameBeforeTheFirstColon)
     }
 }
 
-// Distributors write names in UTF-8; bytes that are no UTF-8 are read in the
-// system's 8-bit code page.
+// Distributors write names in UTF-8; on Windows bytes that are no UTF-8 are
+// read in the system's 8-bit code page.
 TEST(PatchableNames, NamesAreUtf8ElseTheSystemsCodePage)
 {
     const struct {
@@ -43,8 +44,21 @@ TEST(PatchableNames, NamesAreUtf8ElseTheSystemsCodePage)
         {"vor.exe:PADDING", "vor.exe:PADDING"},
         {"spiel-\xC3\xBC.exe:PADDING", QString::fromUtf8("spiel-\xC3\xBC.exe:PADDING")},
         {"\xE6\xB8\xB8\xE6\x88\x8F.exe:", QString::fromUtf8("\xE6\xB8\xB8\xE6\x88\x8F.exe:")},
+#ifdef Q_OS_WIN
         {"spiel-\xFC.exe:PADDING", QString::fromLocal8Bit("spiel-\xFC.exe:PADDING")},
+#endif
     };
     for (const auto& c : cases)
         EXPECT_EQ(decodePatchedName(c.field), c.name) << c.field.toStdString();
 }
+
+#ifndef Q_OS_WIN
+// File names are bytes here: a name that is no UTF-8 must reach the system as
+// the very bytes the distributor wrote, or the engine is not found.
+TEST(PatchableNames, NamesThatAreNoUtf8KeepTheirBytes)
+{
+    for (const QByteArray field : {QByteArray("v\xE4r.exe:PADDING"), QByteArray("\xFF\xFE.exe:")})
+        EXPECT_EQ(encodeKeepingBytes(decodePatchedName(field)).toHex(' ').toStdString(),
+                  field.toHex(' ').toStdString());
+}
+#endif

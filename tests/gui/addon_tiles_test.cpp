@@ -200,6 +200,30 @@ TEST_F(AddonTilesTest, ClickingADescriptionSelectsItsAddon)
     EXPECT_TRUE(all[2]->isHighlighted());
 }
 
+// The bar belongs to the window: hiding the tiles during a build leaves it
+// shown until the build ends.
+TEST_F(AddonTilesTest, HidingTheTilesDuringABuildLeavesTheProgressBarShown)
+{
+    writeAddons();
+    LauncherWindow& window = showWindow();
+    bool hidden = false;
+    bool barShown = false;
+    QTimer watcher;
+    QObject::connect(&watcher, &QTimer::timeout, [&] {
+        if (hidden || !window.addonTilesBuilding())
+            return;
+        hidden = true;
+        QTest::mouseClick(ui(window).scanAddonsButton, Qt::LeftButton);
+        const QProgressBar* progress = ui(window).tilesScrollArea->progressBar();
+        barShown = ui(window).tilesScrollArea->isHidden() && progress && progress->isVisible();
+    });
+    watcher.start(0);
+    scan(window);
+    EXPECT_TRUE(hidden);
+    EXPECT_TRUE(barShown);
+    EXPECT_EQ(ui(window).tilesScrollArea->progressBar(), nullptr);
+}
+
 TEST_F(AddonTilesTest, TitlesFromArchivesShowAsWritten)
 {
     writeZip("markup.vor", {{"addoninfo.txt", "title=Moon <b>Pack</b> &lt;3\n"}});

@@ -1,5 +1,7 @@
 #include "core/launch/patchable_names.h"
 
+#include "core/text/byte_preserving_text.h"
+
 // `used` keeps each field as one contiguous run of bytes in the executable even
 // where the compiler could see every reader.
 [[gnu::used]] const char engineNameField[engineNameFieldWidth + 1] =
@@ -24,7 +26,12 @@ QString readField(const char* field, int width)
 
 QString decodePatchedName(QByteArrayView field)
 {
+#ifdef Q_OS_WIN
     return field.isValidUtf8() ? QString::fromUtf8(field) : QString::fromLocal8Bit(field);
+#else
+    // File names are bytes here: keep those that are no UTF-8 for exec.
+    return decodeKeepingBytes(field);
+#endif
 }
 
 QString rawEngineExecutable()

@@ -11,8 +11,8 @@ inline constexpr int dataArchiveNameFieldWidth = 64;
 extern const char engineNameField[engineNameFieldWidth + 1];
 extern const char dataArchiveNameField[dataArchiveNameFieldWidth + 1];
 
-// A field's bytes as text: UTF-8, or where the bytes are no UTF-8, the
-// system's 8-bit code page.
+// A field's bytes as text: UTF-8; bytes that are no UTF-8 are kept so that
+// they encode back unchanged (on Windows: read in the system's 8-bit code page).
 QString decodePatchedName(QByteArrayView field);
 
 // The whole field text, read at its full width from the executable's data.

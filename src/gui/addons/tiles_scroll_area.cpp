@@ -49,7 +49,8 @@ void TilesScrollArea::build(const QStringList& unreadable)
     dropReport();
     m_tilesPanel->stopBuilding();
     m_unreadable = unreadable;
-    m_progressBar = new QProgressBar(this);
+    // The window's, not the box's: hiding the tiles during a build leaves it shown.
+    m_progressBar = new QProgressBar(parentWidget());
     m_progressBar->setObjectName(QStringLiteral("progressBar"));
     m_progressBar->setRange(0, int(m_addonFiles.size()) - 1);
     m_progressBar->setValue(0);
@@ -91,12 +92,18 @@ void TilesScrollArea::placeProgressBar()
     if (!m_progressBar)
         return;
     const int barHeight = m_progressBar->sizeHint().height();
-    m_progressBar->setGeometry(0, height() - barHeight, width(), barHeight);
+    m_progressBar->setGeometry(x(), y() + height() - barHeight, width(), barHeight);
 }
 
 void TilesScrollArea::resizeEvent(QResizeEvent* event)
 {
     QScrollArea::resizeEvent(event);
+    placeProgressBar();
+}
+
+void TilesScrollArea::moveEvent(QMoveEvent* event)
+{
+    QScrollArea::moveEvent(event);
     placeProgressBar();
 }
 
