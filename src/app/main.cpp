@@ -6,6 +6,7 @@
 #include "core/i18n/translatable_texts.h"
 #include "core/startup/command_line.h"
 #include "gui/embedded_pictures.h"
+#include "gui/error_dialog.h"
 #include "gui/launcher_application.h"
 #include "gui/launcher_window.h"
 
@@ -32,6 +33,7 @@ int main(int argc, char** argv)
     TranslatableTexts texts;
     if (const auto catalogue = PoCatalogue::load(catalogueFileName(commandLine.launcherLanguage)))
         texts.applyCatalogue(*catalogue);
+    translateErrorDialog(texts);
     QTranslator toolkitTranslation;
     if (loadToolkitTranslation(toolkitTranslation,
                                toolkitTranslationFileName(commandLine.launcherLanguage)))
