@@ -29,7 +29,8 @@ configure_preset windows -DCMAKE_FIND_ROOT_PATH="$qt_prefix;$libzip_prefix" \
 build_preset windows >&2
 
 # The game folder: the launcher, the DLLs it imports (found from the import
-# tables, recursively), the plugins Qt loads at run time, the catalogues.
+# tables, recursively), the plugins Qt loads at run time, the catalogues and
+# Qt's translations.
 dist_root=dist/windows
 folder="$dist_root/Vorthane Launcher"
 rm -rf "$folder"
@@ -39,6 +40,8 @@ cp "$qt_prefix/plugins/platforms/qwindows.dll" "$folder/platforms/"
 # PNG is built into Qt's GUI library; JPEG is a plugin.
 cp "$qt_prefix/plugins/imageformats/qjpeg.dll" "$folder/imageformats/"
 cp language/*.po "$folder/language/"
+# Qt's own translations, laid out by the build under the catalogues' codes.
+cp "$target_dir"/language/qtbase_*.qm "$folder/language/"
 
 dll_folders=(
     "$qt_prefix/bin"

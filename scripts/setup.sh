@@ -11,4 +11,5 @@ ensure_debian_packages \
     python3 zip unzip gettext \
     xvfb xdotool x11-utils imagemagick \
     qt6-wayland weston patchelf bubblewrap desktop-file-utils python3-gi \
-    fonts-dejavu-core
+    fonts-dejavu-core qt6-translations-l10n \
+    dbus-daemon at-spi2-core python3-pyatspi gir1.2-atspi-2.0

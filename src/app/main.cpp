@@ -2,13 +2,16 @@
 #include "app/system_setup.h"
 #include "core/i18n/language_detection.h"
 #include "core/i18n/po_catalogue.h"
+#include "core/i18n/toolkit_translation.h"
 #include "core/i18n/translatable_texts.h"
 #include "core/startup/command_line.h"
 #include "gui/embedded_pictures.h"
+#include "gui/error_dialog.h"
 #include "gui/launcher_application.h"
 #include "gui/launcher_window.h"
 
 #include <QDir>
+#include <QTranslator>
 
 int main(int argc, char** argv)
 {
@@ -30,6 +33,11 @@ int main(int argc, char** argv)
     TranslatableTexts texts;
     if (const auto catalogue = PoCatalogue::load(catalogueFileName(commandLine.launcherLanguage)))
         texts.applyCatalogue(*catalogue);
+    translateErrorDialog(texts);
+    QTranslator toolkitTranslation;
+    if (loadToolkitTranslation(toolkitTranslation,
+                               toolkitTranslationFileName(commandLine.launcherLanguage)))
+        QCoreApplication::installTranslator(&toolkitTranslation);
 
     LauncherWindow window(commandLine, texts);
     applyApplicationIcon();

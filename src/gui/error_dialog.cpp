@@ -1,5 +1,6 @@
 #include "gui/error_dialog.h"
 
+#include "core/i18n/translatable_texts.h"
 #include "core/launcher_error.h"
 #include "gui/embedded_pictures.h"
 
@@ -9,15 +10,32 @@
 
 #include <cstdlib>
 
+namespace {
+
+// The process's texts, as the handler of every event reaches them.
+TranslatableTexts& errorDialogTexts()
+{
+    static TranslatableTexts texts;
+    return texts;
+}
+
+} // namespace
+
+void translateErrorDialog(const TranslatableTexts& texts)
+{
+    errorDialogTexts() = texts;
+}
+
 void reportError(const QString& message)
 {
+    const TranslatableTexts& texts = errorDialogTexts();
     applyApplicationIcon();
     QMessageBox box(QMessageBox::Critical, QApplication::applicationName(), message);
     box.setObjectName(QStringLiteral("errorDialog"));
     // Messages quote file names and texts from files, never markup.
     box.setTextFormat(Qt::PlainText);
-    QPushButton* goOn = box.addButton(QStringLiteral("Continue"), QMessageBox::AcceptRole);
-    box.addButton(QStringLiteral("End program"), QMessageBox::DestructiveRole);
+    QPushButton* goOn = box.addButton(texts[TextId::errorContinue], QMessageBox::AcceptRole);
+    box.addButton(texts[TextId::errorEndProgram], QMessageBox::DestructiveRole);
     box.setDefaultButton(goOn);
     box.exec();
     if (box.clickedButton() != goOn)

@@ -6,6 +6,12 @@
 #include <exception>
 #include <functional>
 
+class TranslatableTexts;
+
+// The dialog's buttons take their wording from these texts from now on; they
+// are English before, for errors raised while the catalogue is still read.
+void translateErrorDialog(const TranslatableTexts& texts);
+
 // Shows an error to the player, who may go on or end the program.
 void reportError(const QString& message);
 

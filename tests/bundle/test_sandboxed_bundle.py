@@ -228,6 +228,17 @@ class SandboxedBundleTest(unittest.TestCase):
                 for name, path in self.resolved_libraries(sandboxed.stdout).items():
                     self.assertNotIn(os.path.realpath(path), hidden, name)
 
+    def test_qt_translations_lie_beside_the_catalogues(self):
+        # Under the catalogues' codes; Qt calls its Brazilian Portuguese pt_BR.
+        system = qt_path("QT_INSTALL_TRANSLATIONS")
+        for code, qt_code in [("de", "de"), ("fr", "fr"), ("es", "es"), ("it", "it"),
+                              ("pl", "pl"), ("pt", "pt_BR"), ("ru", "ru")]:
+            with self.subTest(code=code):
+                self.assertTrue((BUNDLE / "language" / f"Vorthane - Launcher.{code}.po").is_file())
+                bundled = BUNDLE / "language" / f"qtbase_{code}.qm"
+                shipped_by_qt = system / f"qtbase_{qt_code}.qm"
+                self.assertEqual(bundled.read_bytes(), shipped_by_qt.read_bytes())
+
     def test_the_wayland_platform_comes_from_the_bundle(self):
         compositor = WaylandCompositor()
         self.addCleanup(compositor.stop)

@@ -1,14 +1,12 @@
 """An addon dragged from another program onto the launcher joins the game."""
 
-import os
-import subprocess
 import tempfile
 import time
 import unittest
 import zipfile
 from pathlib import Path
 
-from vorthane_e2e import BUILD_DIR, LauncherTestCase
+from vorthane_e2e import LauncherTestCase
 
 # The first tile's title: below the banner (140), the panel's gap (15) and the
 # tile's top gap and bevel (16).
@@ -31,22 +29,8 @@ class AddonDropTest(LauncherTestCase):
         window = launcher.main_window()
         launcher.press(window, "Tab", "Tab", "space")  # "Scan for addons": no addon yet
         time.sleep(1)
-        left, top, width, height = launcher.geometry(window)
-
-        source = subprocess.Popen([str(BUILD_DIR / "tests" / "e2e" / "drag_source"),
-                                   str(self.addon)], env={**os.environ, "DISPLAY": launcher.display})
-        self.addCleanup(source.kill)
-        source_window = launcher.xdotool("search", "--sync", "--name", "^drag source$")[0]
-        sx, sy, _, _ = launcher.geometry(source_window)
-        # Press on the source, move in steps onto the launcher, release there.
-        launcher.xdotool("mousemove", "--sync", str(sx + 60), str(sy + 60))
-        launcher.xdotool("mousedown", "1")
-        target_x, target_y = left + width // 2, top + height // 2
-        for step in range(1, 11):
-            launcher.xdotool("mousemove", "--sync", str(sx + 60 + (target_x - sx - 60) * step // 10),
-                             str(sy + 60 + (target_y - sy - 60) * step // 10))
-            time.sleep(0.05)
-        launcher.xdotool("mouseup", "1")
+        _, _, width, height = launcher.geometry(window)
+        self.addCleanup(launcher.drop_files(window, self.addon).kill)
         copied = self.game.path / "dropped maps.vor"
         deadline = time.monotonic() + 20
         while not copied.exists() and time.monotonic() < deadline:

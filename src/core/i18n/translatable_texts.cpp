@@ -51,6 +51,10 @@ const std::array<TextDefinition, textCount>& textDefinitions()
         {TextId::copyingAddon, "unit1.rscopyingaddon", "Copying %s into the game folder..."},
         {TextId::addonNotCopied, "unit1.rsaddonnotcopied",
          "%s could not be copied into the game folder."},
+        {TextId::errorContinue, "unit1.rserrorcontinue", "Continue",
+         "A button of the dialog that shows an error: the player goes on using the launcher."},
+        {TextId::errorEndProgram, "unit1.rserrorendprogram", "End program",
+         "A button of the dialog that shows an error: the launcher closes at once."},
     }};
     return definitions;
 }

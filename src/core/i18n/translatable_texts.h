@@ -6,8 +6,7 @@
 
 class PoCatalogue;
 
-// The launcher's translatable wordings, in declaration order (the error
-// dialog's buttons are not among them).
+// The launcher's translatable wordings, in declaration order.
 enum class TextId {
     useLastSettings,
     resetToDefaultSettings,
@@ -46,6 +45,8 @@ enum class TextId {
     replaceAddon,
     copyingAddon,
     addonNotCopied,
+    errorContinue,
+    errorEndProgram,
     count // not a text: the number of texts, whatever the last one is
 };
 

@@ -163,9 +163,14 @@ void AddonTile::resizeEvent(QResizeEvent* event)
 void AddonTile::setHighlighted(bool highlighted)
 {
     setAutoFillBackground(highlighted);
+    // A selected tile's texts take the selection's text colour, as a list's
+    // selected row does: the ordinary text is too faint on the selection.
+    const QPalette& unselected = parentWidget()->palette();
     QPalette colours = palette();
-    colours.setBrush(QPalette::Window, highlighted ? colours.brush(QPalette::Highlight)
-                                                   : parentWidget()->palette().window());
+    colours.setBrush(QPalette::Window,
+                     highlighted ? colours.brush(QPalette::Highlight) : unselected.window());
+    colours.setBrush(QPalette::WindowText, highlighted ? colours.brush(QPalette::HighlightedText)
+                                                       : unselected.windowText());
     setPalette(colours);
 }
 

@@ -26,8 +26,8 @@ class LauncherTestCase(unittest.TestCase):
         self.game = InstalledGameFolder(demo=self.demo_folder)
         self.addCleanup(self.game.cleanup)
 
-    def start(self, *arguments, game=None):
+    def start(self, *arguments, game=None, environment_changes=None):
         kind = DrivenLauncher if DISPLAY_SERVER == "wayland" else Launcher
-        launcher = kind(self.display_server, game or self.game, arguments)
+        launcher = kind(self.display_server, game or self.game, arguments, environment_changes)
         self.addCleanup(launcher.stop)
         return launcher

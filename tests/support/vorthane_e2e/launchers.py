@@ -11,7 +11,7 @@ import time
 import unittest
 from pathlib import Path
 
-from .settings import DEFAULT_TIMEOUT
+from .settings import BUILD_DIR, DEFAULT_TIMEOUT
 
 # How GNOME Shell and file managers start a desktop entry: GLib reads it from
 # its file (so that %k names the entry) and starts its command. Run by
@@ -77,14 +77,16 @@ class Launcher:
     """One run of the launcher, started from another folder than its own,
     driven with xdotool on an X server."""
 
-    def __init__(self, display_server, game, arguments=()):
+    def __init__(self, display_server, game, arguments=(), environment_changes=None):
         environment = dict(os.environ, LANG="C", LC_ALL="C")
         for name in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"):
             environment.pop(name, None)
         environment.update(display_server.client_environment())
         # No session bus: the toolkit's accessibility bridge would otherwise
         # start one through the X server and, now and then, wait on it forever.
+        # A test that reads accessible objects gives a bus of its own.
         environment["DBUS_SESSION_BUS_ADDRESS"] = "disabled:"
+        environment.update(environment_changes or {})
         self.display = environment.get("DISPLAY")
         # Kept beside the game folder, so that a failure can show what the launcher said.
         self.errors = tempfile.TemporaryFile()
@@ -171,6 +173,30 @@ class Launcher:
         shot_width, shot_height, data = int(header[1]), int(header[2]), header[4]
         return [[tuple(data[(y * shot_width + x) * 3:(y * shot_width + x) * 3 + 3])
                  for x in range(shot_width)] for y in range(shot_height)]
+
+    def drop_files(self, window, *paths):
+        """Drags files from another program onto the middle of the window, as
+        from a file manager: pressed on the source, moved there in steps, released."""
+        source = subprocess.Popen([str(BUILD_DIR / "tests" / "e2e" / "drag_source"),
+                                   *map(str, paths)], env={**os.environ, "DISPLAY": self.display})
+        try:
+            source_window = self.xdotool("search", "--sync", "--name", "^drag source$")[0]
+            start_x, start_y, _, _ = self.geometry(source_window)
+            start_x, start_y = start_x + 60, start_y + 60
+            left, top, width, height = self.geometry(window)
+            target_x, target_y = left + width // 2, top + height // 2
+            self.xdotool("mousemove", "--sync", str(start_x), str(start_y))
+            self.xdotool("mousedown", "1")
+            for step in range(1, 11):
+                self.xdotool("mousemove", "--sync",
+                             str(start_x + (target_x - start_x) * step // 10),
+                             str(start_y + (target_y - start_y) * step // 10))
+                time.sleep(0.05)
+            self.xdotool("mouseup", "1")
+        except BaseException:
+            source.kill()
+            raise
+        return source
 
     def main_window(self):
         window = self.window("^Vorthane$")
@@ -297,5 +323,3 @@ class DrivenLauncher(Launcher):
             if descriptor is not None:
                 os.close(descriptor)
         self._commands = self._replies = None
-
-

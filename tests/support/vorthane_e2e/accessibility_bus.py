@@ -1,0 +1,104 @@
+"""What a screen reader reads of a launcher, through AT-SPI: a session bus of
+the test's own, on which D-Bus activation starts the accessibility bus, and
+the launcher's tree of accessible objects read with pyatspi.
+
+Launchers start without a session bus (an autostarted one could hang them);
+a test that reads accessible objects starts an `AccessibilityBus` and starts
+its launcher with `launcher_environment()`.
+"""
+
+import json
+import os
+import subprocess
+import time
+
+from .settings import DEFAULT_TIMEOUT
+
+# Run by Debian's Python, which has pyatspi: prints the accessible tree of the
+# program with the given process id as JSON, or null while it shows none.
+READ_TREE = r"""
+import json, sys
+import pyatspi
+
+def node(accessible):
+    return {
+        "role": accessible.getRoleName(),
+        "name": accessible.name or "",
+        "description": accessible.description or "",
+        "states": sorted(pyatspi.stateToString(state)
+                         for state in accessible.getState().getStates()),
+        "children": [node(child) for child in accessible if child is not None],
+    }
+
+for application in pyatspi.Registry.getDesktop(0):
+    if application is not None and application.get_process_id() == int(sys.argv[1]):
+        print(json.dumps(node(application)))
+        break
+else:
+    print("null")
+"""
+
+
+class AccessibilityBus:
+    """A private D-Bus session bus; its first AT-SPI client starts the
+    accessibility bus (at-spi-bus-launcher) by activation."""
+
+    def __init__(self, display):
+        environment = dict(os.environ, DISPLAY=display)
+        environment.pop("DBUS_SESSION_BUS_ADDRESS", None)
+        self.process = subprocess.Popen(
+            ["dbus-daemon", "--session", "--nofork", "--nopidfile", "--print-address=1"],
+            env=environment, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+        self.address = self.process.stdout.readline().decode().strip()
+        if not self.address:
+            raise AssertionError("the session bus did not start")
+        self.display = display
+
+    def client_environment(self):
+        return {"DBUS_SESSION_BUS_ADDRESS": self.address, "DISPLAY": self.display}
+
+    def launcher_environment(self):
+        """A launcher publishes its accessible objects on this bus even with
+        no screen reader registered."""
+        return {**self.client_environment(), "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1"}
+
+    def tree(self, process_id):
+        """The accessible tree of the program with this process id, or None
+        while it has none."""
+        result = subprocess.run(["/usr/bin/python3", "-c", READ_TREE, str(process_id)],
+                                env=dict(os.environ, **self.client_environment()),
+                                capture_output=True, text=True, timeout=DEFAULT_TIMEOUT)
+        if result.returncode != 0:
+            raise AssertionError(f"reading the accessible tree failed:\n{result.stderr}")
+        return json.loads(result.stdout)
+
+    def wait_for(self, process_id, condition, timeout=DEFAULT_TIMEOUT):
+        """The first node of the program's tree for which `condition` holds,
+        once there is one."""
+        deadline = time.monotonic() + timeout
+        while True:
+            tree = self.tree(process_id)
+            found = next((node for node in walk(tree) if condition(node)), None) if tree else None
+            if found is not None:
+                return found
+            if time.monotonic() > deadline:
+                shown = json.dumps(tree, ensure_ascii=False)[:4000]
+                raise AssertionError(f"no such accessible object in: {shown}")
+            time.sleep(0.2)
+
+    def stop(self):
+        self.process.terminate()
+        self.process.wait(timeout=10)
+        self.process.stdout.close()
+
+
+def walk(node):
+    """The node and everything below it, depth first."""
+    yield node
+    for child in node["children"]:
+        yield from walk(child)
+
+
+def showing(node, role):
+    """The node's showing descendants of this role, itself included."""
+    return [found for found in walk(node) if found["role"] == role and "showing" in found["states"]]
