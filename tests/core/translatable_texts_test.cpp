@@ -20,7 +20,7 @@ TEST(TranslatableTexts, RegistryHoldsEveryTextOnceInOrder)
         EXPECT_FALSE(keys.contains(key)) << definition.key;
         keys.insert(key);
     }
-    EXPECT_EQ(keys.size(), 37) << "the texts of both windows and of the addon drop";
+    EXPECT_EQ(keys.size(), 38) << "the texts of both windows, of the addon drop and of the copy";
 }
 
 TEST(TranslatableTexts, CatalogueReplacesOnlyTheTextsItTranslates)

@@ -46,6 +46,7 @@ enum class TextId {
     replaceAddon,
     copyingAddon,
     addonNotCopied,
+    commandLineNotCopied,
     count // not a text: the number of texts, whatever the last one is
 };
 

@@ -45,11 +45,20 @@ bool createProcess(const wchar_t* application, QString commandLine)
     return true;
 }
 
+// The interpreter reads the command line of a command script again, whether
+// Windows starts it or the prompt: nothing in a parameter may run there.
+std::optional<QString> wordReadAsCommand(const GameCommand& command)
+{
+    if (!runsInCommandInterpreter(command.program))
+        return std::nullopt;
+    return parameterReadAsCommand(command.program, command.arguments);
+}
+
 } // namespace
 
 GameCommand playCommand(const QString& engineExecutable, const EngineParameters& parameters)
 {
-    return gameCommand(engineExecutable, parameterTexts(parameters));
+    return gameCommand(engineExecutable, commandLineWords(parameters));
 }
 
 GameCommand commandScriptCommand(const QStringList& arguments)
@@ -62,35 +71,34 @@ GameCommand engineCommand(const QString& engineExecutable, const QStringList& ar
     return {engineExecutable, arguments};
 }
 
-QString pastableCommandLine(const QString& folder, const GameCommand& command)
+PastableCommandLine pastableCommandLine(const QString& folder, const GameCommand& command)
 {
-    return QStringLiteral("cd /d \"%1\" && %2")
-        .arg(QDir::toNativeSeparators(folder),
-             windowsCommandLine(command.program, command.arguments));
+    if (const auto word = wordReadAsCommand(command))
+        return {{}, *word};
+    return commandPromptLine(QDir::toNativeSeparators(folder), command.program, command.arguments);
 }
 
 void startGame(const GameCommand& command)
 {
     const QString commandLine = windowsCommandLine(command.program, command.arguments);
-    const bool script = command.program == commandScriptName;
-    if (script) {
-        if (const auto parameter = parameterReadAsCommand(command.program, command.arguments))
-            throw LauncherError(
-                QStringLiteral("%1: the game was not started: the command interpreter would "
-                               "run part of \"%2\" as a command (it reads & | < > ^ % and line "
-                               "breaks that way). Rename the addon it comes from, or remove %1.")
-                    .arg(command.program, *parameter));
-    }
-    // The engine by its full path, so that a missing one is reported instead
+    if (const auto word = wordReadAsCommand(command))
+        throw LauncherError(
+            QStringLiteral("%1: the game was not started: the command interpreter would "
+                           "run part of \"%2\" as a command (it reads & | < > ^ % and line "
+                           "breaks that way). Rename the addon it comes from%3.")
+                .arg(command.program, *word,
+                     command.program == commandScriptName
+                         ? QStringLiteral(", or remove ") + commandScriptName
+                         : QString()));
+    // The program by its full path, so that a missing one is reported instead
     // of another found on the search path, completed with ".exe" when it has
-    // no extension, as the system completes a name on a command line. The
-    // script, left to the system, is found in the launcher's folder, which is
-    // searched first.
-    QString enginePath = QDir::current().absoluteFilePath(command.program);
+    // no extension, as the system completes a name on a command line.
+    const bool script = runsInCommandInterpreter(command.program);
+    QString programPath = QDir::current().absoluteFilePath(command.program);
     if (QFileInfo(command.program).suffix().isEmpty())
-        enginePath += QStringLiteral(".exe");
-    const std::wstring engine = QDir::toNativeSeparators(enginePath).toStdWString();
-    if (createProcess(script ? nullptr : engine.c_str(), commandLine))
+        programPath += QStringLiteral(".exe");
+    const std::wstring path = QDir::toNativeSeparators(programPath).toStdWString();
+    if (createProcess(path.c_str(), commandLine))
         return;
     DWORD error = GetLastError();
     // Windows starts a command script named as the program through its command
