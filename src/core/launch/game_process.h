@@ -29,7 +29,8 @@ GameCommand gameCommand(const QString& engineExecutable, const QStringList& argu
 GameCommand playCommand(const QString& engineExecutable, const EngineParameters& parameters);
 
 // Starts the command without waiting, in the current folder, with the
-// launcher's environment and none of its handles. On Windows the program gets
+// launcher's environment (on Windows, as the launcher received it:
+// launcher_environment.h) and none of its handles. On Windows the program gets
 // exactly windowsCommandLine(program, arguments). On POSIX, as a shell does, a
 // program whose format the system refuses (a script without "#!") runs
 // through /bin/sh, and the arguments are the bytes the launcher was given

@@ -1,5 +1,6 @@
 #include "core/launch/game_process.h"
 #include "core/launch/game_process_system.h"
+#include "core/launch/launcher_environment.h"
 #include "core/launch/windows_command_line.h"
 #include "core/launcher_error.h"
 
@@ -9,6 +10,22 @@
 #include <windows.h>
 
 namespace {
+
+// The environment block of the game: the launcher's, with what the launcher
+// set for its own sake as it was received.
+std::wstring gameEnvironmentBlock()
+{
+    QStringList environment;
+    if (wchar_t* block = GetEnvironmentStringsW()) {
+        for (const wchar_t* entry = block; *entry; entry += wcslen(entry) + 1)
+            environment.append(QString::fromWCharArray(entry));
+        FreeEnvironmentStringsW(block);
+    }
+    std::wstring gameBlock;
+    for (const QString& entry : receivedEnvironment(environment, Qt::CaseInsensitive))
+        gameBlock += entry.toStdWString() + L'\0';
+    return gameBlock + L'\0';
+}
 
 // The system's wording of an error code, with the code. Its "%1" (the
 // program, in messages such as "%1 is not a valid Win32 application") is
@@ -30,15 +47,17 @@ QString systemMessage(DWORD code, const QString& program)
 }
 
 // No handles inherited, no wait, no console or show mode imposed, the
-// launcher's folder and environment.
+// launcher's folder and the environment it received.
 bool createProcess(const wchar_t* application, QString commandLine)
 {
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION process{};
     std::wstring line = commandLine.toStdWString(); // CreateProcessW may write into it
-    if (!CreateProcessW(application, line.data(), nullptr, nullptr, FALSE, NORMAL_PRIORITY_CLASS,
-                        nullptr, nullptr, &startup, &process))
+    std::wstring environment = gameEnvironmentBlock();
+    if (!CreateProcessW(application, line.data(), nullptr, nullptr, FALSE,
+                        NORMAL_PRIORITY_CLASS | CREATE_UNICODE_ENVIRONMENT, environment.data(),
+                        nullptr, &startup, &process))
         return false;
     CloseHandle(process.hThread);
     CloseHandle(process.hProcess);
