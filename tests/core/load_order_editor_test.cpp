@@ -119,13 +119,18 @@ TEST(LoadOrderEditor, MovesStayWithinTheAddons)
 TEST(LoadOrderEditor, DraggingNeverPassesTheEndEntry)
 {
     LoadOrderEditor editor(five, "a.vor:b.vor:c.vor");
-    EXPECT_EQ(editor.move(0, 2), (LoadOrderEditor::Selection{std::nullopt, 2}));
-    EXPECT_EQ(titles(editor.loadOrder()), (QStringList{"B", "C", "A"}));
+    EXPECT_EQ(editor.move(0, 2), (LoadOrderEditor::Selection{std::nullopt, 1})) << "before C";
+    EXPECT_EQ(titles(editor.loadOrder()), (QStringList{"B", "A", "C"}));
     EXPECT_EQ(editor.move(0, 3), (LoadOrderEditor::Selection{std::nullopt, 2})) << "onto the end";
-    EXPECT_EQ(titles(editor.loadOrder()), (QStringList{"C", "A", "B"}));
+    EXPECT_EQ(titles(editor.loadOrder()), (QStringList{"A", "C", "B"}));
     EXPECT_EQ(editor.move(2, -1), (LoadOrderEditor::Selection{std::nullopt, 2})) << "below all";
+    EXPECT_EQ(editor.move(2, 0), (LoadOrderEditor::Selection{std::nullopt, 0})) << "up";
+    EXPECT_EQ(titles(editor.loadOrder()), (QStringList{"B", "A", "C"}));
+    EXPECT_EQ(editor.move(1, 1), (LoadOrderEditor::Selection{std::nullopt, 1})) << "before itself";
+    EXPECT_EQ(editor.move(1, 2), (LoadOrderEditor::Selection{std::nullopt, 1}))
+        << "before the next";
     EXPECT_EQ(editor.move(3, 0), LoadOrderEditor::Selection{}) << "the end entry itself";
-    EXPECT_EQ(titles(editor.loadOrder()), (QStringList{"C", "A", "B"}));
+    EXPECT_EQ(titles(editor.loadOrder()), (QStringList{"B", "A", "C"}));
 }
 
 } // namespace

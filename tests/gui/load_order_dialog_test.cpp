@@ -265,6 +265,50 @@ TEST_F(LoadOrderDialogTest, DraggingReordersTheLoadOrderOnly)
     EXPECT_EQ(rows(list), (QStringList{"Title B", "Title C", "Title A", " "})) << "below all";
 }
 
+TEST_F(LoadOrderDialogTest, DropLandsAtTheDropLineInEitherDirection)
+{
+    // Rows 0 to 3 are A to D, row 4 the end-of-list entry. The drop line
+    // shows above an entry's upper half and below its lower half.
+    constexpr bool upper = true, lower = false;
+    const struct {
+        int from, onto;
+        bool upperHalf;
+        const char* order;
+    } cases[] = {
+        {0, 0, upper, "ABCD"}, {0, 0, lower, "ABCD"}, {0, 1, upper, "ABCD"}, {0, 1, lower, "BACD"},
+        {0, 2, upper, "BACD"}, {0, 2, lower, "BCAD"}, {0, 3, upper, "BCAD"}, {0, 3, lower, "BCDA"},
+        {0, 4, upper, "BCDA"}, {0, 4, lower, "BCDA"}, {1, 0, upper, "BACD"}, {1, 0, lower, "ABCD"},
+        {1, 1, upper, "ABCD"}, {1, 1, lower, "ABCD"}, {1, 2, upper, "ABCD"}, {1, 2, lower, "ACBD"},
+        {1, 3, upper, "ACBD"}, {1, 3, lower, "ACDB"}, {1, 4, upper, "ACDB"}, {1, 4, lower, "ACDB"},
+        {2, 0, upper, "CABD"}, {2, 0, lower, "ACBD"}, {2, 1, upper, "ACBD"}, {2, 1, lower, "ABCD"},
+        {2, 2, upper, "ABCD"}, {2, 2, lower, "ABCD"}, {2, 3, upper, "ABCD"}, {2, 3, lower, "ABDC"},
+        {2, 4, upper, "ABDC"}, {2, 4, lower, "ABDC"}, {3, 0, upper, "DABC"}, {3, 0, lower, "ADBC"},
+        {3, 1, upper, "ADBC"}, {3, 1, lower, "ABDC"}, {3, 2, upper, "ABDC"}, {3, 2, lower, "ABCD"},
+        {3, 3, upper, "ABCD"}, {3, 3, lower, "ABCD"}, {3, 4, upper, "ABCD"}, {3, 4, lower, "ABCD"},
+        {4, 0, upper, "ABCD"}, {4, 0, lower, "ABCD"}, {4, 1, upper, "ABCD"}, {4, 1, lower, "ABCD"},
+        {4, 2, upper, "ABCD"}, {4, 2, lower, "ABCD"}, {4, 3, upper, "ABCD"}, {4, 3, lower, "ABCD"},
+        {4, 4, upper, "ABCD"}, {4, 4, lower, "ABCD"},
+    };
+    for (const auto& c : cases) {
+        m_dialog.setEditor(
+            LoadOrderEditor(catalogue(4), "addon0.vor:addon1.vor:addon2.vor:addon3.vor"));
+        LoadOrderList* list = ui(m_dialog).loadOrderList;
+        const QRect onto = list->visualItemRect(list->item(c.onto));
+        list->setCurrentRow(c.from);
+        list->dropCurrentAt(c.upperHalf ? onto.center() - QPoint(0, onto.height() / 4)
+                                        : onto.center() + QPoint(0, onto.height() / 4));
+        QString order;
+        for (const QString& title : rows(list).mid(0, 4))
+            order += title.back();
+        EXPECT_EQ(order, c.order) << "row " << c.from << " onto the "
+                                  << (c.upperHalf ? "upper" : "lower") << " half of row " << c.onto;
+        if (c.from < 4) {
+            EXPECT_EQ(list->currentRow(), order.indexOf(QChar('A' + c.from)))
+                << "the dragged entry stays selected";
+        }
+    }
+}
+
 // The launcher's "Select multiple addons" in a folder of five addons.
 class MultiselectTest : public LauncherWindowTest {
 protected:

@@ -78,13 +78,15 @@ LoadOrderEditor::Selection LoadOrderEditor::moveDown(int b)
     return {std::nullopt, b + 1};
 }
 
-LoadOrderEditor::Selection LoadOrderEditor::move(int from, int to)
+LoadOrderEditor::Selection LoadOrderEditor::move(int from, int before)
 {
     if (from < 0 || from >= m_loadOrder.size())
         return {};
     // Nothing goes after the end-of-list entry: past the last addon is as far as it gets.
-    const int last = int(m_loadOrder.size()) - 1;
-    const int target = to < 0 || to > last ? last : to;
+    const int end = int(m_loadOrder.size());
+    const int gap = before < 0 || before > end ? end : before;
+    // Taking the entry out shifts every later place up by one.
+    const int target = gap > from ? gap - 1 : gap;
     m_loadOrder.move(from, target);
     return {std::nullopt, target};
 }

@@ -35,8 +35,9 @@ public:
     Selection remove(int b);
     Selection moveUp(int b);
     Selection moveDown(int b);
-    // Load-order entry `from` is dragged onto entry `to`, or past the end (-1).
-    Selection move(int from, int to);
+    // Load-order entry `from` is dragged to just before entry `before`; -1 or
+    // the end-of-list entry puts it after the last addon.
+    Selection move(int from, int before);
 
 private:
     void insertSorted(const AddonEntry& entry);

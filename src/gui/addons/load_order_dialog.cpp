@@ -167,9 +167,9 @@ void LoadOrderDialog::moveSelectedDown()
     showLists(m_editor.moveDown(selectedRow(m_loadOrderList)));
 }
 
-void LoadOrderDialog::entryDropped(int from, int to)
+void LoadOrderDialog::entryDropped(int from, int before)
 {
-    showLists(m_editor.move(from, to));
+    showLists(m_editor.move(from, before));
 }
 
 void LoadOrderDialog::resizeEvent(QResizeEvent* event)

@@ -40,7 +40,7 @@ private:
     void addShortcuts();
     void arrangeControls();
     void showLists(const LoadOrderEditor::Selection& selection);
-    void entryDropped(int from, int to);
+    void entryDropped(int from, int before);
 
     QLabel* m_availableLabel;
     QLabel* m_loadOrderLabel;

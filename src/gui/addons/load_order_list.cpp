@@ -19,8 +19,8 @@ void LoadOrderList::dropCurrentAt(const QPoint& position)
     }
     // The lower half of an entry means after it.
     const bool after = position.y() > visualRect(target).center().y();
-    const int to = after ? target.row() + 1 : target.row();
-    emit entryDropped(currentRow(), to >= count() ? -1 : to);
+    const int before = after ? target.row() + 1 : target.row();
+    emit entryDropped(currentRow(), before >= count() ? -1 : before);
 }
 
 void LoadOrderList::dropEvent(QDropEvent* event)

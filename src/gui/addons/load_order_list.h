@@ -15,8 +15,8 @@ public:
     void dropCurrentAt(const QPoint& position);
 
 signals:
-    // Row `from` was dropped onto row `to`; -1 when dropped below every row.
-    void entryDropped(int from, int to);
+    // Row `from` was dropped just before row `before`; -1 when dropped below every row.
+    void entryDropped(int from, int before);
 
 protected:
     void dropEvent(QDropEvent* event) override;

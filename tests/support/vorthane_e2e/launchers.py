@@ -166,8 +166,9 @@ class Launcher:
     def pixels(self, window, top, height):
         """Rows `top` to `top + height - 1` of the window as lists of (r, g, b)."""
         _, _, width, _ = self.geometry(window)
+        # Without -depth, ImageMagick may write 16 bits per channel.
         shot = subprocess.run(["import", "-window", window, "-crop", f"{width}x{height}+0+{top}",
-                               "ppm:-"], env=dict(os.environ, DISPLAY=self.display),
+                               "-depth", "8", "ppm:-"], env=dict(os.environ, DISPLAY=self.display),
                               capture_output=True, check=True, timeout=DEFAULT_TIMEOUT).stdout
         header = shot.split(maxsplit=4)  # P6, width, height, maximum value, pixels
         shot_width, shot_height, data = int(header[1]), int(header[2]), header[4]
