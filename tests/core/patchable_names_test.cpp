@@ -57,7 +57,7 @@ TEST(PatchableNames, NamesAreUtf8ElseTheSystemsCodePage)
 // the very bytes the distributor wrote, or the engine is not found.
 TEST(PatchableNames, NamesThatAreNoUtf8KeepTheirBytes)
 {
-    for (const QByteArray field : {QByteArray("v\xE4r.exe:PADDING"), QByteArray("\xFF\xFE.exe:")})
+    for (const QByteArray& field : {QByteArray("v\xE4r.exe:PADDING"), QByteArray("\xFF\xFE.exe:")})
         EXPECT_EQ(encodeKeepingBytes(decodePatchedName(field)).toHex(' ').toStdString(),
                   field.toHex(' ').toStdString());
 }
