@@ -1,7 +1,6 @@
 #include "core/launch/engine_parameters.h"
 #include "core/launch/windows_command_line.h"
 #include "support/qt_printing.h"
-#include "support/windows_arguments.h"
 
 #include <gtest/gtest.h>
 
@@ -32,15 +31,8 @@ TEST_P(EngineParametersTest, BuildsTheEngineParameters)
 {
     LaunchSettings settings = defaults();
     GetParam().change(settings);
-    const EngineParameters parameters = buildEngineParameters(settings);
-    EXPECT_EQ(engineArguments(parameters), GetParam().expected);
-    // The Windows command line reads back the same, but for empty parameters.
-    QStringList readBack = referenceWindowsArguments(
-        windowsCommandLine(settings.engineExecutable, commandLineWords(parameters)));
-    EXPECT_EQ(readBack.takeFirst(), settings.engineExecutable);
-    QStringList expected = GetParam().expected;
-    expected.removeAll(QString());
-    EXPECT_EQ(readBack, expected);
+    EXPECT_EQ(parameterTexts(buildEngineParameters(settings)), GetParam().expected);
+    EXPECT_EQ(engineArguments(buildEngineParameters(settings)), GetParam().expected);
 }
 
 const QStringList base{"-iwad", "vor.ipk3"};

@@ -47,7 +47,6 @@ enum class TextId {
     addonNotCopied,
     errorContinue,
     errorEndProgram,
-    commandLineNotCopied,
     count // not a text: the number of texts, whatever the last one is
 };
 

@@ -161,9 +161,9 @@ GameCommand engineCommand(const QString& engineExecutable, const QStringList& ar
     return {QDir::current().absoluteFilePath(engineExecutable), arguments};
 }
 
-PastableCommandLine pastableCommandLine(const QString& folder, const GameCommand& command)
+QString pastableCommandLine(const QString& folder, const GameCommand& command)
 {
-    return {shellCommandLineIn(folder, command), std::nullopt};
+    return shellCommandLineIn(folder, command);
 }
 
 void startGame(const GameCommand& command)
