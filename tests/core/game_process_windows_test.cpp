@@ -120,8 +120,9 @@ TEST_F(GameProcessWindowsTest, CommandScriptsAreStartedWithTheSameLine)
         QString program;
     } cases[] = {{"engine.exe", "vor.cmd"}, {"Run.Bat", "vor.cmd"}, {"Run.Bat", "Run.Bat"}};
     for (const auto& c : cases) {
-        if (c.program != "vor.cmd")
+        if (c.program != "vor.cmd") {
             ASSERT_TRUE(QFile::remove("vor.cmd"));
+        }
         for (const QStringList& parameters : parameterLists) {
             if (parameters.contains(QString()))
                 continue;
@@ -177,8 +178,10 @@ TEST_F(GameProcessWindowsTest, TheGameGetsTheEnvironmentTheLauncherReceived)
     recordedCommandLine();
     recordedArguments();
     const QStringList environment = recordedEnvironment();
-    EXPECT_TRUE(environment.contains("VORTHANE_TEST_SWITCH=1")) << environment.join(u' ');
-    EXPECT_TRUE(environment.contains("VORTHANE_TEST_OTHER=kept")) << environment.join(u' ');
+    EXPECT_TRUE(environment.contains("VORTHANE_TEST_SWITCH=1"))
+        << environment.join(u' ').toStdString();
+    EXPECT_TRUE(environment.contains("VORTHANE_TEST_OTHER=kept"))
+        << environment.join(u' ').toStdString();
     EXPECT_TRUE(environment.filter("VORTHANE_TEST_NEW", Qt::CaseInsensitive).isEmpty());
     EXPECT_EQ(qgetenv("VORTHANE_TEST_SWITCH"), "0");
 }

@@ -35,6 +35,13 @@ def command_line(program, parameters):
     return " ".join([program] + [subprocess.list2cmdline([p]) if p else "" for p in parameters])
 
 
+def wine_registry(command, *arguments):
+    """Changes the Wine prefix's user environment, which programs started
+    under Wine receive."""
+    subprocess.run(["wine", "reg", command, r"HKCU\Environment", *arguments],
+                   capture_output=True, timeout=WINE_TIMEOUT, check=True)
+
+
 class WindowsGameFolder(GameFolder):
     """A temporary folder holding the Windows launcher and its engine."""
 
@@ -191,6 +198,10 @@ class WindowsLauncherTest(unittest.TestCase):
         time.sleep(0.5)
         text = launcher.clipboard()
         launcher.press(dialog, "Return")
+        deadline = time.monotonic() + WINE_TIMEOUT
+        while launcher.find_window("^Vorthane Launcher$") is not None:
+            self.assertLess(time.monotonic(), deadline, "the error dialog stays")
+            time.sleep(0.1)
         launcher.main_window()
         self.assertTrue(launcher.is_running())
         return text
@@ -225,19 +236,21 @@ class WindowsLauncherTest(unittest.TestCase):
 
     def test_the_game_gets_the_environment_the_launcher_received(self):
         # The launcher switches the toolkit's regular expression compiler off
-        # for itself alone.
+        # for itself alone. Wine passes on no Unix variable named QT_*: the
+        # launcher receives it from the prefix's user environment.
         for received in (None, "1"):
             with self.subTest(received=received):
                 self.game = WindowsGameFolder()
                 self.addCleanup(self.game.cleanup)
                 self.game.add_engine()
-                os.environ.pop("QT_ENABLE_REGEXP_JIT", None)
+                variable = ["/v", "QT_ENABLE_REGEXP_JIT", "/f"]
                 if received is not None:
-                    os.environ["QT_ENABLE_REGEXP_JIT"] = received
+                    wine_registry("add", *variable, "/t", "REG_SZ", "/d", received)
                 try:
                     self.play()
                 finally:
-                    os.environ.pop("QT_ENABLE_REGEXP_JIT", None)
+                    if received is not None:
+                        wine_registry("delete", *variable)
                 environment = self.game.recorded_list("recorded-environment")
                 switch = [e for e in environment if e.upper().startswith("QT_ENABLE_REGEXP_JIT=")]
                 self.assertEqual(switch,
