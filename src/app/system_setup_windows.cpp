@@ -1,4 +1,5 @@
 #include "app/system_setup.h"
+#include "core/launch/launcher_environment.h"
 
 #include <QByteArray>
 
@@ -9,5 +10,6 @@ void prepareToolkitForThisSystem()
     // the just-in-time compiler's per-thread stack is freed at that thread's
     // exit from memory already gone, and the launcher crashed at start about
     // one time in six under Wine. Without the compiler, no such stack exists.
-    qputenv("QT_ENABLE_REGEXP_JIT", QByteArray("0"));
+    // The game gets the switch as the launcher received it.
+    setLauncherOwnVariable("QT_ENABLE_REGEXP_JIT", QByteArray("0"));
 }

@@ -6,6 +6,7 @@
 #include "core/launch/patchable_names.h"
 #include "core/launcher_error.h"
 #include "core/settings/settings_file.h"
+#include "core/text/text_rules.h"
 #include "gui/active_addon_panel.h"
 #include "gui/addon_drop_import.h"
 #include "gui/addons/addon_tiles_panel.h"
@@ -179,8 +180,12 @@ GameCommand LauncherWindow::gameCommand(const PlayerChoices& choices) const
 void LauncherWindow::copyCommandLine()
 {
     // Relative names in the arguments refer to the game folder.
-    QGuiApplication::clipboard()->setText(
-        pastableCommandLine(QDir::currentPath(), gameCommand(currentChoices())));
+    const PastableCommandLine pastable =
+        pastableCommandLine(QDir::currentPath(), gameCommand(currentChoices()));
+    if (pastable.refusedPart)
+        throw LauncherError(
+            substituted(m_texts[TextId::commandLineNotCopied], u"%s", *pastable.refusedPart));
+    QGuiApplication::clipboard()->setText(pastable.line);
 }
 
 void LauncherWindow::play()

@@ -1,6 +1,7 @@
 #include "core/launch/engine_parameters.h"
 #include "core/launch/windows_command_line.h"
 #include "support/qt_printing.h"
+#include "support/windows_arguments.h"
 
 #include <gtest/gtest.h>
 
@@ -31,8 +32,15 @@ TEST_P(EngineParametersTest, BuildsTheEngineParameters)
 {
     LaunchSettings settings = defaults();
     GetParam().change(settings);
-    EXPECT_EQ(parameterTexts(buildEngineParameters(settings)), GetParam().expected);
-    EXPECT_EQ(engineArguments(buildEngineParameters(settings)), GetParam().expected);
+    const EngineParameters parameters = buildEngineParameters(settings);
+    EXPECT_EQ(engineArguments(parameters), GetParam().expected);
+    // The Windows command line reads back the same, but for empty parameters.
+    QStringList readBack = referenceWindowsArguments(
+        windowsCommandLine(settings.engineExecutable, commandLineWords(parameters)));
+    EXPECT_EQ(readBack.takeFirst(), settings.engineExecutable);
+    QStringList expected = GetParam().expected;
+    expected.removeAll(QString());
+    EXPECT_EQ(readBack, expected);
 }
 
 const QStringList base{"-iwad", "vor.ipk3"};

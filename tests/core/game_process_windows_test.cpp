@@ -1,4 +1,5 @@
 #include "core/launch/game_process.h"
+#include "core/launch/launcher_environment.h"
 #include "core/launch/windows_command_line.h"
 #include "core/launcher_error.h"
 #include "support/game_folder_test.h"
@@ -26,17 +27,22 @@ protected:
         ASSERT_TRUE(QFile::copy(QStringLiteral(COMMAND_LINE_RECORDER), "vor.exe"));
     }
 
-    // Waits for the detached program to leave its record, and takes it away.
-    static QString recordedCommandLine()
+    // Waits for the detached program to leave its records, and takes them
+    // away: its command line, then the texts of its other records.
+    static QString recordedCommandLine() { return recorded("recorded-command-line"); }
+    static QStringList recordedArguments() { return recordedList("recorded-arguments"); }
+    static QStringList recordedEnvironment() { return recordedList("recorded-environment"); }
+
+    static QString recorded(const QString& name)
     {
         QElapsedTimer clock;
         clock.start();
         while (clock.elapsed() < 20000) {
-            QFile file("recorded-command-line");
+            QFile file(name);
             if (file.open(QIODevice::ReadOnly)) {
                 const QByteArray bytes = file.readAll();
                 file.close();
-                QFile::remove("recorded-command-line");
+                QFile::remove(name);
                 return QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.constData()),
                                           bytes.size() / 2);
             }
@@ -44,24 +50,51 @@ protected:
         }
         return "<no record>";
     }
+
+    static QStringList recordedList(const QString& name)
+    {
+        QStringList items = recorded(name).split(QChar(0));
+        items.removeLast(); // after the zero that ends the last one
+        return items;
+    }
+
+    // Starts the engine, and checks that it got the command line of its
+    // parameters and that the system's splitting gives them back.
+    static void expectStartedWith(const QStringList& parameters)
+    {
+        const QStringList words = quoted(parameters);
+        const GameCommand command = gameCommand("vor.exe", words);
+        EXPECT_EQ(command.program, "vor.exe");
+        startGame(command);
+        EXPECT_EQ(recordedCommandLine(), windowsCommandLine("vor.exe", words));
+        QStringList expected = QStringList{"vor.exe"} + parameters;
+        expected.removeAll(QString()); // a second blank, no parameter
+        EXPECT_EQ(recordedArguments(), expected);
+        recordedEnvironment();
+    }
+
+    static QStringList quoted(const QStringList& parameters)
+    {
+        QStringList words;
+        for (const QString& parameter : parameters)
+            words.append(windowsQuoted(parameter));
+        return words;
+    }
 };
 
 const QStringList parameterLists[] = {
     {"-iwad", "vor.ipk3", "+set", "vor_devcomswitch", "0"},
     {"-iwad", "vor.ipk3", "-file", "my addon.vor"},
-    {"-file", "\"first.pk3\" \"second file.pk3\"", "", "-file", "a.pk3 b.pk3"},
+    {"-file", "first.pk3", "second file.pk3", "", "-file", "a.pk3 b.pk3"},
     {"", ""},
     {"+map", "e1 m1", "say \"hi there\"", "\u00e9t\u00e9 \u0444"},
+    {"+set", "savedir", "D:\\My Saves\\", "+set", "name", "\"Ace\"", "tab\there"},
 };
 
 TEST_F(GameProcessWindowsTest, TheEngineGetsExactlyTheCommandLineOfItsNameAndParameters)
 {
-    for (const QStringList& parameters : parameterLists) {
-        const GameCommand command = gameCommand("vor.exe", parameters);
-        EXPECT_EQ(command.program, "vor.exe");
-        startGame(command);
-        EXPECT_EQ(recordedCommandLine(), windowsCommandLine("vor.exe", parameters));
-    }
+    for (const QStringList& parameters : parameterLists)
+        expectStartedWith(parameters);
 }
 
 TEST_F(GameProcessWindowsTest, AnEngineNamedWithoutExtensionIsItsExecutable)
@@ -72,35 +105,85 @@ TEST_F(GameProcessWindowsTest, AnEngineNamedWithoutExtensionIsItsExecutable)
     EXPECT_EQ(recordedCommandLine(), windowsCommandLine("vor", command.arguments));
 }
 
-TEST_F(GameProcessWindowsTest, TheCommandScriptIsStartedInsteadAndNamedFirst)
+TEST_F(GameProcessWindowsTest, CommandScriptsAreStartedWithTheSameLine)
 {
     // The script hands its own name (%0) and its command line's rest (%*) on
     // to the recorder, unchanged; but %* starts at the first word after the
     // name and ends at the last, so lists with empty parameters, whose blanks
-    // the engine test above checks, are left out here.
-    writeBytes("vor.cmd", "@vor.exe %0 %*\r\n");
-    for (const QStringList& parameters : parameterLists) {
-        if (parameters.contains(QString()))
-            continue;
-        const GameCommand command = gameCommand("engine.exe", parameters);
-        EXPECT_EQ(command.program, "vor.cmd");
-        startGame(command);
-        EXPECT_EQ(recordedCommandLine(), "vor.exe " + windowsCommandLine("vor.cmd", parameters));
+    // the engine test above checks, are left out here. "vor.cmd" is started
+    // in place of the engine; an engine named as a script is started itself.
+    const QString script = "@vor.exe %0 %*\r\n";
+    writeBytes("vor.cmd", script.toUtf8());
+    writeBytes("Run.Bat", script.toUtf8());
+    const struct {
+        QString engine;
+        QString program;
+    } cases[] = {{"engine.exe", "vor.cmd"}, {"Run.Bat", "vor.cmd"}, {"Run.Bat", "Run.Bat"}};
+    for (const auto& c : cases) {
+        if (c.program != "vor.cmd") {
+            ASSERT_TRUE(QFile::remove("vor.cmd"));
+        }
+        for (const QStringList& parameters : parameterLists) {
+            if (parameters.contains(QString()))
+                continue;
+            const GameCommand command = gameCommand(c.engine, quoted(parameters));
+            EXPECT_EQ(command.program, c.program);
+            startGame(command);
+            EXPECT_EQ(recordedCommandLine(),
+                      "vor.exe " + windowsCommandLine(c.program, command.arguments));
+        }
     }
 }
 
-TEST_F(GameProcessWindowsTest, TheScriptIsNotStartedWithWhatItsInterpreterWouldRun)
+TEST_F(GameProcessWindowsTest, NoScriptIsStartedWithWhatItsInterpreterWouldRun)
 {
-    writeBytes("vor.cmd", "@vor.exe %0 %*\r\n");
-    const QString addon = "x&echo>hijacked&.vor";
-    try {
-        startGame(gameCommand("vor.exe", {"-iwad", "vor.ipk3", "-file", addon}));
-        FAIL() << "started";
-    } catch (const LauncherError& error) {
-        EXPECT_TRUE(error.message().startsWith("vor.cmd: the game was not started: "))
-            << error.what();
-        EXPECT_TRUE(error.message().contains('"' + addon + '"')) << error.what();
+    // However Windows comes to run the interpreter: the script in place of
+    // the engine, or an engine named as a script in any letter case.
+    writeBytes("hijack.bat", "@echo hijacked>hijacked\r\n");
+    const QString addon = "x&hijack&.vor";
+    const struct {
+        QString engine;
+        bool commandScript;
+    } cases[] = {{"vor.exe", true}, {"run.bat", false}, {"RUN.CMD", false}};
+    for (const auto& c : cases) {
+        QFile::remove("vor.cmd");
+        if (c.commandScript)
+            writeBytes("vor.cmd", "@vor.exe %*\r\n");
+        else
+            writeBytes(c.engine, "@vor.exe %*\r\n");
+        try {
+            startGame(gameCommand(c.engine, {"-iwad", "vor.ipk3", "-file", addon}));
+            ADD_FAILURE() << c.engine.toStdString() << " started";
+        } catch (const LauncherError& error) {
+            const QString program = c.commandScript ? "vor.cmd" : c.engine;
+            EXPECT_TRUE(error.message().startsWith(program + ": the game was not started: "))
+                << error.what();
+            EXPECT_TRUE(error.message().contains('"' + addon + '"')) << error.what();
+            EXPECT_EQ(error.message().contains("remove vor.cmd"), c.commandScript) << error.what();
+        }
     }
+    QThread::msleep(1000);
+    EXPECT_FALSE(QFile::exists("hijacked"));
+    EXPECT_FALSE(QFile::exists("recorded-command-line"));
+}
+
+TEST_F(GameProcessWindowsTest, TheGameGetsTheEnvironmentTheLauncherReceived)
+{
+    qputenv("VORTHANE_TEST_SWITCH", "1");
+    qunsetenv("VORTHANE_TEST_NEW");
+    setLauncherOwnVariable("VORTHANE_TEST_SWITCH", "0");
+    setLauncherOwnVariable("VORTHANE_TEST_NEW", "0");
+    qputenv("VORTHANE_TEST_OTHER", "kept");
+    startGame(gameCommand("vor.exe", {}));
+    recordedCommandLine();
+    recordedArguments();
+    const QStringList environment = recordedEnvironment();
+    EXPECT_TRUE(environment.contains("VORTHANE_TEST_SWITCH=1"))
+        << environment.join(u' ').toStdString();
+    EXPECT_TRUE(environment.contains("VORTHANE_TEST_OTHER=kept"))
+        << environment.join(u' ').toStdString();
+    EXPECT_TRUE(environment.filter("VORTHANE_TEST_NEW", Qt::CaseInsensitive).isEmpty());
+    EXPECT_EQ(qgetenv("VORTHANE_TEST_SWITCH"), "0");
 }
 
 TEST_F(GameProcessWindowsTest, TheEngineIsNotLookedUpOnTheSearchPath)
@@ -120,16 +203,49 @@ TEST_F(GameProcessWindowsTest, TheEngineIsNotLookedUpOnTheSearchPath)
     qputenv("PATH", path);
 }
 
-TEST_F(GameProcessWindowsTest, ThePastableCommandLineStartsTheSameFromAnotherFolder)
+TEST_F(GameProcessWindowsTest, ThePastableCommandLineStartsTheSameAndNothingElse)
 {
-    const GameCommand command = gameCommand("vor.exe", {"-file", "my addon.vor", "+map", "e1m1"});
-    QProcess shell;
-    shell.setProgram("cmd.exe");
-    shell.setNativeArguments("/c " + pastableCommandLine(QDir::currentPath(), command));
-    shell.setWorkingDirectory(QDir::rootPath());
-    shell.start();
-    ASSERT_TRUE(shell.waitForFinished(60000));
-    EXPECT_EQ(recordedCommandLine(), windowsCommandLine("vor.exe", command.arguments));
+    // What the command prompt would run or read as syntax, and a % where it
+    // would look up no variable.
+    writeBytes("pwn.bat", "@echo pwned>pwned\r\n");
+    const QStringList pastedLists[] = {
+        {"-file", "my addon.vor", "", "+map", "e1m1", ""},
+        {"-file", "x&pwn&.vor", "a|pwn", "(b)", "c^d!e", "<f>"},
+        {"50% off.vor", "100%", "\"quoted&\"", "Tom & Jerry.vor", "a\"&pwn&\"b"},
+        {"D:\\My Saves\\", "\u00e9t\u00e9 \u0444%", "%(\u0444)"},
+        {"say \"100%\"", "a\"&pwn&", "c&d\""},
+    };
+    for (const QStringList& parameters : pastedLists) {
+        const GameCommand command = gameCommand("vor.exe", quoted(parameters));
+        const PastableCommandLine pastable = pastableCommandLine(QDir::currentPath(), command);
+        ASSERT_FALSE(pastable.refusedPart) << pastable.refusedPart->toStdString();
+        QProcess shell;
+        shell.setProgram("cmd.exe");
+        shell.setNativeArguments("/c " + pastable.line);
+        shell.setWorkingDirectory(QDir::rootPath());
+        shell.start();
+        ASSERT_TRUE(shell.waitForFinished(60000));
+        EXPECT_EQ(recordedCommandLine(), windowsCommandLine("vor.exe", command.arguments))
+            << pastable.line.toStdString();
+        recordedArguments();
+        recordedEnvironment();
+    }
+    EXPECT_FALSE(QFile::exists("pwned"));
+}
+
+TEST_F(GameProcessWindowsTest, NoPastableCommandLineWithWhatThePromptWouldChange)
+{
+    // A script reads its parameters again; the prompt replaces a variable's
+    // name by its value.
+    const struct {
+        QString engine;
+        QString parameter;
+    } cases[] = {{"run.bat", "x&pwn&.vor"}, {"vor.exe", "%VORTHANE_TEST_VARIABLE%"}};
+    for (const auto& c : cases) {
+        const PastableCommandLine pastable =
+            pastableCommandLine(QDir::currentPath(), gameCommand(c.engine, {"-file", c.parameter}));
+        EXPECT_EQ(pastable.refusedPart, c.parameter);
+    }
 }
 
 TEST_F(GameProcessWindowsTest, AFolderNamedLikeTheScriptIsIgnored)

@@ -39,11 +39,8 @@ protected:
 TEST_F(SeveralAddonsTest, EachArchivePassesItsLoadList)
 {
     const EngineParameters parameters = buildEngineParameters(withAddons("plain.vor:bare.vor"));
-    EXPECT_EQ(parameterTexts(parameters),
-              (QStringList{"-iwad", "vor.ipk3", "-file", "maps.pk3 music.pk3", "", "+set",
-                           "vor_devcomswitch", "0"}));
-    EXPECT_EQ(windowsCommandLine("vor.exe", parameterTexts(parameters)),
-              "vor.exe -iwad vor.ipk3 -file \"maps.pk3 music.pk3\"  +set vor_devcomswitch 0");
+    EXPECT_EQ(windowsCommandLine("vor.exe", commandLineWords(parameters)),
+              "vor.exe -iwad vor.ipk3 -file maps.pk3 music.pk3  +set vor_devcomswitch 0");
     EXPECT_EQ(engineArguments(parameters),
               (QStringList{"-iwad", "vor.ipk3", "-file", "maps.pk3", "music.pk3", "+set",
                            "vor_devcomswitch", "0"}));
@@ -54,12 +51,8 @@ TEST_F(SeveralAddonsTest, QuotedEntriesKeepTheirQuotesOnTheCommandLineOnly)
     LaunchSettings settings = withAddons("quoted.vor:noload.vor:plain.vor");
     settings.choices.displacementTexturesIndex = 1;
     const EngineParameters parameters = buildEngineParameters(settings);
-    EXPECT_EQ(parameterTexts(parameters),
-              (QStringList{"-iwad", "vor.ipk3", "-file", "\"my maps.pk3\" \"\" \"x.pk3\"", "",
-                           "maps.pk3 music.pk3", "-file", "vor_dt.pk3", "+set", "vor_devcomswitch",
-                           "0"}));
-    EXPECT_EQ(windowsCommandLine("vor.exe", parameterTexts(parameters)),
-              "vor.exe -iwad vor.ipk3 -file \"my maps.pk3\" \"\" \"x.pk3\"  \"maps.pk3 music.pk3\" "
+    EXPECT_EQ(windowsCommandLine("vor.exe", commandLineWords(parameters)),
+              "vor.exe -iwad vor.ipk3 -file \"my maps.pk3\" \"\" \"x.pk3\"  maps.pk3 music.pk3 "
               "-file vor_dt.pk3 +set vor_devcomswitch 0");
     EXPECT_EQ(engineArguments(parameters),
               (QStringList{"-iwad", "vor.ipk3", "-file", "my maps.pk3", "x.pk3", "maps.pk3",
@@ -79,7 +72,7 @@ TEST_F(SeveralAddonsTest, NotTickedPassesNothing)
 {
     LaunchSettings settings = withAddons("missing.vor:broken.vor");
     settings.choices.launchWithAddon = false;
-    EXPECT_EQ(parameterTexts(buildEngineParameters(settings)),
+    EXPECT_EQ(engineArguments(buildEngineParameters(settings)),
               (QStringList{"-iwad", "vor.ipk3", "+set", "vor_devcomswitch", "0"}));
 }
 

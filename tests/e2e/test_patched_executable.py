@@ -2,27 +2,14 @@
 
 import unittest
 
-from vorthane_e2e import LauncherTestCase
-
-ENGINE_FIELD = b"vor.exe:PADDINGPADDINGPADDINGPADDINGFORYOURHEXEDITMODIFICATIONS"
-DATA_FIELD = b"vor.ipk3:PADDINGPADDINGPADDINGPADDINGFORYOURHEXEDITMODIFICATIONS"
-
-
-def patched(field: bytes, name: bytes) -> bytes:
-    replacement = name + b":" + field[len(name) + 1:]
-    assert len(replacement) == len(field)
-    return replacement
+from vorthane_e2e import DATA_FIELD, ENGINE_FIELD, LauncherTestCase
 
 
 class PatchedExecutableTest(LauncherTestCase):
 
     def test_patched_names_reach_the_engine_command(self):
-        executable = self.game.launcher.read_bytes()
-        self.assertEqual(executable.count(ENGINE_FIELD + b"\0"), 1)
-        self.assertEqual(executable.count(DATA_FIELD + b"\0"), 1)
-        executable = executable.replace(ENGINE_FIELD, patched(ENGINE_FIELD, b"my engine"))
-        executable = executable.replace(DATA_FIELD, patched(DATA_FIELD, b"ashen.pk3"))
-        self.game.launcher.write_bytes(executable)
+        self.game.patch_name(ENGINE_FIELD, b"my engine")
+        self.game.patch_name(DATA_FIELD, b"ashen.pk3")
         engine = self.game.add_recording_engine("my engine")
 
         launcher = self.start("+developer", "1")
@@ -34,9 +21,7 @@ class PatchedExecutableTest(LauncherTestCase):
 
     def test_engine_name_in_utf8(self):
         name = "spiel-ü.exe"
-        executable = self.game.launcher.read_bytes()
-        self.game.launcher.write_bytes(
-            executable.replace(ENGINE_FIELD, patched(ENGINE_FIELD, name.encode())))
+        self.game.patch_name(ENGINE_FIELD, name.encode())
         engine = self.game.add_recording_engine(name)
 
         launcher = self.start()

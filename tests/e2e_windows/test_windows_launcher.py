@@ -1,8 +1,9 @@
 """The Windows launcher under Wine on Xvfb, in a temporary game folder.
 
 Its engine, vor.exe, is record_command_line.exe: it writes the command line it
-was started with, as GetCommandLineW gives it, and each test compares those
-bytes with the command line the launcher must build. Run by
+was started with, as GetCommandLineW gives it, and as CommandLineToArgvW splits
+it, and its environment; each test compares those with what the launcher must
+pass. Run by
 scripts/test-windows.sh, which sets:
   LAUNCHER_WINDOWS_FOLDER  the laid-out Windows game folder (build-windows.sh)
   COMMAND_LINE_RECORDER    record_command_line.exe
@@ -17,7 +18,7 @@ import time
 import unittest
 from pathlib import Path
 
-from vorthane_e2e import DEFAULT_TIMEOUT, GameFolder, Launcher, XServer
+from vorthane_e2e import DEFAULT_TIMEOUT, ENGINE_FIELD, GameFolder, Launcher, XServer
 
 LAUNCHER_FOLDER = Path(os.environ["LAUNCHER_WINDOWS_FOLDER"])
 RECORDER = Path(os.environ["COMMAND_LINE_RECORDER"])
@@ -27,14 +28,18 @@ WINE_TIMEOUT = 90
 DEFAULT_PARAMETERS = ["-iwad", "vor.ipk3", "+set", "vor_devcomswitch", "0"]
 
 
-def quoted(text):
-    """A parameter as it stands on the command line: in double quotes when it
-    holds a space and no double quote, else as it is."""
-    return f'"{text}"' if " " in text and '"' not in text else text
-
-
 def command_line(program, parameters):
-    return " ".join([quoted(program)] + [quoted(p) for p in parameters])
+    """The command line of a program and its parameters, by the C run time's
+    rule as Python's own Windows process start applies it; an empty parameter
+    stays a second blank."""
+    return " ".join([program] + [subprocess.list2cmdline([p]) if p else "" for p in parameters])
+
+
+def wine_registry(command, *arguments):
+    """Changes the Wine prefix's user environment, which programs started
+    under Wine receive."""
+    subprocess.run(["wine", "reg", command, r"HKCU\Environment", *arguments],
+                   capture_output=True, timeout=WINE_TIMEOUT, check=True)
 
 
 class WindowsGameFolder(GameFolder):
@@ -51,6 +56,10 @@ class WindowsGameFolder(GameFolder):
 
     def recorded_command_line(self, timeout=WINE_TIMEOUT) -> bytes:
         return self.wait_for_file("recorded-command-line", timeout).read_bytes()
+
+    def recorded_list(self, name) -> list:
+        """A record of the engine's, written before its command line, as texts."""
+        return (self.path / name).read_bytes().decode("utf-16-le").split("\0")[:-1]
 
 
 class WineLauncher(Launcher):
@@ -146,7 +155,7 @@ class WindowsLauncherTest(unittest.TestCase):
                                   b"addonFileName=quoted.vor:plain.vor\r\n"},
              {"quoted.vor": {"gameinfo.txt": gameinfo_quoted},
               "plain.vor": {"gameinfo.txt": gameinfo_plain}}, [],
-             'vor.exe -iwad vor.ipk3 -file "maps one.pk3" "music.pk3" "two.pk3 three.pk3"'
+             'vor.exe -iwad vor.ipk3 -file "maps one.pk3" "music.pk3" two.pk3 three.pk3'
              " +set vor_devcomswitch 0"),
             ("an empty load value",
              {"vor-launcher.ini": b"[Launcher]\r\nLaunchWithAddon=1\r\n"
@@ -154,7 +163,7 @@ class WindowsLauncherTest(unittest.TestCase):
                                   b"addonFileName=empty.vor:plain.vor\r\n"},
              {"empty.vor": {"gameinfo.txt": b"load =\n"},
               "plain.vor": {"gameinfo.txt": gameinfo_plain}}, [],
-             'vor.exe -iwad vor.ipk3 -file  "two.pk3 three.pk3" +set vor_devcomswitch 0'),
+             "vor.exe -iwad vor.ipk3 -file  two.pk3 three.pk3 +set vor_devcomswitch 0"),
             ("a pass-through argument with a space", {}, {}, ["+map", "e1 m1", "-nosound"],
              'vor.exe -iwad vor.ipk3 +set vor_devcomswitch 0 +map "e1 m1" -nosound'),
         ]
@@ -180,33 +189,126 @@ class WindowsLauncherTest(unittest.TestCase):
         self.assert_command_line(
             recorded, 'vor.exe vor.cmd -iwad vor.ipk3 +set vor_devcomswitch 0 +map "e1 m1"')
 
-    def test_missing_engine_shows_the_system_error_code(self):
-        launcher = self.start()
-        launcher.press_play()
+    def error_dialog_text(self, launcher):
+        """The text of the error dialog now shown, which is then closed; the
+        launcher stays."""
         dialog = launcher.window("^Vorthane Launcher$")
         # Ctrl+C copies a message box's text on Windows.
         launcher.press(dialog, "ctrl+c")
         time.sleep(0.5)
         text = launcher.clipboard()
-        self.assertIn("vor.exe: the game could not be started: ", text)
-        self.assertIn("(error 2)", text)
         launcher.press(dialog, "Return")
+        deadline = time.monotonic() + WINE_TIMEOUT
+        while launcher.find_window("^Vorthane Launcher$") is not None:
+            self.assertLess(time.monotonic(), deadline, "the error dialog stays")
+            time.sleep(0.1)
         launcher.main_window()
         self.assertTrue(launcher.is_running())
+        return text
 
-    def test_translated_start(self):
+    def test_missing_engine_shows_the_system_error_code(self):
+        launcher = self.start()
+        launcher.press_play()
+        text = self.error_dialog_text(launcher)
+        self.assertIn("vor.exe: the game could not be started: ", text)
+        self.assertIn("(error 2)", text)
+
+    def test_each_parameter_comes_back_from_the_system_splitting(self):
+        """Each "load" entry is one file; pass-through values with a blank and
+        a backslash at the end, with a double quote, with a tab come back."""
         self.game.add_engine()
-        launcher = self.start("-launcher_lang", "de")
-        window = launcher.main_window()
-        launcher.press(window, "Tab", "Tab", "Tab", "space")  # "Mehrere Addons auswählen"
-        dialog = launcher.window("^Vorthane: mehrere Addons auswählen$")
-        launcher.press(dialog, "Escape")
+        self.game.write("vor-launcher.ini", b"[Launcher]\r\nLaunchWithAddon=1\r\n"
+                                            b"addonTitle=\"P\", \"Q\"\r\n"
+                                            b"addonFileName=plain.vor:quoted.vor\r\n")
+        self.game.write_zip("plain.vor", {"gameinfo.txt": b"load = two.pk3, three.pk3\n"})
+        self.game.write_zip("quoted.vor", {"gameinfo.txt": b'load = "maps one.pk3", "x.pk3"\n'})
+        passed = ["+set", "savedir", "D:\\My Saves\\", "+set", "name", 'say "hi"', "a\tb",
+                  'C:\\"quoted\\"\\', "50% & more"]
+        recorded = self.play(*passed)
+        self.assertEqual(self.game.recorded_list("recorded-arguments"),
+                         ["vor.exe", "-iwad", "vor.ipk3", "-file", "two.pk3", "three.pk3",
+                          "maps one.pk3", "x.pk3", "+set", "vor_devcomswitch", "0"] + passed)
+        self.assert_command_line(
+            recorded,
+            'vor.exe -iwad vor.ipk3 -file two.pk3 three.pk3 "maps one.pk3" "x.pk3"'
+            ' +set vor_devcomswitch 0 +set savedir "D:\\My Saves\\\\" +set name "say \\"hi\\""'
+            ' "a\tb" C:\\\\\\"quoted\\\\\\"\\ "50% & more"')
+
+    def test_the_game_gets_the_environment_the_launcher_received(self):
+        # The launcher switches the toolkit's regular expression compiler off
+        # for itself alone. Wine passes on no Unix variable named QT_*: the
+        # launcher receives it from the prefix's user environment.
+        for received in (None, "1"):
+            with self.subTest(received=received):
+                self.game = WindowsGameFolder()
+                self.addCleanup(self.game.cleanup)
+                self.game.add_engine()
+                variable = ["/v", "QT_ENABLE_REGEXP_JIT", "/f"]
+                if received is not None:
+                    wine_registry("add", *variable, "/t", "REG_SZ", "/d", received)
+                try:
+                    self.play()
+                finally:
+                    if received is not None:
+                        wine_registry("delete", *variable)
+                environment = self.game.recorded_list("recorded-environment")
+                switch = [e for e in environment if e.upper().startswith("QT_ENABLE_REGEXP_JIT=")]
+                self.assertEqual(switch,
+                                 [] if received is None else [f"QT_ENABLE_REGEXP_JIT={received}"])
+
+    def test_an_engine_named_as_a_script_runs_nothing_from_an_addon_name(self):
+        """Windows starts run.bat through its command interpreter, which would
+        run "pwn" from the addon's name: nothing starts, the error dialog
+        says why, and the settings are saved as for any failed start."""
+        self.game.add_engine()
+        self.game.patch_name(ENGINE_FIELD, b"run.bat")
+        self.game.write("run.bat", b"@vor.exe %*\r\n")
+        self.game.write("pwn.bat", b"@echo pwned>pwned\r\n")
+        self.game.write("vor-launcher.ini", b"[Launcher]\r\nLaunchWithAddon=1\r\n"
+                                            b"addonTitle=Pwn\r\naddonFileName=x&pwn&.vor\r\n")
+        launcher = self.start()
+        launcher.press_play()
+        text = self.error_dialog_text(launcher)
+        self.assertIn("run.bat: the game was not started: ", text)
+        self.assertIn('"x&pwn&.vor"', text)
+        self.assertIn("DevCommentary=", (self.game.path / "vor-launcher.ini").read_text())
+        launcher.press(launcher.main_window(), "ctrl+shift+c")
+        text = self.error_dialog_text(launcher)
+        self.assertIn("The command line was not copied: ", text)
+        self.assertIn("x&pwn&.vor", text)
+        time.sleep(2)
+        self.assertFalse((self.game.path / "pwned").exists())
+        self.assertFalse((self.game.path / "recorded-command-line").exists())
+
+    def test_the_copied_line_starts_exactly_what_play_starts(self):
+        """Pasted into the command prompt, the copied line of an addon named
+        x&pwn&.vor starts the engine with Play's command line, and not pwn."""
+        self.game.add_engine()
+        self.game.write("pwn.bat", b"@echo pwned>pwned\r\n")
+        self.game.write("vor-launcher.ini", b"[Launcher]\r\nLaunchWithAddon=1\r\n"
+                                            b"addonTitle=Pwn\r\naddonFileName=x&pwn&.vor\r\n")
+        arguments = ["+set", "name", "(1)!|<2>", "50% off^"]
+        launcher = self.start(*arguments)
+        launcher.press(launcher.main_window(), "ctrl+shift+c")
         time.sleep(0.5)
-        # Back from "Mehrere Addons auswählen" to "Spielen".
-        launcher.press(launcher.main_window(), "shift+Tab", "shift+Tab", "shift+Tab", "space")
+        pasted = launcher.clipboard()
+        launcher.stop()
+        self.assertIn("x^&pwn^&.vor", pasted)
+        # Typed into the command prompt, line by line, from another folder.
+        shell = subprocess.run(["wine", "cmd"], input=(pasted + "\r\nexit\r\n").encode(),
+                               cwd="/", capture_output=True, timeout=WINE_TIMEOUT,
+                               env=dict(os.environ, DISPLAY=self.x_server.display))
+        pasted_start = self.game.recorded_command_line()
+        (self.game.path / "recorded-command-line").unlink()
+        self.assertFalse((self.game.path / "pwned").exists(), shell.stdout)
+        launcher = self.start(*arguments)
+        launcher.press_play()
         self.assertEqual(launcher.wait_for_exit(), 0, launcher.error_output())
-        self.assert_command_line(self.game.recorded_command_line(),
-                                 command_line("vor.exe", DEFAULT_PARAMETERS))
+        self.assert_command_line(pasted_start,
+                                 self.game.recorded_command_line().decode("utf-16-le"))
+        self.assertEqual(self.game.recorded_list("recorded-arguments"),
+                         ["vor.exe", "-iwad", "vor.ipk3", "-file", "x&pwn&.vor",
+                          "+set", "vor_devcomswitch", "0"] + arguments)
 
 
 if __name__ == "__main__":

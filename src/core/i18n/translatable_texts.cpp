@@ -55,6 +55,13 @@ const std::array<TextDefinition, textCount>& textDefinitions()
          "A button of the dialog that shows an error: the player goes on using the launcher."},
         {TextId::errorEndProgram, "unit1.rserrorendprogram", "End program",
          "A button of the dialog that shows an error: the launcher closes at once."},
+        {TextId::commandLineNotCopied, "unit1.rscommandlinenotcopied",
+         "The command line was not copied: pasted into the Windows command prompt, %s would not "
+         "reach the game unchanged. The prompt replaces text between percent signs and cannot "
+         "take line breaks or tabs, and a command script runs & | < > ^ as commands.",
+         "%s is one word of the command line as it stands there, such as an addon's file name.\n"
+         "The Windows command prompt is the program cmd.exe; a command script is a .bat or .cmd\n"
+         "file. Keep & | < > ^ as they are."},
     }};
     return definitions;
 }

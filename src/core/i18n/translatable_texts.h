@@ -47,6 +47,7 @@ enum class TextId {
     addonNotCopied,
     errorContinue,
     errorEndProgram,
+    commandLineNotCopied,
     count // not a text: the number of texts, whatever the last one is
 };
 

@@ -64,6 +64,13 @@ EngineParameters buildEngineParameters(const LaunchSettings& settings)
     return parameters;
 }
 
+std::optional<QString> textInDoubleQuotes(const QString& entry)
+{
+    if (entry.size() >= 2 && entry.startsWith(u'"') && entry.endsWith(u'"'))
+        return entry.mid(1, entry.size() - 2);
+    return std::nullopt;
+}
+
 QStringList engineArguments(const EngineParameters& parameters)
 {
     QStringList arguments;
@@ -72,11 +79,10 @@ QStringList engineArguments(const EngineParameters& parameters)
             arguments.append(parameter.text);
             continue;
         }
-        for (QString entry : *parameter.loadEntries) {
-            if (entry.size() >= 2 && entry.startsWith(u'"') && entry.endsWith(u'"'))
-                entry = entry.mid(1, entry.size() - 2);
-            if (!entry.isEmpty())
-                arguments.append(entry);
+        for (const QString& entry : *parameter.loadEntries) {
+            const QString argument = textInDoubleQuotes(entry).value_or(entry);
+            if (!argument.isEmpty())
+                arguments.append(argument);
         }
     }
     return arguments;

@@ -25,6 +25,10 @@ std::optional<QString> detailPresetFile(int detailPresetIndex);
 // LauncherError before anything is started.
 EngineParameters buildEngineParameters(const LaunchSettings& settings);
 
+// The text between the double quotes of a "load" entry written in them, else
+// nothing.
+std::optional<QString> textInDoubleQuotes(const QString& entry);
+
 // The argument vector: one argument per parameter, except that each entry of a
 // "load" list becomes an argument of its own, without its enclosing double
 // quotes, and empty entries add none.

@@ -161,9 +161,9 @@ GameCommand engineCommand(const QString& engineExecutable, const QStringList& ar
     return {QDir::current().absoluteFilePath(engineExecutable), arguments};
 }
 
-QString pastableCommandLine(const QString& folder, const GameCommand& command)
+PastableCommandLine pastableCommandLine(const QString& folder, const GameCommand& command)
 {
-    return shellCommandLineIn(folder, command);
+    return {shellCommandLineIn(folder, command), std::nullopt};
 }
 
 void startGame(const GameCommand& command)

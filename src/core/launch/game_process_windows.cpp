@@ -1,5 +1,6 @@
 #include "core/launch/game_process.h"
 #include "core/launch/game_process_system.h"
+#include "core/launch/launcher_environment.h"
 #include "core/launch/windows_command_line.h"
 #include "core/launcher_error.h"
 
@@ -9,6 +10,22 @@
 #include <windows.h>
 
 namespace {
+
+// The environment block of the game: the launcher's, with what the launcher
+// set for its own sake as it was received.
+std::wstring gameEnvironmentBlock()
+{
+    QStringList environment;
+    if (wchar_t* block = GetEnvironmentStringsW()) {
+        for (const wchar_t* entry = block; *entry; entry += wcslen(entry) + 1)
+            environment.append(QString::fromWCharArray(entry));
+        FreeEnvironmentStringsW(block);
+    }
+    std::wstring gameBlock;
+    for (const QString& entry : receivedEnvironment(environment, Qt::CaseInsensitive))
+        gameBlock += entry.toStdWString() + L'\0';
+    return gameBlock + L'\0';
+}
 
 // The system's wording of an error code, with the code. Its "%1" (the
 // program, in messages such as "%1 is not a valid Win32 application") is
@@ -30,26 +47,37 @@ QString systemMessage(DWORD code, const QString& program)
 }
 
 // No handles inherited, no wait, no console or show mode imposed, the
-// launcher's folder and environment.
+// launcher's folder and the environment it received.
 bool createProcess(const wchar_t* application, QString commandLine)
 {
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION process{};
     std::wstring line = commandLine.toStdWString(); // CreateProcessW may write into it
-    if (!CreateProcessW(application, line.data(), nullptr, nullptr, FALSE, NORMAL_PRIORITY_CLASS,
-                        nullptr, nullptr, &startup, &process))
+    std::wstring environment = gameEnvironmentBlock();
+    if (!CreateProcessW(application, line.data(), nullptr, nullptr, FALSE,
+                        NORMAL_PRIORITY_CLASS | CREATE_UNICODE_ENVIRONMENT, environment.data(),
+                        nullptr, &startup, &process))
         return false;
     CloseHandle(process.hThread);
     CloseHandle(process.hProcess);
     return true;
 }
 
+// The interpreter reads the command line of a command script again, whether
+// Windows starts it or the prompt: nothing in a parameter may run there.
+std::optional<QString> wordReadAsCommand(const GameCommand& command)
+{
+    if (!runsInCommandInterpreter(command.program))
+        return std::nullopt;
+    return parameterReadAsCommand(command.program, command.arguments);
+}
+
 } // namespace
 
 GameCommand playCommand(const QString& engineExecutable, const EngineParameters& parameters)
 {
-    return gameCommand(engineExecutable, parameterTexts(parameters));
+    return gameCommand(engineExecutable, commandLineWords(parameters));
 }
 
 GameCommand commandScriptCommand(const QStringList& arguments)
@@ -62,35 +90,34 @@ GameCommand engineCommand(const QString& engineExecutable, const QStringList& ar
     return {engineExecutable, arguments};
 }
 
-QString pastableCommandLine(const QString& folder, const GameCommand& command)
+PastableCommandLine pastableCommandLine(const QString& folder, const GameCommand& command)
 {
-    return QStringLiteral("cd /d \"%1\" && %2")
-        .arg(QDir::toNativeSeparators(folder),
-             windowsCommandLine(command.program, command.arguments));
+    if (const auto word = wordReadAsCommand(command))
+        return {{}, *word};
+    return commandPromptLine(QDir::toNativeSeparators(folder), command.program, command.arguments);
 }
 
 void startGame(const GameCommand& command)
 {
     const QString commandLine = windowsCommandLine(command.program, command.arguments);
-    const bool script = command.program == commandScriptName;
-    if (script) {
-        if (const auto parameter = parameterReadAsCommand(command.program, command.arguments))
-            throw LauncherError(
-                QStringLiteral("%1: the game was not started: the command interpreter would "
-                               "run part of \"%2\" as a command (it reads & | < > ^ % and line "
-                               "breaks that way). Rename the addon it comes from, or remove %1.")
-                    .arg(command.program, *parameter));
-    }
-    // The engine by its full path, so that a missing one is reported instead
+    if (const auto word = wordReadAsCommand(command))
+        throw LauncherError(
+            QStringLiteral("%1: the game was not started: the command interpreter would "
+                           "run part of \"%2\" as a command (it reads & | < > ^ % and line "
+                           "breaks that way). Rename the addon it comes from%3.")
+                .arg(command.program, *word,
+                     command.program == commandScriptName
+                         ? QStringLiteral(", or remove ") + commandScriptName
+                         : QString()));
+    // The program by its full path, so that a missing one is reported instead
     // of another found on the search path, completed with ".exe" when it has
-    // no extension, as the system completes a name on a command line. The
-    // script, left to the system, is found in the launcher's folder, which is
-    // searched first.
-    QString enginePath = QDir::current().absoluteFilePath(command.program);
+    // no extension, as the system completes a name on a command line.
+    const bool script = runsInCommandInterpreter(command.program);
+    QString programPath = QDir::current().absoluteFilePath(command.program);
     if (QFileInfo(command.program).suffix().isEmpty())
-        enginePath += QStringLiteral(".exe");
-    const std::wstring engine = QDir::toNativeSeparators(enginePath).toStdWString();
-    if (createProcess(script ? nullptr : engine.c_str(), commandLine))
+        programPath += QStringLiteral(".exe");
+    const std::wstring path = QDir::toNativeSeparators(programPath).toStdWString();
+    if (createProcess(path.c_str(), commandLine))
         return;
     DWORD error = GetLastError();
     // Windows starts a command script named as the program through its command

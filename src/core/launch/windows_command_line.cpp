@@ -1,34 +1,85 @@
 #include "core/launch/windows_command_line.h"
 
-QStringList parameterTexts(const EngineParameters& parameters)
+namespace {
+
+// The run time's reading: backslashes are text except in a run that ends at a
+// double quote, where each pair gives one backslash and an odd one escapes
+// the quote. So every run before a quote, and before the closing quote at the
+// end, is doubled, and a quote of the text gets one more.
+QString escapedForRunTime(const QString& text, bool quoted)
 {
-    QStringList texts;
-    for (const EngineParameter& parameter : parameters)
-        texts.append(parameter.text);
-    return texts;
+    QString escaped;
+    qsizetype backslashes = 0;
+    for (const QChar c : text) {
+        if (c == u'\\') {
+            ++backslashes;
+            continue;
+        }
+        escaped += QString(c == u'"' ? backslashes * 2 + 1 : backslashes, u'\\') + c;
+        backslashes = 0;
+    }
+    escaped += QString(quoted ? backslashes * 2 : backslashes, u'\\');
+    return quoted ? u'"' + escaped + u'"' : escaped;
 }
+
+bool holdsBlank(const QString& text)
+{
+    return text.contains(u' ') || text.contains(u'\t');
+}
+
+} // namespace
 
 QString windowsQuoted(const QString& text)
 {
-    if (text.contains(u' ') && !text.contains(u'"'))
-        return u'"' + text + u'"';
-    return text;
+    return escapedForRunTime(text, holdsBlank(text));
 }
 
-QString windowsCommandLine(const QString& program, const QStringList& parameters)
+QString inWindowsQuotes(const QString& text)
 {
-    QString commandLine = windowsQuoted(program);
-    for (const QString& parameter : parameters)
-        commandLine += u' ' + windowsQuoted(parameter);
+    return escapedForRunTime(text, true);
+}
+
+QStringList commandLineWords(const EngineParameters& parameters)
+{
+    QStringList words;
+    for (const EngineParameter& parameter : parameters) {
+        if (!parameter.loadEntries) {
+            words.append(windowsQuoted(parameter.text));
+            continue;
+        }
+        if (parameter.loadEntries->isEmpty())
+            words.append(QString());
+        for (const QString& entry : *parameter.loadEntries) {
+            const auto quoted = textInDoubleQuotes(entry);
+            words.append(quoted ? inWindowsQuotes(*quoted) : windowsQuoted(entry));
+        }
+    }
+    return words;
+}
+
+QString windowsCommandLine(const QString& program, const QStringList& words)
+{
+    QString commandLine = holdsBlank(program) ? u'"' + program + u'"' : program;
+    for (const QString& word : words)
+        commandLine += u' ' + word;
     return commandLine;
 }
 
-std::optional<QString> parameterReadAsCommand(const QString& program, const QStringList& parameters)
+bool runsInCommandInterpreter(const QString& program)
+{
+    QString name = program;
+    while (name.endsWith(u'.') || name.endsWith(u' '))
+        name.chop(1);
+    return name.endsWith(QStringLiteral(".bat"), Qt::CaseInsensitive) ||
+           name.endsWith(QStringLiteral(".cmd"), Qt::CaseInsensitive);
+}
+
+std::optional<QString> parameterReadAsCommand(const QString& program, const QStringList& words)
 {
     // The quotes' state runs on from word to word, as the interpreter reads.
     bool quoted = false;
     const auto readAsCommand = [&quoted](const QString& word) {
-        for (const QChar c : windowsQuoted(word)) {
+        for (const QChar c : word) {
             if (c == u'"')
                 quoted = !quoted;
             else if (c == u'%' || c == u'\r' || c == u'\n')
@@ -38,11 +89,58 @@ std::optional<QString> parameterReadAsCommand(const QString& program, const QStr
         }
         return false;
     };
-    if (readAsCommand(program))
+    if (readAsCommand(windowsCommandLine(program, {})))
         return program;
-    for (const QString& parameter : parameters) {
-        if (readAsCommand(parameter))
-            return parameter;
+    for (const QString& word : words) {
+        if (readAsCommand(word))
+            return word;
     }
     return std::nullopt;
+}
+
+PastableCommandLine commandPromptLine(const QString& folder, const QString& program,
+                                      const QStringList& words)
+{
+    // The words, and the text between them typed as it stands.
+    struct Piece {
+        QString text;
+        bool word;
+    };
+    QList<Piece> pieces{{QStringLiteral("cd /d "), false},
+                        {u'"' + folder + u'"', true},
+                        {QStringLiteral(" && "), false},
+                        {windowsCommandLine(program, {}), true}};
+    for (const QString& word : words)
+        pieces += {{QStringLiteral(" "), false}, {word, true}};
+    // A folder with a double quote (no Windows folder has one) would leave
+    // the "&&" inside quotes.
+    if (folder.contains(u'"'))
+        return {{}, pieces[1].text};
+    QString plain;
+    for (const Piece& piece : pieces)
+        plain += piece.text;
+
+    PastableCommandLine result;
+    bool quoted = false;
+    qsizetype at = 0;
+    for (const Piece& piece : pieces) {
+        if (!piece.word) {
+            result.line += piece.text;
+            at += piece.text.size();
+            continue;
+        }
+        for (const QChar c : piece.text) {
+            ++at;
+            const bool nameMayFollow = c == u'%' && plain.indexOf(u'%', at) >= 0 &&
+                                       !QStringView(u"\" \t").contains(plain[at]);
+            if (c < u' ' || nameMayFollow)
+                return {{}, piece.text};
+            if (c == u'"')
+                quoted = !quoted;
+            else if (!quoted && QStringView(u"&|<>^()!").contains(c))
+                result.line += u'^';
+            result.line += c;
+        }
+    }
+    return result;
 }

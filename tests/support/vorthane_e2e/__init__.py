@@ -14,13 +14,13 @@ X-only tool are skipped there.
 """
 
 from .displays import WaylandCompositor, XServer, start_display_server
-from .game_folder import GameFolder, InstalledGameFolder
+from .game_folder import DATA_FIELD, ENGINE_FIELD, GameFolder, InstalledGameFolder
 from .launchers import DrivenLauncher, Launcher, end_window_owners, start_desktop_entry, wait_for_x_window
 from .launcher_test_case import LauncherTestCase
 from .settings import BUILD_DIR, DEFAULT_TIMEOUT, DISPLAY_SERVER, REPOSITORY
 
 __all__ = [
-    "BUILD_DIR", "DEFAULT_TIMEOUT", "DISPLAY_SERVER", "REPOSITORY",
+    "BUILD_DIR", "DATA_FIELD", "DEFAULT_TIMEOUT", "DISPLAY_SERVER", "ENGINE_FIELD", "REPOSITORY",
     "DrivenLauncher", "GameFolder", "InstalledGameFolder", "Launcher", "LauncherTestCase",
     "WaylandCompositor", "XServer",
     "end_window_owners", "start_desktop_entry", "start_display_server", "wait_for_x_window",

@@ -21,6 +21,11 @@ mv "{record}.tmp" "{record}"
 """
 
 
+# The launcher's two name fields, which a distributor overwrites.
+ENGINE_FIELD = b"vor.exe:PADDINGPADDINGPADDINGPADDINGFORYOURHEXEDITMODIFICATIONS"
+DATA_FIELD = b"vor.ipk3:PADDINGPADDINGPADDINGPADDINGFORYOURHEXEDITMODIFICATIONS"
+
+
 class GameFolder:
     """A temporary game folder (`folder_name` inside a temporary folder, or
     the temporary folder itself), which a subclass fills with a launcher
@@ -51,6 +56,15 @@ class GameFolder:
 
     def read(self, name) -> bytes:
         return (self.path / name).read_bytes()
+
+    def patch_name(self, field: bytes, name: bytes):
+        """Overwrites a name field of the launcher as a distributor does: the
+        new name and a ":" over the field's start, the width kept."""
+        executable = self.launcher.read_bytes()
+        assert executable.count(field + b"\0") == 1
+        replacement = name + b":" + field[len(name) + 1:]
+        assert len(replacement) == len(field)
+        self.launcher.write_bytes(executable.replace(field, replacement))
 
     def wait_for_file(self, name, timeout=DEFAULT_TIMEOUT, failure="the engine was not started"):
         """The file's path, once it exists."""
