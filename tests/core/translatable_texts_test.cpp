@@ -20,7 +20,8 @@ TEST(TranslatableTexts, RegistryHoldsEveryTextOnceInOrder)
         EXPECT_FALSE(keys.contains(key)) << definition.key;
         keys.insert(key);
     }
-    EXPECT_EQ(keys.size(), 39) << "the texts of both windows, the addon drop and the error dialog";
+    EXPECT_EQ(keys.size(), 42)
+        << "the texts of both windows, the addon drop, the error dialog and the overlaps";
 }
 
 TEST(TranslatableTexts, CatalogueReplacesOnlyTheTextsItTranslates)

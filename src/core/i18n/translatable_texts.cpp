@@ -55,6 +55,15 @@ const std::array<TextDefinition, textCount>& textDefinitions()
          "A button of the dialog that shows an error: the player goes on using the launcher."},
         {TextId::errorEndProgram, "unit1.rserrorendprogram", "End program",
          "A button of the dialog that shows an error: the launcher closes at once."},
+        {TextId::overlapReplaces, "unit2.rsoverlapreplaces", "“%s” replaces files of “%s”: %d",
+         "Below the load order. The first %s is the title of an addon loaded later, the second\n"
+         "that of an earlier addon whose files it replaces; %d counts those files. One form\n"
+         "serves every number from 1 up, so the number stands alone after the colon."},
+        {TextId::overlapUnreadable, "unit2.rsoverlapunreadable", "“%s” could not be read",
+         "Below the load order: %s is the title of an addon whose archive could not be read."},
+        {TextId::overlapMore, "unit2.rsoverlapmore", " … and %d more",
+         "Follows the first of several findings below the load order, all of which its\n"
+         "tooltip lists; %d counts the others. One form serves every number from 1 up."},
     }};
     return definitions;
 }

@@ -47,6 +47,9 @@ enum class TextId {
     addonNotCopied,
     errorContinue,
     errorEndProgram,
+    overlapReplaces,
+    overlapUnreadable,
+    overlapMore,
     count // not a text: the number of texts, whatever the last one is
 };
 
