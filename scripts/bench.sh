@@ -17,6 +17,7 @@ display=$(head -n 1 "$work/display")
 echo "| figure | ours | peer | peer's | ratio |"
 echo "|---|---|---|---|---|"
 build/bench/archive_bench "$work/archives"
+build/bench/overlaps_bench "$work/overlaps"
 QT_QPA_PLATFORM=offscreen build/bench/tiles_bench "$work/tiles" 2>/dev/null
 cmake --install build --prefix "$work/game" >/dev/null
 cp "$work/archives/vor.ipk3" "$work/game/"

@@ -57,6 +57,8 @@ ADDONS = [
                 "requirements = Vorthane 1.2 or newer\n"
                 "previewimages = 3\n"),
             "gameinfo.txt": "iwad = vor.ipk3\nload = ashen-crypts/maps.pk3, ashen-crypts/music.pk3\n",
+            "sounds/bell.ogg": "the crypts' bell",
+            "textures/candle.png": "a candle",
         },
         "pictures": [("preview/icon.png", 11, 400, 300, "The Ashen Crypts"),
                      ("preview/1.jpg", 12, 1280, 720, "The bell tower"),
@@ -92,6 +94,9 @@ ADDONS = [
                 "description = A new hero class who carries light into the dark.\n"
                 "requirements = The Ashen Crypts\n"),
             "gameinfo.txt": "load = lantern-bearer.pk3\n",
+            # Its own bell and candle replace the crypts' ones.
+            "sounds/bell.ogg": "the bearer's bell",
+            "textures/candle.png": "a brighter candle",
         },
         "pictures": [("preview/icon.png", 31, 320, 320, "Lantern Bearer")],
     },

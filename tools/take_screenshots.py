@@ -66,6 +66,18 @@ def main() -> int:
         capture(german, dialog, output / "dialog-de.png")
         german.stop()
 
+        # Two addons of which the later replaces files of the earlier, found by typing.
+        launcher = launcher_harness.Launcher(x_server, game)
+        window = launcher.main_window()
+        launcher.press(window, "Tab", "Tab", "Tab", "space")  # "Select multiple addons"
+        dialog = launcher.window("^Vorthane: ")
+        launcher.press(dialog, "a", "s", "h", "e", "n", "Return")
+        time.sleep(1.5)  # a pause starts a new search
+        launcher.press(dialog, "l", "a", "n", "t", "e", "r", "n", "Return")
+        time.sleep(0.5)
+        capture(launcher, dialog, output / "dialog-overlaps.png")
+        launcher.stop()
+
         for language in ("fr", "de"):
             launcher = launcher_harness.Launcher(x_server, game, ["-launcher_lang", language])
             window = launcher.main_window()

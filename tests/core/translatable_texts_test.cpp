@@ -20,7 +20,8 @@ TEST(TranslatableTexts, RegistryHoldsEveryTextOnceInOrder)
         EXPECT_FALSE(keys.contains(key)) << definition.key;
         keys.insert(key);
     }
-    EXPECT_EQ(keys.size(), 40) << "the texts of both windows, the addon drop, the error dialog and the copy";
+    EXPECT_EQ(keys.size(), 43)
+        << "the texts of both windows, the addon drop, the error dialog, the copy and the overlaps";
 }
 
 TEST(TranslatableTexts, CatalogueReplacesOnlyTheTextsItTranslates)

@@ -54,5 +54,6 @@ LoadOrderDialogControls ui(const LoadOrderDialog& dialog)
             find<QToolButton>(dialog, "SpeedButton3"),
             find<QToolButton>(dialog, "SpeedButton4"),
             find<QPushButton>(dialog, "Button1"),
-            find<QPushButton>(dialog, "Button2")};
+            find<QPushButton>(dialog, "Button2"),
+            find<QLabel>(dialog, "Label3")};
 }

@@ -60,6 +60,7 @@ struct LoadOrderDialogControls {
     QToolButton* moveDownButton;
     QPushButton* applyButton;
     QPushButton* cancelButton;
+    QLabel* overlapLabel;
 };
 
 // Throws when a control is missing, so that a renamed object fails the test.

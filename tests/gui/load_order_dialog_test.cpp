@@ -55,7 +55,10 @@ TEST_F(LoadOrderDialogTest, LayoutAndTexts)
     EXPECT_EQ(ui(m_dialog).loadOrderLabel->text(), "Load order:");
     EXPECT_EQ(ui(m_dialog).applyButton->text(), "Apply");
     EXPECT_EQ(ui(m_dialog).cancelButton->text(), "Cancel");
-    EXPECT_EQ(m_dialog.size(), QSize(500, 400));
+    // The overlap line below the lists grows the dialog by its height.
+    const int line = ui(m_dialog).overlapLabel->height();
+    EXPECT_GE(line, ui(m_dialog).overlapLabel->fontMetrics().height());
+    EXPECT_EQ(m_dialog.size(), QSize(500, 400 + line));
 
     const QRect available = ui(m_dialog).availableList->geometry();
     const QRect panel = ui(m_dialog).arrowPanel->geometry();
@@ -63,7 +66,9 @@ TEST_F(LoadOrderDialogTest, LayoutAndTexts)
     EXPECT_EQ(available.left(), 10);
     EXPECT_EQ(available.top(), ui(m_dialog).availableLabel->geometry().bottom() + 1);
     EXPECT_EQ(available.width(), 215);
-    EXPECT_EQ(available.bottom() + 1 + 10, ui(m_dialog).applyButton->y());
+    EXPECT_EQ(available.height(), 400 - 20 - 25 - 10 - available.top());
+    EXPECT_EQ(ui(m_dialog).overlapLabel->geometry(), QRect(10, available.bottom() + 1, 480, line));
+    EXPECT_EQ(available.bottom() + 1 + line + 10, ui(m_dialog).applyButton->y());
     EXPECT_EQ(panel, QRect(225, available.top(), 50, available.height()));
     EXPECT_EQ(order, QRect(275, available.top(), 215, available.height()));
     EXPECT_EQ(ui(m_dialog).availableLabel->y(), 10);
@@ -71,8 +76,8 @@ TEST_F(LoadOrderDialogTest, LayoutAndTexts)
         std::abs(ui(m_dialog).availableLabel->geometry().center().x() - available.center().x()), 1);
     EXPECT_LE(std::abs(ui(m_dialog).loadOrderLabel->geometry().center().x() - order.center().x()),
               1);
-    EXPECT_EQ(ui(m_dialog).applyButton->geometry(), QRect(150, 355, 75, 25));
-    EXPECT_EQ(ui(m_dialog).cancelButton->geometry(), QRect(275, 355, 75, 25));
+    EXPECT_EQ(ui(m_dialog).applyButton->geometry(), QRect(150, 355 + line, 75, 25));
+    EXPECT_EQ(ui(m_dialog).cancelButton->geometry(), QRect(275, 355 + line, 75, 25));
     const QToolButton* arrows[] = {ui(m_dialog).addButton, ui(m_dialog).removeButton,
                                    ui(m_dialog).moveUpButton, ui(m_dialog).moveDownButton};
     const int tops[] = {30, 75, 170, 215};
@@ -85,7 +90,8 @@ TEST_F(LoadOrderDialogTest, LayoutAndTexts)
     m_dialog.resize(700, 500);
     EXPECT_EQ(ui(m_dialog).availableList->width(), 315);
     EXPECT_EQ(ui(m_dialog).loadOrderList->geometry().right(), 700 - 10 - 1);
-    EXPECT_EQ(ui(m_dialog).availableList->geometry().bottom() + 1 + 10, 500 - 20 - 25);
+    EXPECT_EQ(ui(m_dialog).availableList->geometry().bottom() + 1 + line + 10, 500 - 20 - 25);
+    EXPECT_EQ(ui(m_dialog).overlapLabel->width(), 680);
 }
 
 TEST_F(LoadOrderDialogTest, ArrowButtonsAndDoubleClicksFollowTheRules)
@@ -307,6 +313,108 @@ TEST_F(LoadOrderDialogTest, DropLandsAtTheDropLineInEitherDirection)
                 << "the dragged entry stays selected";
         }
     }
+}
+
+// The line below the lists, for addons in the current folder.
+class OverlapLineTest : public GameFolderTest {
+protected:
+    void SetUp() override
+    {
+        GameFolderTest::SetUp();
+        writeZip("kestrel.vor", {{"addoninfo.txt", "title=Kestrel"},
+                                 {"maps/MAP01.wad", "Kestrel's map"},
+                                 {"music/theme.ogg", "Kestrel's theme"},
+                                 {"sounds/door.wav", "one door"}});
+        writeZip("osprey.vor", {{"addoninfo.txt", "title=Osprey"},
+                                {"maps\\map01.wad", "Osprey's map"},
+                                {"music/theme.ogg", "Osprey's theme"},
+                                {"sounds/door.wav", "one door"}});
+        writeZip("swift.vor", {{"music/theme.ogg", "Swift's theme"}});
+        for (const auto& [fileName, title] : {std::pair{"kestrel.vor", "Kestrel"},
+                                              {"osprey.vor", "Osprey"},
+                                              {"swift.vor", "Swift"}}) {
+            AddonRecord record;
+            record.fileName = fileName;
+            record.info.title = title;
+            m_catalogue.append(record);
+        }
+    }
+
+    AddonCatalogue m_catalogue;
+    TranslatableTexts m_texts;
+};
+
+TEST_F(OverlapLineTest, FollowsEveryChangeOfTheLoadOrder)
+{
+    LoadOrderDialog dialog(m_texts, nullptr);
+    QLabel* line = ui(dialog).overlapLabel;
+    LoadOrderList* loadOrder = ui(dialog).loadOrderList;
+    QListWidget* available = ui(dialog).availableList;
+    const auto settled = [&](const QString& expected) {
+        return QTest::qWaitFor([&] { return line->text() == expected; });
+    };
+    dialog.setEditor(LoadOrderEditor(m_catalogue, ""));
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+
+    // Added with the arrow button: Kestrel, then Osprey after it.
+    for (int i = 0; i < 2; ++i) {
+        available->setCurrentRow(0);
+        QTest::mouseClick(ui(dialog).addButton, Qt::LeftButton);
+    }
+    const QString ospreyOverKestrel = "“Osprey” replaces files of “Kestrel”: 2";
+    EXPECT_TRUE(settled(ospreyOverKestrel)) << line->text().toStdString();
+    const QString paths = "    maps/map01.wad\n    music/theme.ogg";
+    EXPECT_EQ(line->accessibleName(), ospreyOverKestrel);
+    EXPECT_EQ(line->accessibleDescription(), ospreyOverKestrel + "\n" + paths);
+    EXPECT_TRUE(line->toolTip().contains("maps/map01.wad")) << line->toolTip().toStdString();
+    EXPECT_TRUE(line->toolTip().contains("music/theme.ogg")) << line->toolTip().toStdString();
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(line);
+    ASSERT_NE(accessible, nullptr);
+    EXPECT_EQ(accessible->text(QAccessible::Name), ospreyOverKestrel);
+    EXPECT_EQ(accessible->text(QAccessible::Description), ospreyOverKestrel + "\n" + paths);
+
+    // Moved with the keyboard: the names swap places.
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    loadOrder->setFocus();
+    loadOrder->setCurrentRow(1);
+    QTest::keyClick(loadOrder, Qt::Key_Up, Qt::ControlModifier);
+    EXPECT_TRUE(settled("“Kestrel” replaces files of “Osprey”: 2")) << line->text().toStdString();
+
+    // Dragged back below: Osprey last again.
+    loadOrder->setCurrentRow(0);
+    loadOrder->dropCurrentAt(loadOrder->visualItemRect(loadOrder->item(2)).center());
+    EXPECT_TRUE(settled(ospreyOverKestrel)) << line->text().toStdString();
+
+    // A third addon that replaces a file of both: the first pair and how many more.
+    available->setCurrentRow(0);
+    loadOrder->setCurrentRow(2);
+    QTest::mouseClick(ui(dialog).addButton, Qt::LeftButton);
+    EXPECT_TRUE(settled(ospreyOverKestrel + " … and 2 more")) << line->text().toStdString();
+    EXPECT_EQ(line->accessibleDescription(),
+              ospreyOverKestrel + "\n" + paths +
+                  "\n“Swift” replaces files of “Kestrel”: 1\n    music/theme.ogg"
+                  "\n“Swift” replaces files of “Osprey”: 1\n    music/theme.ogg");
+
+    // An archive damaged since the dialog opened is named.
+    writeBytes("osprey.vor", "a damaged download");
+    loadOrder->setCurrentRow(2);
+    QTest::mouseClick(ui(dialog).moveUpButton, Qt::LeftButton);
+    EXPECT_TRUE(settled("“Swift” replaces files of “Kestrel”: 1 … and 1 more"))
+        << line->text().toStdString();
+    EXPECT_TRUE(line->accessibleDescription().endsWith("\n“Osprey” could not be read"))
+        << line->accessibleDescription().toStdString();
+
+    // Removed: nothing overlaps.
+    loadOrder->setCurrentRow(1);
+    QTest::mouseClick(ui(dialog).removeButton, Qt::LeftButton);
+    EXPECT_TRUE(settled("“Osprey” could not be read")) << line->text().toStdString();
+    loadOrder->setCurrentRow(1);
+    QTest::mouseClick(ui(dialog).removeButton, Qt::LeftButton);
+    EXPECT_TRUE(settled("")) << line->text().toStdString();
+    EXPECT_EQ(line->accessibleDescription(), "");
+    EXPECT_EQ(line->toolTip(), "");
 }
 
 // The launcher's "Select multiple addons" in a folder of five addons.

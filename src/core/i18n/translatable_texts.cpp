@@ -62,6 +62,15 @@ const std::array<TextDefinition, textCount>& textDefinitions()
          "%s is one word of the command line as it stands there, such as an addon's file name.\n"
          "The Windows command prompt is the program cmd.exe; a command script is a .bat or .cmd\n"
          "file. Keep & | < > ^ as they are."},
+        {TextId::overlapReplaces, "unit2.rsoverlapreplaces", "“%s” replaces files of “%s”: %d",
+         "Below the load order. The first %s is the title of an addon loaded later, the second\n"
+         "that of an earlier addon whose files it replaces; %d counts those files. One form\n"
+         "serves every number from 1 up, so the number stands alone after the colon."},
+        {TextId::overlapUnreadable, "unit2.rsoverlapunreadable", "“%s” could not be read",
+         "Below the load order: %s is the title of an addon whose archive could not be read."},
+        {TextId::overlapMore, "unit2.rsoverlapmore", " … and %d more",
+         "Follows the first of several findings below the load order, all of which its\n"
+         "tooltip lists; %d counts the others. One form serves every number from 1 up."},
     }};
     return definitions;
 }

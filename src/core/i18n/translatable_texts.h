@@ -48,6 +48,9 @@ enum class TextId {
     errorContinue,
     errorEndProgram,
     commandLineNotCopied,
+    overlapReplaces,
+    overlapUnreadable,
+    overlapMore,
     count // not a text: the number of texts, whatever the last one is
 };
 

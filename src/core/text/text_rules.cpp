@@ -45,3 +45,20 @@ QString substituted(const QString& format, QStringView placeholder, const QStrin
 {
     return QString(format).replace(placeholder.toString(), value);
 }
+
+QString substitutedInTurn(const QString& format, const QStringList& values)
+{
+    QString text;
+    qsizetype next = 0;
+    for (qsizetype at = 0; at < format.size(); ++at) {
+        const bool placeholder = format[at] == u'%' && at + 1 < format.size() &&
+                                 (format[at + 1] == u'd' || format[at + 1] == u's');
+        if (placeholder && next < values.size()) {
+            text += values[next++];
+            ++at;
+        } else {
+            text += format[at];
+        }
+    }
+    return text;
+}

@@ -18,3 +18,7 @@ QStringList splitTextLines(const QString& text);
 // The text with its placeholder ("%d" or "%s", as translators keep them in
 // catalogue texts) replaced by the value.
 QString substituted(const QString& format, QStringView placeholder, const QString& value);
+
+// The text with each of its placeholders ("%d" or "%s") replaced by the next
+// value, in turn; what a value holds is never taken for a placeholder.
+QString substitutedInTurn(const QString& format, const QStringList& values);

@@ -1,12 +1,15 @@
 #include "gui/addons/load_order_dialog.h"
 
+#include "core/addons/overlap_summary.h"
 #include "gui/addons/load_order_list.h"
 #include "gui/widget_edges.h"
 
 #include <QLabel>
+#include <QPromise>
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
+#include <QThreadPool>
 #include <QToolButton>
 
 namespace {
@@ -14,6 +17,7 @@ namespace {
 constexpr int margin = 10;
 constexpr int panelWidth = 50;
 constexpr int arrowButtonSize = 35;
+constexpr int designHeight = 400;
 
 // The selected row, or -1. A list can have a current row that is not
 // selected (it gets one with the focus), and only a selection counts.
@@ -27,6 +31,8 @@ int selectedRow(const QListWidget* list)
 
 LoadOrderDialog::LoadOrderDialog(const TranslatableTexts& texts, QWidget* owner)
     : QDialog(owner)
+    , m_texts(texts)
+    , m_overlapFinder(std::make_shared<AddonOverlapFinder>())
 {
     setObjectName(QStringLiteral("Form2"));
     const auto named = [](auto* control, const char* name) {
@@ -38,6 +44,10 @@ LoadOrderDialog::LoadOrderDialog(const TranslatableTexts& texts, QWidget* owner)
     m_availableList = named(new TitleList(this), "ListBox1");
     m_loadOrderList = named(new LoadOrderList(this), "ListBox2");
     m_arrowPanel = named(new QWidget(this), "Panel1");
+    m_overlapLabel = named(new QLabel(this), "Label3");
+    m_overlapLabel->setTextFormat(Qt::PlainText);
+    connect(&m_overlapSearch, &QFutureWatcher<OverlapReport>::finished, this,
+            [this] { showOverlaps(m_overlapSearch.result()); });
 
     const auto arrowButton = [&](const char* name, const char* picture,
                                  void (LoadOrderDialog::*operation)()) {
@@ -77,7 +87,8 @@ LoadOrderDialog::LoadOrderDialog(const TranslatableTexts& texts, QWidget* owner)
     setTabOrder(m_availableList, m_loadOrderList);
     setTabOrder(m_loadOrderList, m_applyButton);
     setTabOrder(m_applyButton, m_cancelButton);
-    resize(500, 400);
+    // The overlap line below the lists adds its height to the design size.
+    resize(500, designHeight + overlapLineHeight());
     arrangeControls();
     if (const QScreen* display = screen())
         move(display->availableGeometry().center() - rect().center());
@@ -145,6 +156,52 @@ void LoadOrderDialog::showLists(const LoadOrderEditor::Selection& selection)
     };
     select(m_availableList, selection.available.value_or(keptAvailable));
     select(m_loadOrderList, selection.loadOrder.value_or(keptLoadOrder));
+    findOverlaps();
+}
+
+void LoadOrderDialog::findOverlaps()
+{
+    QStringList archives;
+    for (const AddonEntry& entry : m_editor.loadOrder())
+        archives.append(entry.fileName);
+    // A search the player has moved on from is still finished, and its result dropped.
+    auto search = std::make_shared<QPromise<OverlapReport>>();
+    m_overlapSearch.setFuture(search->future());
+    QThreadPool::globalInstance()->start([search, finder = m_overlapFinder, archives] {
+        search->start();
+        search->addResult(finder->find(archives));
+        search->finish();
+    });
+}
+
+// The report is of the load order shown: any change since started a newer
+// search, and the watcher only reports the newest.
+void LoadOrderDialog::showOverlaps(const OverlapReport& report)
+{
+    QStringList titles;
+    for (const AddonEntry& entry : m_editor.loadOrder())
+        titles.append(entry.title);
+    const OverlapSummary summary = summarizeOverlaps(report, titles, m_texts);
+    m_overlapLine = summary.line;
+    m_overlapLabel->setAccessibleName(summary.line);
+    m_overlapLabel->setAccessibleDescription(summary.details);
+    // Rich text, so that no title or path is read as markup.
+    m_overlapLabel->setToolTip(summary.details.isEmpty()
+                                   ? QString()
+                                   : QStringLiteral("<p style=\"white-space:pre\">") +
+                                         summary.details.toHtmlEscaped() + QStringLiteral("</p>"));
+    showOverlapLine();
+}
+
+void LoadOrderDialog::showOverlapLine()
+{
+    m_overlapLabel->setText(m_overlapLabel->fontMetrics().elidedText(m_overlapLine, Qt::ElideRight,
+                                                                     m_overlapLabel->width()));
+}
+
+int LoadOrderDialog::overlapLineHeight() const
+{
+    return m_overlapLabel->fontMetrics().height() + 4;
 }
 
 void LoadOrderDialog::addSelected()
@@ -195,7 +252,9 @@ void LoadOrderDialog::arrangeControls()
     const int labelHeight =
         std::max(m_availableLabel->sizeHint().height(), m_loadOrderLabel->sizeHint().height());
     const int listTop = margin + labelHeight;
-    const int listBottom = buttonTop - margin;
+    const int listBottom = buttonTop - margin - overlapLineHeight();
+    m_overlapLabel->setGeometry(margin, listBottom, width() - 2 * margin, overlapLineHeight());
+    showOverlapLine();
     m_availableList->setGeometry(margin, listTop, panelLeft - margin, listBottom - listTop);
     m_arrowPanel->setGeometry(panelLeft, listTop, panelWidth, listBottom - listTop);
     const int loadOrderLeft = rightOf(m_arrowPanel->geometry());

@@ -1,9 +1,13 @@
 #pragma once
 
+#include "core/addons/addon_overlaps.h"
 #include "core/addons/load_order_editor.h"
 #include "core/i18n/translatable_texts.h"
 
 #include <QDialog>
+#include <QFutureWatcher>
+
+#include <memory>
 
 class LoadOrderList;
 class QLabel;
@@ -41,6 +45,12 @@ private:
     void arrangeControls();
     void showLists(const LoadOrderEditor::Selection& selection);
     void entryDropped(int from, int before);
+    // Finds the overlaps of the load order off the window's thread; the line
+    // shows them when the newest search ends.
+    void findOverlaps();
+    void showOverlaps(const OverlapReport& report);
+    void showOverlapLine();
+    int overlapLineHeight() const;
 
     QLabel* m_availableLabel;
     QLabel* m_loadOrderLabel;
@@ -53,6 +63,11 @@ private:
     QToolButton* m_moveDownButton;
     QPushButton* m_applyButton;
     QPushButton* m_cancelButton;
+    QLabel* m_overlapLabel;
 
+    TranslatableTexts m_texts;
     LoadOrderEditor m_editor{{}, {}};
+    std::shared_ptr<AddonOverlapFinder> m_overlapFinder;
+    QFutureWatcher<OverlapReport> m_overlapSearch;
+    QString m_overlapLine; // in full; the label shows as much as fits
 };
