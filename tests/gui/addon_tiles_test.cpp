@@ -8,12 +8,15 @@
 
 #include <QBuffer>
 #include <QCheckBox>
+#include <QDataStream>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+
+#include <zlib.h>
 
 namespace {
 
@@ -25,6 +28,47 @@ QByteArray pictureBytes(QSize size, const char* format, QColor colour = Qt::dark
     buffer.open(QIODevice::WriteOnly);
     image.save(&buffer, format);
     return buffer.data();
+}
+
+// A black PNG of one bit per pixel, written row by row: a picture of any
+// size costs the test no more than its few compressed bytes.
+QByteArray blackPng(QSize size)
+{
+    const auto chunk = [](const char* type, const QByteArray& data) {
+        QByteArray bytes;
+        QDataStream(&bytes, QIODevice::WriteOnly) << quint32(data.size());
+        const QByteArray body = type + data;
+        bytes += body;
+        const uLong crc =
+            crc32(0, reinterpret_cast<const Bytef*>(body.constData()), uInt(body.size()));
+        QDataStream(&bytes, QIODevice::Append) << quint32(crc);
+        return bytes;
+    };
+    QByteArray header;
+    QDataStream(&header, QIODevice::WriteOnly)
+        << quint32(size.width()) << quint32(size.height()) << quint8(1) << quint8(0) << quint8(0)
+        << quint8(0) << quint8(0);
+
+    // Each row: filter type 0, then the row's bits, all zero.
+    const QByteArray row(1 + (size.width() + 7) / 8, '\0');
+    z_stream stream{};
+    deflateInit(&stream, Z_BEST_COMPRESSION);
+    QByteArray compressed;
+    char out[65536];
+    for (int y = 0; y <= size.height(); ++y) {
+        const bool last = y == size.height();
+        stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(row.constData()));
+        stream.avail_in = last ? 0 : uInt(row.size());
+        do {
+            stream.next_out = reinterpret_cast<Bytef*>(out);
+            stream.avail_out = sizeof out;
+            deflate(&stream, last ? Z_FINISH : Z_NO_FLUSH);
+            compressed.append(out, qsizetype(sizeof out - stream.avail_out));
+        } while (stream.avail_out == 0);
+    }
+    deflateEnd(&stream);
+    return "\x89PNG\r\n\x1a\n" + chunk("IHDR", header) + chunk("IDAT", compressed) +
+           chunk("IEND", {});
 }
 
 // Tiles of a game folder's addons, built by "Scan for addons" as a player would.
@@ -162,6 +206,57 @@ TEST_F(AddonTilesTest, TilesAreStackedWithTheirParts)
         }
     }
     EXPECT_EQ(all[0]->picture()->height(), all[0]->picture()->width() * 3 / 4) << "400 x 300 icon";
+}
+
+TEST_F(AddonTilesTest, APictureOfAnyShapeIsFittedIntoABoundedBox)
+{
+    // The picture, and the size it is shown at in widths of the picture
+    // column (128 px at 96 dots per inch); none when it is too large to
+    // decode within a few megabytes.
+    const struct {
+        const char* name;
+        QByteArray picture;
+        std::optional<QSizeF> shownInColumns;
+    } cases[] = {{"tall", blackPng({1, 20000}), QSizeF(0, 2)},
+                 {"very-tall", blackPng({1, 60000}), QSizeF(0, 2)},
+                 {"wide", blackPng({20000, 1}), QSizeF(1, 0)},
+                 {"portrait", blackPng({100, 150}), QSizeF(1, 1.5)},
+                 {"large", blackPng({2000, 2000}), QSizeF(1, 1)},
+                 {"too-large", blackPng({5000, 5000}), std::nullopt},
+                 {"huge", blackPng({20000, 20000}), std::nullopt},
+                 // JPEG decodes straight to a fraction of its size.
+                 {"photo", pictureBytes({4000, 3000}, "JPG"), QSizeF(1, 0.75)}};
+    for (const auto& c : cases) {
+        writeZip(QString("%1.vor").arg(c.name), {{"addoninfo.txt", QByteArray("title=") + c.name},
+                                                 {"preview/icon.png", c.picture}});
+    }
+    LauncherWindow& window = scan(showWindow());
+    for (const AddonTile* tile : tiles(window)) {
+        SCOPED_TRACE(tile->title().toStdString());
+        const auto c = std::find_if(std::begin(cases), std::end(cases),
+                                    [&](const auto& c) { return tile->title() == c.name; });
+        ASSERT_NE(c, std::end(cases));
+        if (!c->shownInColumns) {
+            EXPECT_EQ(tile->picture(), nullptr);
+            continue;
+        }
+        ASSERT_NE(tile->picture(), nullptr);
+        const int column = int(128 * (tile->logicalDpiX() / 96.0));
+        // A side of zero columns is one pixel: the proportions can give no more.
+        const QSize shown(std::max(1, int(c->shownInColumns->width() * column)),
+                          std::max(1, int(c->shownInColumns->height() * column)));
+        const QRect area = tile->picture()->geometry();
+        EXPECT_EQ(area.size(), shown);
+        const QSize kept = tile->picture()->picture().size();
+        const QSize devicePixels = shown * tile->devicePixelRatioF();
+        EXPECT_LE(kept.width(), devicePixels.width());
+        EXPECT_LE(kept.height(), devicePixels.height());
+        // Centred in the picture column, which the texts keep clear of.
+        const QRect title = tile->titleButton()->geometry();
+        EXPECT_EQ(area.top(), title.bottom() + 1 + 15);
+        EXPECT_LE(std::abs((area.left() + area.right()) - (2 * title.right() - column + 1)), 1);
+        EXPECT_EQ(tile->descriptionLabel()->geometry().right(), title.right() - column - 10);
+    }
 }
 
 TEST_F(AddonTilesTest, ClickingADescriptionSelectsItsAddon)

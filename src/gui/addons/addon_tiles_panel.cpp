@@ -69,7 +69,8 @@ void AddonTilesPanel::buildNextTile()
     QImage picture;
     if (record.hasAddonInfo) {
         if (const auto bytes = readTilePicture(record.fileName, record.info.previewImageCount))
-            picture = decodePicture(*bytes);
+            picture =
+                decodeFittedPicture(*bytes, AddonTile::pictureBox(*this), devicePixelRatioF());
     }
     auto* tile = new AddonTile(index, record, picture, m_texts, this);
     connect(tile, &AddonTile::selected, this, &AddonTilesPanel::tileSelected);
