@@ -477,6 +477,54 @@ TEST_F(AddonTilesTest, TabReachesTheTilesBeforeTheSettings)
                                ui(window).detailPresetList}));
 }
 
+TEST_F(AddonTilesTest, AClickAnywhereOnATileLetsTypingFindTheNextTitle)
+{
+    const char* titles[] = {"Frostmark", "Old Roads", "Skyforge"};
+    for (int i = 0; i < 3; ++i) {
+        writeZip(QString("%1.vor").arg(i),
+                 {{"addoninfo.txt", QByteArray("title=") + titles[i] + "\ndescription=Roads"},
+                  {"preview/icon.png", pictureBytes({64, 64}, "PNG")}});
+    }
+    LauncherWindow& window = scan(showWindow());
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    const QList<AddonTile*> all = tiles(window);
+    ASSERT_EQ(all.size(), 3);
+    // Where the click lands: the description, the picture, and the tile's own
+    // body (its top left corner, inside the bevel).
+    const struct {
+        const char* part;
+        QWidget* widget;
+        QPoint position;
+    } clicks[] = {{"description", all[0]->descriptionLabel(), QPoint(2, 2)},
+                  {"picture", all[0]->picture(), QPoint(2, 2)},
+                  {"body", all[0], QPoint(4, 4)}};
+    for (const auto& click : clicks) {
+        ui(window).playButton->setFocus();
+        QTest::mouseClick(click.widget, Qt::LeftButton, {}, click.position);
+        EXPECT_EQ(QApplication::focusWidget(), all[0]->titleButton()) << click.part;
+        QTest::keyClicks(QApplication::focusWidget(), "sky");
+        EXPECT_EQ(QApplication::focusWidget(), all[2]->titleButton()) << click.part;
+        EXPECT_EQ(window.addonFileName(), "0.vor") << click.part << ": finding selects nothing";
+        QTest::qWait(IncrementalSearch::pauseMs + 100);
+    }
+}
+
+TEST_F(AddonTilesTest, TabEntersAndLeavesTheTilesOnATitle)
+{
+    writeZip("a.vor", {{"readme.txt", "x"}});
+    writeZip("b.vor", {{"readme.txt", "x"}});
+    LauncherWindow& window = scan(showWindow());
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    ui(window).selectMultipleAddonsButton->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), tiles(window)[0]->titleButton());
+    ui(window).detailPresetList->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    EXPECT_EQ(QApplication::focusWidget(), tiles(window)[1]->titleButton());
+}
+
 // The preview's size for a first picture: its own size and the frame, within
 // six tenths of the whole desktop.
 QSize previewSize(QSize picture)

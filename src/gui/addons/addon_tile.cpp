@@ -81,6 +81,7 @@ AddonTile::AddonTile(int index, const AddonRecord& record, const QImage& picture
             m_pictureColumnWidth = pictureBox(*this).width();
             m_pictureSize = picture.deviceIndependentSize().toSize();
             m_picture->setPicture(picture);
+            connect(m_picture, &ImageControl::mouseDown, this, &AddonTile::focusTitle);
             connect(m_picture, &ImageControl::clicked, this, [this] { emit selected(m_fileName); });
             if (record.info.previewImageCount > 0) {
                 m_picture->setCursor(Qt::PointingHandCursor);
@@ -181,6 +182,13 @@ void AddonTile::setHighlighted(bool highlighted)
 void AddonTile::mousePressEvent(QMouseEvent* event)
 {
     event->accept();
+    focusTitle();
+}
+
+void AddonTile::focusTitle()
+{
+    // As a click on the title would: typing then finds the next title.
+    m_title->setFocus(Qt::MouseFocusReason);
 }
 
 void AddonTile::mouseReleaseEvent(QMouseEvent* event)

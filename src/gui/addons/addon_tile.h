@@ -65,6 +65,7 @@ private:
         int height = 0;
     };
     Geometry geometryFor(int width) const;
+    void focusTitle();
 
     const int m_index;
     const QString m_fileName;
