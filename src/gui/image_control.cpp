@@ -46,11 +46,16 @@ QImage decodeFittedPicture(const QByteArray& bytes, QSize box, qreal devicePixel
     const QSize pixels = shown * devicePixelRatio;
     // JPEG decodes at down to an eighth of the size, then scales the rest of
     // the way; the other formats decode whole before they are scaled.
-    const QSize decoded = reader.format() == "jpeg" ? (size / 8).expandedTo(pixels * 2) : size;
+    const bool decodesScaled = reader.format() == "jpeg";
+    const QSize decoded = decodesScaled ? (size / 8).expandedTo(pixels * 2) : size;
     if (qint64(decoded.width()) * decoded.height() > decodedPixelLimit)
         return {};
-    reader.setScaledSize(pixels);
+    if (decodesScaled)
+        reader.setScaledSize(pixels);
     QImage picture = reader.read();
+    // Scaled here rather than by the reader: PNG's own scaling takes twice as long.
+    if (!picture.isNull() && picture.size() != pixels)
+        picture = picture.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     picture.setDevicePixelRatio(devicePixelRatio);
     return picture;
 }

@@ -102,6 +102,17 @@ protected:
         return window;
     }
 
+    // Two addons without descriptor, their tiles built in the active window.
+    LauncherWindow& activeWindowWithTwoTiles()
+    {
+        writeZip("a.vor", {{"readme.txt", "x"}});
+        writeZip("b.vor", {{"readme.txt", "x"}});
+        LauncherWindow& window = scan(showWindow());
+        window.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+        return window;
+    }
+
     static QList<AddonTile*> tiles(const LauncherWindow& window)
     {
         return ui(window).tilesPanel->tiles();
@@ -460,11 +471,7 @@ TEST_F(AddonTilesTest, TypingMovesToTheNextTitleHoldingTheText)
 
 TEST_F(AddonTilesTest, TabReachesTheTilesBeforeTheSettings)
 {
-    writeZip("a.vor", {{"readme.txt", "x"}});
-    writeZip("b.vor", {{"readme.txt", "x"}});
-    LauncherWindow& window = scan(showWindow());
-    window.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    LauncherWindow& window = activeWindowWithTwoTiles();
     ui(window).selectMultipleAddonsButton->setFocus();
     QList<QWidget*> reached;
     while (reached.size() < 10 && QApplication::focusWidget() != ui(window).detailPresetList) {
@@ -512,11 +519,7 @@ TEST_F(AddonTilesTest, AClickAnywhereOnATileLetsTypingFindTheNextTitle)
 
 TEST_F(AddonTilesTest, TabEntersAndLeavesTheTilesOnATitle)
 {
-    writeZip("a.vor", {{"readme.txt", "x"}});
-    writeZip("b.vor", {{"readme.txt", "x"}});
-    LauncherWindow& window = scan(showWindow());
-    window.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    LauncherWindow& window = activeWindowWithTwoTiles();
     ui(window).selectMultipleAddonsButton->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), tiles(window)[0]->titleButton());
@@ -546,6 +549,37 @@ void onPreview(const std::function<void(AddonPreview&)>& inspect, bool* shown)
         if (preview->isVisible())
             preview->reject();
     });
+}
+
+TEST_F(AddonTilesTest, ABuildWaitsWhileAModalWindowIsOpen)
+{
+    writeAddons();
+    LauncherWindow& window = showWindow();
+    bool shown = false;
+    qsizetype whenOpened = -1, whenClosed = -1;
+    QTimer watcher;
+    QObject::connect(&watcher, &QTimer::timeout, [&] {
+        // At once, while the first tile still waits for its picture.
+        if (!window.addonTilesBuilding())
+            return;
+        watcher.stop();
+        onPreview(
+            [&](AddonPreview&) {
+                whenOpened = tiles(window).size();
+                // Long enough for every picture to be loaded meanwhile.
+                QTest::qWait(500);
+                whenClosed = tiles(window).size();
+                EXPECT_TRUE(window.addonTilesBuilding());
+            },
+            &shown);
+        ui(window).tilesScrollArea->showPreview("a-full.vor");
+    });
+    watcher.start(0);
+    scan(window);
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(whenClosed, whenOpened) << "tiles were built behind the modal window";
+    ASSERT_EQ(tiles(window).size(), 6) << "the build goes on once it closes";
+    EXPECT_NE(tiles(window)[0]->picture(), nullptr);
 }
 
 TEST_F(AddonTilesTest, PreviewStepsThroughTheImagesThatExist)
