@@ -32,6 +32,9 @@ void AddonTilesPanel::build(const AddonCatalogue& catalogue)
 {
     qDeleteAll(m_tiles);
     m_tiles.clear();
+    // Pictures of an earlier build would land on the wrong tiles.
+    m_pictureLoader->cancel();
+    m_loadedPictures.clear();
     m_contentHeight = AddonTile::gap;
     resize(width(), m_contentHeight);
     m_pending = catalogue;
