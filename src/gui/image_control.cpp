@@ -7,6 +7,13 @@
 
 #include <utility>
 
+namespace {
+
+// 16 MB at four bytes a pixel: a picture of 2048 x 2048 still decodes whole.
+constexpr qint64 decodedPixelLimit = 4 * 1024 * 1024;
+
+} // namespace
+
 QImage decodePicture(const QByteArray& bytes)
 {
     QBuffer buffer;
@@ -14,6 +21,43 @@ QImage decodePicture(const QByteArray& bytes)
     QImageReader reader(&buffer);
     reader.setDecideFormatFromContent(true);
     return reader.read();
+}
+
+QSize fittedSize(QSize picture, QSize box)
+{
+    const double tallness = double(picture.height()) / picture.width();
+    if (box.width() * tallness <= box.height())
+        return {box.width(), std::max(1, int(box.width() * tallness))};
+    return {std::max(1, int(box.height() / tallness)), box.height()};
+}
+
+QImage decodeFittedPicture(const QByteArray& bytes, QSize box, qreal devicePixelRatio)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    QImageReader reader(&buffer);
+    reader.setDecideFormatFromContent(true);
+    // The header tells the size before anything is decoded; a picture that
+    // does not is refused rather than decoded to an unknown size.
+    const QSize size = reader.size();
+    if (size.isEmpty())
+        return {};
+    const QSize shown = fittedSize(size, box);
+    const QSize pixels = shown * devicePixelRatio;
+    // JPEG decodes at down to an eighth of the size, then scales the rest of
+    // the way; the other formats decode whole before they are scaled.
+    const bool decodesScaled = reader.format() == "jpeg";
+    const QSize decoded = decodesScaled ? (size / 8).expandedTo(pixels * 2) : size;
+    if (qint64(decoded.width()) * decoded.height() > decodedPixelLimit)
+        return {};
+    if (decodesScaled)
+        reader.setScaledSize(pixels);
+    QImage picture = reader.read();
+    // Scaled here rather than by the reader: PNG's own scaling takes twice as long.
+    if (!picture.isNull() && picture.size() != pixels)
+        picture = picture.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    picture.setDevicePixelRatio(devicePixelRatio);
+    return picture;
 }
 
 ImageControl::ImageControl(QWidget* parent)

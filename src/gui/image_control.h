@@ -9,6 +9,15 @@
 // image when the bytes are in no format that can be decoded.
 QImage decodePicture(const QByteArray& bytes);
 
+// `picture` scaled into `box` in its proportions: as wide as the box unless
+// that makes it taller, at least one pixel either way.
+QSize fittedSize(QSize picture, QSize box);
+
+// Decodes a picture straight to its size fitted into `box` (in device
+// independent pixels), at `devicePixelRatio`. A null image as decodePicture
+// gives, and also when decoding it would take more than a few megabytes.
+QImage decodeFittedPicture(const QByteArray& bytes, QSize box, qreal devicePixelRatio);
+
 // A picture stretched to fill the control. It reports presses (the banner
 // drags the window by them), clicks and double-clicks (an addon tile's picture).
 class ImageControl : public QWidget {

@@ -8,12 +8,15 @@
 
 #include <QBuffer>
 #include <QCheckBox>
+#include <QDataStream>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+
+#include <zlib.h>
 
 namespace {
 
@@ -25,6 +28,47 @@ QByteArray pictureBytes(QSize size, const char* format, QColor colour = Qt::dark
     buffer.open(QIODevice::WriteOnly);
     image.save(&buffer, format);
     return buffer.data();
+}
+
+// A black PNG of one bit per pixel, written row by row: a picture of any
+// size costs the test no more than its few compressed bytes.
+QByteArray blackPng(QSize size)
+{
+    const auto chunk = [](const char* type, const QByteArray& data) {
+        QByteArray bytes;
+        QDataStream(&bytes, QIODevice::WriteOnly) << quint32(data.size());
+        const QByteArray body = type + data;
+        bytes += body;
+        const uLong crc =
+            crc32(0, reinterpret_cast<const Bytef*>(body.constData()), uInt(body.size()));
+        QDataStream(&bytes, QIODevice::Append) << quint32(crc);
+        return bytes;
+    };
+    QByteArray header;
+    QDataStream(&header, QIODevice::WriteOnly)
+        << quint32(size.width()) << quint32(size.height()) << quint8(1) << quint8(0) << quint8(0)
+        << quint8(0) << quint8(0);
+
+    // Each row: filter type 0, then the row's bits, all zero.
+    const QByteArray row(1 + (size.width() + 7) / 8, '\0');
+    z_stream stream{};
+    deflateInit(&stream, Z_BEST_COMPRESSION);
+    QByteArray compressed;
+    char out[65536];
+    for (int y = 0; y <= size.height(); ++y) {
+        const bool last = y == size.height();
+        stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(row.constData()));
+        stream.avail_in = last ? 0 : uInt(row.size());
+        do {
+            stream.next_out = reinterpret_cast<Bytef*>(out);
+            stream.avail_out = sizeof out;
+            deflate(&stream, last ? Z_FINISH : Z_NO_FLUSH);
+            compressed.append(out, qsizetype(sizeof out - stream.avail_out));
+        } while (stream.avail_out == 0);
+    }
+    deflateEnd(&stream);
+    return "\x89PNG\r\n\x1a\n" + chunk("IHDR", header) + chunk("IDAT", compressed) +
+           chunk("IEND", {});
 }
 
 // Tiles of a game folder's addons, built by "Scan for addons" as a player would.
@@ -55,6 +99,17 @@ protected:
         QTest::mouseClick(ui(window).scanAddonsButton, Qt::LeftButton);
         EXPECT_TRUE(QTest::qWaitFor([&] { return !window.addonTilesBuilding(); }));
         QCoreApplication::processEvents();
+        return window;
+    }
+
+    // Two addons without descriptor, their tiles built in the active window.
+    LauncherWindow& activeWindowWithTwoTiles()
+    {
+        writeZip("a.vor", {{"readme.txt", "x"}});
+        writeZip("b.vor", {{"readme.txt", "x"}});
+        LauncherWindow& window = scan(showWindow());
+        window.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
         return window;
     }
 
@@ -162,6 +217,57 @@ TEST_F(AddonTilesTest, TilesAreStackedWithTheirParts)
         }
     }
     EXPECT_EQ(all[0]->picture()->height(), all[0]->picture()->width() * 3 / 4) << "400 x 300 icon";
+}
+
+TEST_F(AddonTilesTest, APictureOfAnyShapeIsFittedIntoABoundedBox)
+{
+    // The picture, and the size it is shown at in widths of the picture
+    // column (128 px at 96 dots per inch); none when it is too large to
+    // decode within a few megabytes.
+    const struct {
+        const char* name;
+        QByteArray picture;
+        std::optional<QSizeF> shownInColumns;
+    } cases[] = {{"tall", blackPng({1, 20000}), QSizeF(0, 2)},
+                 {"very-tall", blackPng({1, 60000}), QSizeF(0, 2)},
+                 {"wide", blackPng({20000, 1}), QSizeF(1, 0)},
+                 {"portrait", blackPng({100, 150}), QSizeF(1, 1.5)},
+                 {"large", blackPng({2000, 2000}), QSizeF(1, 1)},
+                 {"too-large", blackPng({5000, 5000}), std::nullopt},
+                 {"huge", blackPng({20000, 20000}), std::nullopt},
+                 // JPEG decodes straight to a fraction of its size.
+                 {"photo", pictureBytes({4000, 3000}, "JPG"), QSizeF(1, 0.75)}};
+    for (const auto& c : cases) {
+        writeZip(QString("%1.vor").arg(c.name), {{"addoninfo.txt", QByteArray("title=") + c.name},
+                                                 {"preview/icon.png", c.picture}});
+    }
+    LauncherWindow& window = scan(showWindow());
+    for (const AddonTile* tile : tiles(window)) {
+        SCOPED_TRACE(tile->title().toStdString());
+        const auto c = std::find_if(std::begin(cases), std::end(cases),
+                                    [&](const auto& c) { return tile->title() == c.name; });
+        ASSERT_NE(c, std::end(cases));
+        if (!c->shownInColumns) {
+            EXPECT_EQ(tile->picture(), nullptr);
+            continue;
+        }
+        ASSERT_NE(tile->picture(), nullptr);
+        const int column = int(128 * (tile->logicalDpiX() / 96.0));
+        // A side of zero columns is one pixel: the proportions can give no more.
+        const QSize shown(std::max(1, int(c->shownInColumns->width() * column)),
+                          std::max(1, int(c->shownInColumns->height() * column)));
+        const QRect area = tile->picture()->geometry();
+        EXPECT_EQ(area.size(), shown);
+        const QSize kept = tile->picture()->picture().size();
+        const QSize devicePixels = shown * tile->devicePixelRatioF();
+        EXPECT_LE(kept.width(), devicePixels.width());
+        EXPECT_LE(kept.height(), devicePixels.height());
+        // Centred in the picture column, which the texts keep clear of.
+        const QRect title = tile->titleButton()->geometry();
+        EXPECT_EQ(area.top(), title.bottom() + 1 + 15);
+        EXPECT_LE(std::abs((area.left() + area.right()) - (2 * title.right() - column + 1)), 1);
+        EXPECT_EQ(tile->descriptionLabel()->geometry().right(), title.right() - column - 10);
+    }
 }
 
 TEST_F(AddonTilesTest, ClickingADescriptionSelectsItsAddon)
@@ -365,11 +471,7 @@ TEST_F(AddonTilesTest, TypingMovesToTheNextTitleHoldingTheText)
 
 TEST_F(AddonTilesTest, TabReachesTheTilesBeforeTheSettings)
 {
-    writeZip("a.vor", {{"readme.txt", "x"}});
-    writeZip("b.vor", {{"readme.txt", "x"}});
-    LauncherWindow& window = scan(showWindow());
-    window.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    LauncherWindow& window = activeWindowWithTwoTiles();
     ui(window).selectMultipleAddonsButton->setFocus();
     QList<QWidget*> reached;
     while (reached.size() < 10 && QApplication::focusWidget() != ui(window).detailPresetList) {
@@ -380,6 +482,50 @@ TEST_F(AddonTilesTest, TabReachesTheTilesBeforeTheSettings)
     EXPECT_EQ(reached,
               (QList<QWidget*>{tiles(window)[0]->titleButton(), tiles(window)[1]->titleButton(),
                                ui(window).detailPresetList}));
+}
+
+TEST_F(AddonTilesTest, AClickAnywhereOnATileLetsTypingFindTheNextTitle)
+{
+    const char* titles[] = {"Frostmark", "Old Roads", "Skyforge"};
+    for (int i = 0; i < 3; ++i) {
+        writeZip(QString("%1.vor").arg(i),
+                 {{"addoninfo.txt", QByteArray("title=") + titles[i] + "\ndescription=Roads"},
+                  {"preview/icon.png", pictureBytes({64, 64}, "PNG")}});
+    }
+    LauncherWindow& window = scan(showWindow());
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    const QList<AddonTile*> all = tiles(window);
+    ASSERT_EQ(all.size(), 3);
+    // Where the click lands: the description, the picture, and the tile's own
+    // body (its top left corner, inside the bevel).
+    const struct {
+        const char* part;
+        QWidget* widget;
+        QPoint position;
+    } clicks[] = {{"description", all[0]->descriptionLabel(), QPoint(2, 2)},
+                  {"picture", all[0]->picture(), QPoint(2, 2)},
+                  {"body", all[0], QPoint(4, 4)}};
+    for (const auto& click : clicks) {
+        ui(window).playButton->setFocus();
+        QTest::mouseClick(click.widget, Qt::LeftButton, {}, click.position);
+        EXPECT_EQ(QApplication::focusWidget(), all[0]->titleButton()) << click.part;
+        QTest::keyClicks(QApplication::focusWidget(), "sky");
+        EXPECT_EQ(QApplication::focusWidget(), all[2]->titleButton()) << click.part;
+        EXPECT_EQ(window.addonFileName(), "0.vor") << click.part << ": finding selects nothing";
+        QTest::qWait(IncrementalSearch::pauseMs + 100);
+    }
+}
+
+TEST_F(AddonTilesTest, TabEntersAndLeavesTheTilesOnATitle)
+{
+    LauncherWindow& window = activeWindowWithTwoTiles();
+    ui(window).selectMultipleAddonsButton->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), tiles(window)[0]->titleButton());
+    ui(window).detailPresetList->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    EXPECT_EQ(QApplication::focusWidget(), tiles(window)[1]->titleButton());
 }
 
 // The preview's size for a first picture: its own size and the frame, within
@@ -403,6 +549,37 @@ void onPreview(const std::function<void(AddonPreview&)>& inspect, bool* shown)
         if (preview->isVisible())
             preview->reject();
     });
+}
+
+TEST_F(AddonTilesTest, ABuildWaitsWhileAModalWindowIsOpen)
+{
+    writeAddons();
+    LauncherWindow& window = showWindow();
+    bool shown = false;
+    qsizetype whenOpened = -1, whenClosed = -1;
+    QTimer watcher;
+    QObject::connect(&watcher, &QTimer::timeout, [&] {
+        // At once, while the first tile still waits for its picture.
+        if (!window.addonTilesBuilding())
+            return;
+        watcher.stop();
+        onPreview(
+            [&](AddonPreview&) {
+                whenOpened = tiles(window).size();
+                // Long enough for every picture to be loaded meanwhile.
+                QTest::qWait(500);
+                whenClosed = tiles(window).size();
+                EXPECT_TRUE(window.addonTilesBuilding());
+            },
+            &shown);
+        ui(window).tilesScrollArea->showPreview("a-full.vor");
+    });
+    watcher.start(0);
+    scan(window);
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(whenClosed, whenOpened) << "tiles were built behind the modal window";
+    ASSERT_EQ(tiles(window).size(), 6) << "the build goes on once it closes";
+    EXPECT_NE(tiles(window)[0]->picture(), nullptr);
 }
 
 TEST_F(AddonTilesTest, PreviewStepsThroughTheImagesThatExist)

@@ -78,14 +78,10 @@ AddonTile::AddonTile(int index, const AddonRecord& record, const QImage& picture
 
         if (!picture.isNull()) {
             m_picture = new ImageControl(this);
-            const int pictureWidth = int(designPictureWidth * (logicalDpiX() / 96.0));
-            m_pictureSize = QSize(pictureWidth,
-                                  int(pictureWidth * (double(picture.height()) / picture.width())));
-            // Only the shown size is kept: a thousand full-size icons would fill the memory.
-            QImage shown = picture.scaled(m_pictureSize * devicePixelRatioF(),
-                                          Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-            shown.setDevicePixelRatio(devicePixelRatioF());
-            m_picture->setPicture(shown);
+            m_pictureColumnWidth = pictureBox(*this).width();
+            m_pictureSize = picture.deviceIndependentSize().toSize();
+            m_picture->setPicture(picture);
+            connect(m_picture, &ImageControl::mouseDown, this, &AddonTile::focusTitle);
             connect(m_picture, &ImageControl::clicked, this, [this] { emit selected(m_fileName); });
             if (record.info.previewImageCount > 0) {
                 m_picture->setCursor(Qt::PointingHandCursor);
@@ -97,6 +93,12 @@ AddonTile::AddonTile(int index, const AddonRecord& record, const QImage& picture
     }
     const Geometry geometry = geometryFor(width());
     resize(width(), geometry.height);
+}
+
+QSize AddonTile::pictureBox(const QWidget& widget)
+{
+    const int width = int(designPictureWidth * (widget.logicalDpiX() / 96.0));
+    return {width, 2 * width};
 }
 
 AddonTile::Geometry AddonTile::geometryFor(int width) const
@@ -122,8 +124,11 @@ AddonTile::Geometry AddonTile::geometryFor(int width) const
     const int below = bottomOf(g.title) + gap;
     int textRight = right;
     if (m_picture) {
-        g.picture = QRect(QPoint(right - m_pictureSize.width(), below), m_pictureSize);
-        textRight = g.picture.x() - inset;
+        const int column = right - m_pictureColumnWidth;
+        g.picture =
+            QRect(QPoint(column + (m_pictureColumnWidth - m_pictureSize.width()) / 2, below),
+                  m_pictureSize);
+        textRight = column - inset;
     }
     const int textWidth = std::max(0, textRight - left);
     g.description = QRect(left, below, textWidth, m_description->heightForWidth(textWidth));
@@ -177,6 +182,13 @@ void AddonTile::setHighlighted(bool highlighted)
 void AddonTile::mousePressEvent(QMouseEvent* event)
 {
     event->accept();
+    focusTitle();
+}
+
+void AddonTile::focusTitle()
+{
+    // As a click on the title would: typing then finds the next title.
+    m_title->setFocus(Qt::MouseFocusReason);
 }
 
 void AddonTile::mouseReleaseEvent(QMouseEvent* event)

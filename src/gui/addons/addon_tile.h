@@ -18,7 +18,8 @@ class AddonTile : public QFrame {
     Q_OBJECT
 
 public:
-    // `picture` is null when the tile has none.
+    // `picture` is null when the tile has none; otherwise it is fitted into
+    // pictureBox() at the tile's pixel ratio, and shown at that size.
     AddonTile(int index, const AddonRecord& record, const QImage& picture,
               const TranslatableTexts& texts, QWidget* parent);
 
@@ -38,6 +39,10 @@ public:
     QLabel* descriptionLabel() const { return m_description; }
     QLabel* requirementsLabel() const { return m_requirements; }
     ImageControl* picture() const { return m_picture; }
+
+    // The box a picture is fitted into on a tile shown on `widget`'s screen:
+    // a column 128 px wide at 96 dots per inch, twice as high.
+    static QSize pictureBox(const QWidget& widget);
 
     bool hasHeightForWidth() const override { return true; }
     int heightForWidth(int width) const override;
@@ -60,6 +65,7 @@ private:
         int height = 0;
     };
     Geometry geometryFor(int width) const;
+    void focusTitle();
 
     const int m_index;
     const QString m_fileName;
@@ -70,5 +76,6 @@ private:
     QLabel* m_description = nullptr;
     QLabel* m_requirements = nullptr;
     ImageControl* m_picture = nullptr;
-    QSize m_pictureSize; // 128 px at 96 dots per inch, in the picture's proportions
+    int m_pictureColumnWidth = 0;
+    QSize m_pictureSize; // device independent pixels
 };

@@ -1,8 +1,7 @@
 #include "gui/addons/addon_tiles_panel.h"
 
-#include "core/addons/tile_picture.h"
 #include "gui/addons/addon_tile.h"
-#include "gui/image_control.h"
+#include "gui/addons/tile_picture_loader.h"
 
 #include <QKeyEvent>
 #include <QPushButton>
@@ -10,32 +9,47 @@
 namespace {
 
 constexpr int sideInset = 10;
+// Tiles are added while a turn has taken less than this, so that with its
+// paint a turn stays within a frame of 60 Hz.
+constexpr qint64 turnBudgetNs = 8'000'000;
 
 } // namespace
 
 AddonTilesPanel::AddonTilesPanel(const TranslatableTexts& texts, QWidget* parent)
     : QWidget(parent)
     , m_texts(texts)
+    , m_pictureLoader(new TilePictureLoader(this))
     , m_contentHeight(AddonTile::gap)
 {
     setObjectName(QStringLiteral("pnlAddonsContainer"));
     m_clock.start();
     m_buildTimer.setInterval(0);
-    connect(&m_buildTimer, &QTimer::timeout, this, &AddonTilesPanel::buildNextTile);
+    connect(&m_buildTimer, &QTimer::timeout, this, &AddonTilesPanel::buildTiles);
+    connect(m_pictureLoader, &TilePictureLoader::loaded, this, &AddonTilesPanel::pictureLoaded);
 }
 
 void AddonTilesPanel::build(const AddonCatalogue& catalogue)
 {
     qDeleteAll(m_tiles);
     m_tiles.clear();
+    // Pictures of an earlier build would land on the wrong tiles.
+    m_pictureLoader->cancel();
+    m_loadedPictures.clear();
     m_contentHeight = AddonTile::gap;
     resize(width(), m_contentHeight);
     m_pending = catalogue;
     m_building = true;
-    if (m_pending.isEmpty())
+    m_paused = false;
+    if (m_pending.isEmpty()) {
         stopBuilding();
-    else
-        m_buildTimer.start();
+        return;
+    }
+    const QSize pictureBox = AddonTile::pictureBox(*this);
+    for (int index = 0; index < m_pending.size(); ++index) {
+        if (m_pending[index].hasAddonInfo)
+            m_pictureLoader->load(index, m_pending[index], pictureBox, devicePixelRatioF());
+    }
+    m_buildTimer.start();
 }
 
 void AddonTilesPanel::stopBuilding()
@@ -44,6 +58,8 @@ void AddonTilesPanel::stopBuilding()
         return;
     m_building = false;
     m_buildTimer.stop();
+    m_pictureLoader->cancel();
+    m_loadedPictures.clear();
     m_pending.clear();
     emit buildFinished();
 }
@@ -52,24 +68,57 @@ void AddonTilesPanel::setBuildPaused(bool paused)
 {
     if (!m_building)
         return;
+    m_paused = paused;
     if (paused)
         m_buildTimer.stop();
     else
         m_buildTimer.start();
 }
 
-void AddonTilesPanel::buildNextTile()
+void AddonTilesPanel::pictureLoaded(int index, const QImage& picture)
+{
+    m_loadedPictures.insert(index, picture);
+    // The build may be waiting for this very picture.
+    if (!m_paused && index == m_tiles.size())
+        m_buildTimer.start();
+}
+
+void AddonTilesPanel::buildTiles()
+{
+    QElapsedTimer turn;
+    turn.start();
+    const qsizetype before = m_tiles.size();
+    // A turn at most doubles the tiles standing: the first ones paint at once,
+    // and the turns grow until the budget holds them.
+    const qsizetype limit = std::min(m_pending.size(), std::max<qsizetype>(1, 2 * before));
+    bool waiting = false;
+    while (m_tiles.size() < limit && turn.nsecsElapsed() < turnBudgetNs) {
+        if (!buildNextTile()) {
+            waiting = true;
+            break;
+        }
+    }
+    if (m_tiles.size() > before) {
+        resize(width(), m_contentHeight);
+        emit buildProgressed(int(m_tiles.size()));
+    }
+    if (m_tiles.size() == m_pending.size())
+        stopBuilding();
+    else if (waiting)
+        m_buildTimer.stop(); // until the picture comes
+}
+
+bool AddonTilesPanel::buildNextTile()
 {
     const int index = int(m_tiles.size());
-    if (index >= m_pending.size()) {
-        stopBuilding();
-        return;
-    }
     const AddonRecord& record = m_pending[index];
     QImage picture;
     if (record.hasAddonInfo) {
-        if (const auto bytes = readTilePicture(record.fileName, record.info.previewImageCount))
-            picture = decodePicture(*bytes);
+        const auto loaded = m_loadedPictures.constFind(index);
+        if (loaded == m_loadedPictures.cend())
+            return false;
+        picture = *loaded;
+        m_loadedPictures.erase(loaded);
     }
     auto* tile = new AddonTile(index, record, picture, m_texts, this);
     connect(tile, &AddonTile::selected, this, &AddonTilesPanel::tileSelected);
@@ -77,7 +126,7 @@ void AddonTilesPanel::buildNextTile()
     connect(tile, &AddonTile::pictureDoubleClicked, this, &AddonTilesPanel::previewRequested);
     addTile(tile);
     tile->show();
-    emit buildProgressed(index + 1);
+    return true;
 }
 
 void AddonTilesPanel::highlight(const QString& fileName)
@@ -93,7 +142,6 @@ void AddonTilesPanel::addTile(AddonTile* tile)
     const int height = tile->heightForWidth(tileWidth);
     tile->setGeometry(sideInset, m_contentHeight, tileWidth, height);
     m_contentHeight += height + AddonTile::gap;
-    resize(width(), m_contentHeight);
 }
 
 void AddonTilesPanel::fitWidth(int width)

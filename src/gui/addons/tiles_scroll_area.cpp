@@ -27,6 +27,7 @@ TilesScrollArea::TilesScrollArea(const AddonCatalogue& addonFiles, const Transla
     , m_tilesPanel(new AddonTilesPanel(texts))
 {
     setObjectName(QStringLiteral("ScrollBox1"));
+    setFocusPolicy(Qt::NoFocus);
     // Presses here are no window move.
     setAttribute(Qt::WA_NoMousePropagation);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

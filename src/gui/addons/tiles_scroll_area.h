@@ -17,7 +17,9 @@ class QDialog;
 // could not read once the build ends, and opens an addon's preview. It
 // scrolls a pixel per step of its bar and as far as elsewhere per turn of the
 // wheel, and brings a tile reached by Tab or typing into view itself: Tab
-// moves focus here without scrolling.
+// moves focus here without scrolling. The area itself takes no focus: it has
+// no name, and typing to find a title works only while a tile's title has
+// focus.
 class TilesScrollArea : public QScrollArea {
     Q_OBJECT
 

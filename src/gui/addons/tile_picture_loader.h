@@ -1,0 +1,34 @@
+#pragma once
+
+#include "core/addons/addon_catalogue.h"
+
+#include <QImage>
+#include <QObject>
+#include <QThreadPool>
+
+// Reads, decodes and scales the pictures of addon tiles on worker threads,
+// so that the window keeps building tiles while archives are read. Each
+// finished picture comes back to the loader's thread as `loaded`.
+class TilePictureLoader : public QObject {
+    Q_OBJECT
+
+public:
+    explicit TilePictureLoader(QObject* parent = nullptr);
+    // Waits for the pictures being decoded; those not started are dropped.
+    ~TilePictureLoader() override;
+
+    // Starts on the picture of the addon at `index` of a build, fitted into
+    // `box` at `devicePixelRatio`.
+    void load(int index, const AddonRecord& record, QSize box, qreal devicePixelRatio);
+    // No `loaded` follows for the loads started so far.
+    void cancel();
+
+signals:
+    // `picture` is null when the addon has none that decodes.
+    void loaded(int index, const QImage& picture);
+
+private:
+    // Set apart from the global pool, so that cancelling touches only these.
+    QThreadPool m_pool;
+    int m_generation = 0;
+};
