@@ -92,11 +92,7 @@ void LauncherWindow::createControls()
     m_dropImport = new AddonDropImport(m_texts, this);
     connect(m_dropImport, &AddonDropImport::dialogOpen, m_tilesPanel,
             &AddonTilesPanel::setBuildPaused);
-    // Shown tiles are built anew to show what a drop added.
-    connect(m_dropImport, &AddonDropImport::addonsAdded, this, [this] {
-        if (!m_tilesScrollArea->isHidden())
-            buildAddonTiles();
-    });
+    connect(m_dropImport, &AddonDropImport::addonsAdded, this, &LauncherWindow::showAddedAddons);
 
     // Started once the window's state is loaded; runs when the window shows.
     m_fitTimer = new QTimer(this);
@@ -256,6 +252,20 @@ void LauncherWindow::selectAddon(const QString& fileName)
     setActiveAddon(record->info.title, record->fileName, singleAddonCaption(record->info.title),
                    true);
     m_tilesPanel->highlight(fileName);
+}
+
+void LauncherWindow::showAddedAddons(const QStringList& fileNames)
+{
+    // A replaced selected addon is named as its new descriptor names it.
+    if (fileNames.contains(m_addonFileName))
+        runReportingErrors([&] {
+            const QString title =
+                readAddon(m_addonFileName, m_commandLine.launcherLanguage).info.title;
+            setActiveAddon(title, m_addonFileName, singleAddonCaption(title),
+                           m_activeAddonPanel->launchWithAddon());
+        });
+    if (!m_tilesScrollArea->isHidden())
+        buildAddonTiles();
 }
 
 void LauncherWindow::selectMultipleAddons()

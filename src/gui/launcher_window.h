@@ -62,6 +62,8 @@ private slots:
     void exit();
     void toggleAddonTiles();
     void selectMultipleAddons();
+    // Shown tiles are built anew to show what a drop added.
+    void showAddedAddons(const QStringList& fileNames);
 
 private:
     void createControls();
