@@ -85,7 +85,6 @@ private:
     // Places the panels and buttons from the sizes they have.
     void arrangeControls();
     int contentHeight() const;
-    int paddedCaptionWidth(const QString& caption) const;
 
     const CommandLine m_commandLine;
     const TranslatableTexts m_texts;
