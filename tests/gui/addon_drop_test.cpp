@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QProgressDialog>
 #include <QUrl>
 
 #include <fcntl.h>
@@ -251,8 +252,12 @@ TEST_F(AddonDropTest, TheWindowHandlesEventsWhileACopyWaitsForItsSource)
     QTimer::singleShot(0, &window, [&] { handled = true; });
     EXPECT_TRUE(QTest::qWaitFor([&] { return handled; }));
     EXPECT_TRUE(ui(window).dropImport->isAdding()) << "the copy still waits for its source";
+    const auto progress = [&] { return window.findChild<QProgressDialog*>("copyProgress"); };
+    EXPECT_TRUE(QTest::qWaitFor([&] { return progress() && progress()->isVisible(); }))
+        << "a copy that lasts shows its progress";
     feedTheRest = true;
     EXPECT_TRUE(QTest::qWaitFor([&] { return !ui(window).dropImport->isAdding(); }, 20000));
+    EXPECT_EQ(progress(), nullptr) << "the progress dialog goes with the copy";
     testEnded = true;
     feeder.join();
     EXPECT_EQ(read("slow.vor"), archive);
