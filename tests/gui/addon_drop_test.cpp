@@ -252,7 +252,9 @@ TEST_F(AddonDropTest, TheWindowHandlesEventsWhileACopyWaitsForItsSource)
     QTimer::singleShot(0, &window, [&] { handled = true; });
     EXPECT_TRUE(QTest::qWaitFor([&] { return handled; }));
     EXPECT_TRUE(ui(window).dropImport->isAdding()) << "the copy still waits for its source";
-    const auto progress = [&] { return window.findChild<QProgressDialog*>("copyProgress"); };
+    const auto progress = [&] {
+        return window.findChild<QProgressDialog*>("copyProgress");
+    };
     EXPECT_TRUE(QTest::qWaitFor([&] { return progress() && progress()->isVisible(); }))
         << "a copy that lasts shows its progress";
     feedTheRest = true;
