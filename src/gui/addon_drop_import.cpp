@@ -1,6 +1,6 @@
 #include "gui/addon_drop_import.h"
 
-#include "core/addons/addon_import.h"
+#include "core/addons/addon_selection.h"
 #include "core/launcher_error.h"
 #include "core/text/text_rules.h"
 
@@ -11,13 +11,12 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QProgressBar>
 #include <QProgressDialog>
 #include <QScopeGuard>
+#include <QThread>
 #include <QTimer>
 #include <QUrl>
-
-#include <algorithm>
-#include <memory>
 
 namespace {
 
@@ -37,10 +36,21 @@ AddonDropImport::AddonDropImport(const TranslatableTexts& texts, QWidget* window
     : QObject(window)
     , m_texts(texts)
     , m_window(window)
+    , m_progressTimer(new QTimer(this))
 {
     setObjectName(QStringLiteral("addonDropImport"));
     window->setAcceptDrops(true);
     window->installEventFilter(this);
+    m_progressTimer->setInterval(100);
+    connect(m_progressTimer, &QTimer::timeout, this, &AddonDropImport::updateProgress);
+}
+
+AddonDropImport::~AddonDropImport()
+{
+    if (m_copyThread) {
+        m_cancelCopy = true;
+        m_copyThread->wait();
+    }
 }
 
 bool AddonDropImport::eventFilter(QObject* watched, QEvent* event)
@@ -75,29 +85,48 @@ bool AddonDropImport::eventFilter(QObject* watched, QEvent* event)
 void AddonDropImport::add(const QStringList& paths)
 {
     m_adding = true;
-    const auto done = qScopeGuard([this] { m_adding = false; });
-    bool added = false;
-    for (const QString& path : paths)
-        added = addOne(path) || added;
-    if (added)
-        emit addonsAdded();
+    m_pending = paths;
+    m_added.clear();
+    addNext();
 }
 
-bool AddonDropImport::addOne(const QString& path)
+void AddonDropImport::addNext()
+{
+    while (!m_pending.isEmpty()) {
+        if (startCopy(m_pending.takeFirst()))
+            return;
+    }
+    m_adding = false;
+    if (!m_added.isEmpty())
+        emit addonsAdded(m_added);
+}
+
+bool AddonDropImport::startCopy(const QString& path)
 {
     const QFileInfo source(path);
     const QString name = source.fileName();
-    if (!isAddonArchive(path)) {
+    // A pipe or a device can be read once only: its bytes are checked once copied.
+    const bool readOnce = source.exists() && !source.isFile() && !source.isDir();
+    if (readOnce ? !hasAddonExtension(name) : !isAddonArchive(path)) {
         showMessage(substituted(m_texts[TextId::notAnAddon], u"%s", name));
         return false;
     }
+    if (!fitsTheSelection(name)) {
+        showMessage(substituted(m_texts[TextId::addonNameUnusable], u"%s", name));
+        return false;
+    }
     const QFileInfo target(QDir::current().filePath(name));
-    if (target == source)
-        return true;
-    if (target.exists()) {
-        QMessageBox question(QMessageBox::Question, QApplication::applicationName(),
-                             substituted(m_texts[TextId::replaceAddon], u"%s", name),
-                             QMessageBox::Yes | QMessageBox::No, m_window);
+    const bool link = target.isSymLink();
+    if (!link && target == source) {
+        m_added.append(name);
+        return false;
+    }
+    if (link || target.exists()) {
+        QMessageBox question(
+            QMessageBox::Question, QApplication::applicationName(),
+            substituted(m_texts[link ? TextId::replaceAddonLink : TextId::replaceAddon], u"%s",
+                        name),
+            QMessageBox::Yes | QMessageBox::No, m_window);
         question.setObjectName(QStringLiteral("replaceQuestion"));
         question.setTextFormat(Qt::PlainText);
         question.setDefaultButton(QMessageBox::No);
@@ -105,27 +134,63 @@ bool AddonDropImport::addOne(const QString& path)
             return false;
     }
 
-    std::unique_ptr<QProgressDialog> progress;
-    if (source.size() > largeAddonBytes) {
-        progress = std::make_unique<QProgressDialog>(
-            substituted(m_texts[TextId::copyingAddon], u"%s", name), m_texts[TextId::cancel], 0,
-            1000, m_window);
-        progress->setWindowModality(Qt::WindowModal);
-        progress->setMinimumDuration(0);
+    m_copyName = name;
+    m_copyTotal = source.size();
+    m_copiedBytes = 0;
+    m_cancelCopy = false;
+    m_copyThread.reset(QThread::create([this, path, folder = QDir::currentPath()] {
+        try {
+            m_copyOutcome = copyAddonInto(path, folder, [this](qint64 copied, qint64) {
+                m_copiedBytes = copied;
+                return !m_cancelCopy;
+            });
+        } catch (const LauncherError& error) {
+            m_copyError = error.message();
+        }
+    }));
+    m_copyOutcome = CopyOutcome::cancelled;
+    m_copyError.clear();
+    connect(m_copyThread.get(), &QThread::finished, this, &AddonDropImport::copyFinished);
+    m_copyClock.start();
+    m_progressTimer->start();
+    m_copyThread->start();
+    return true;
+}
+
+void AddonDropImport::updateProgress()
+{
+    // Only a copy that lasts shows its progress.
+    if (!m_progress && m_copyClock.elapsed() >= 500) {
+        m_progress =
+            new QProgressDialog(substituted(m_texts[TextId::copyingAddon], u"%s", m_copyName),
+                                m_texts[TextId::cancel], 0, m_copyTotal > 0 ? 1000 : 0, m_window);
+        m_progress->setObjectName(QStringLiteral("copyProgress"));
+        // Set on its bar: the dialog's own setValue() would run the event loop.
+        m_progress->setBar(new QProgressBar(m_progress));
+        m_progress->setAutoClose(false);
+        m_progress->setAutoReset(false);
+        m_progress->setWindowModality(Qt::WindowModal);
+        connect(m_progress, &QProgressDialog::canceled, this, [this] { m_cancelCopy = true; });
+        m_progress->show();
     }
-    try {
-        return copyAddonInto(path, QDir::currentPath(), [&](qint64 copied, qint64 total) {
-            if (!progress)
-                return true;
-            progress->setValue(int(copied * 1000 / std::max<qint64>(total, 1)));
-            QCoreApplication::processEvents();
-            return !progress->wasCanceled();
-        });
-    } catch (const LauncherError& error) {
-        showMessage(substituted(m_texts[TextId::addonNotCopied], u"%s", name) + u'\n' +
-                    error.message());
-        return false;
-    }
+    if (m_progress && m_copyTotal > 0)
+        m_progress->findChild<QProgressBar*>()->setValue(int(m_copiedBytes * 1000 / m_copyTotal));
+}
+
+void AddonDropImport::copyFinished()
+{
+    m_copyThread->wait();
+    m_copyThread.reset();
+    m_progressTimer->stop();
+    delete m_progress;
+    if (!m_copyError.isEmpty())
+        showMessage(substituted(m_texts[TextId::addonNotCopied], u"%s", m_copyName) + u'\n' +
+                    m_copyError);
+    else if (m_copyOutcome == CopyOutcome::notAnAddon)
+        showMessage(substituted(m_texts[TextId::notAnAddon], u"%s", m_copyName));
+    else if (m_copyOutcome == CopyOutcome::copied)
+        m_added.append(m_copyName);
+    addNext();
 }
 
 int AddonDropImport::ask(QDialog& dialog)

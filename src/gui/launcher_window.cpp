@@ -13,6 +13,7 @@
 #include "gui/addons/load_order_dialog.h"
 #include "gui/addons/tiles_scroll_area.h"
 #include "gui/banner.h"
+#include "gui/button_row.h"
 #include "gui/error_dialog.h"
 #include "gui/play_button.h"
 #include "gui/settings_panel.h"
@@ -29,12 +30,6 @@
 
 #include <algorithm>
 #include <exception>
-
-namespace {
-
-constexpr int buttonHeight = 25;
-
-} // namespace
 
 LauncherWindow::LauncherWindow(const CommandLine& commandLine, const TranslatableTexts& texts,
                                QWidget* parent)
@@ -66,11 +61,7 @@ void LauncherWindow::createControls()
 
     const auto button = [this](auto* control, const char* name, int width,
                                void (LauncherWindow::*handler)()) {
-        control->setObjectName(QString::fromLatin1(name));
-        control->resize(width, buttonHeight);
-        // Presses on it must not start a window move.
-        control->setAttribute(Qt::WA_NoMousePropagation);
-        connect(control, &QPushButton::clicked, this, handler);
+        connect(setUpRowButton(control, name, width), &QPushButton::clicked, this, handler);
         return control;
     };
     m_playButton = button(new PlayButton(m_texts, this), "btnPlay", 75, &LauncherWindow::play);
@@ -92,11 +83,7 @@ void LauncherWindow::createControls()
     m_dropImport = new AddonDropImport(m_texts, this);
     connect(m_dropImport, &AddonDropImport::dialogOpen, m_tilesPanel,
             &AddonTilesPanel::setBuildPaused);
-    // Shown tiles are built anew to show what a drop added.
-    connect(m_dropImport, &AddonDropImport::addonsAdded, this, [this] {
-        if (!m_tilesScrollArea->isHidden())
-            buildAddonTiles();
-    });
+    connect(m_dropImport, &AddonDropImport::addonsAdded, this, &LauncherWindow::showAddedAddons);
 
     // Started once the window's state is loaded; runs when the window shows.
     m_fitTimer = new QTimer(this);
@@ -258,6 +245,20 @@ void LauncherWindow::selectAddon(const QString& fileName)
     m_tilesPanel->highlight(fileName);
 }
 
+void LauncherWindow::showAddedAddons(const QStringList& fileNames)
+{
+    // A replaced selected addon is named as its new descriptor names it.
+    if (fileNames.contains(m_addonFileName))
+        runReportingErrors([&] {
+            const QString title =
+                readAddon(m_addonFileName, m_commandLine.launcherLanguage).info.title;
+            setActiveAddon(title, m_addonFileName, singleAddonCaption(title),
+                           m_activeAddonPanel->launchWithAddon());
+        });
+    if (!m_tilesScrollArea->isHidden())
+        buildAddonTiles();
+}
+
 void LauncherWindow::selectMultipleAddons()
 {
     LoadOrderDialog dialog(m_texts, this);
@@ -292,13 +293,8 @@ void LauncherWindow::arrangeControls()
     m_activeAddonPanel->setGeometry(
         QRect(QPoint(panel.x(), bottomOf(panel) + 5), m_activeAddonPanel->sizeHint()));
 
-    int buttonLeft = panel.x();
-    const int buttonsTop = bottomOf(m_activeAddonPanel->geometry()) + 13;
-    for (QPushButton* button : std::initializer_list<QPushButton*>{
-             m_playButton, m_exitButton, m_scanAddonsButton, m_selectMultipleAddonsButton}) {
-        button->setGeometry(buttonLeft, buttonsTop, button->width(), buttonHeight);
-        buttonLeft += button->width() + 20;
-    }
+    placeInRow({m_playButton, m_exitButton, m_scanAddonsButton, m_selectMultipleAddonsButton},
+               QPoint(panel.x(), bottomOf(m_activeAddonPanel->geometry()) + 13));
     const int tilesLeft = rightOf(panel) + 15;
     m_tilesScrollArea->setGeometry(tilesLeft, panel.y(), std::max(0, width() - 15 - tilesLeft),
                                    panel.height());
@@ -315,22 +311,13 @@ void LauncherWindow::resizeEvent(QResizeEvent* event)
     arrangeControls();
 }
 
-int LauncherWindow::paddedCaptionWidth(const QString& caption) const
-{
-    const QString padding(5, u'_');
-    return fontMetrics().horizontalAdvance(padding + caption + padding);
-}
-
 void LauncherWindow::fitControlsToTexts()
 {
     m_fitTimer->stop();
     m_settingsPanel->fitListsToTexts();
-    for (QPushButton* button : {m_scanAddonsButton, m_selectMultipleAddonsButton})
-        button->resize(paddedCaptionWidth(button->text()), buttonHeight);
-    const int playAndExit = std::max(paddedCaptionWidth(m_exitButton->text()),
-                                     paddedCaptionWidth(m_playButton->text()));
-    m_playButton->resize(playAndExit, buttonHeight);
-    m_exitButton->resize(playAndExit, buttonHeight);
+    fitToCaptions({m_playButton, m_exitButton});
+    fitToCaptions({m_scanAddonsButton});
+    fitToCaptions({m_selectMultipleAddonsButton});
     arrangeControls();
     const int fittedHeight = contentHeight();
     setMinimumHeight(fittedHeight);

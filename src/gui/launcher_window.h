@@ -62,6 +62,8 @@ private slots:
     void exit();
     void toggleAddonTiles();
     void selectMultipleAddons();
+    // Shown tiles are built anew to show what a drop added.
+    void showAddedAddons(const QStringList& fileNames);
 
 private:
     void createControls();
@@ -83,7 +85,6 @@ private:
     // Places the panels and buttons from the sizes they have.
     void arrangeControls();
     int contentHeight() const;
-    int paddedCaptionWidth(const QString& caption) const;
 
     const CommandLine m_commandLine;
     const TranslatableTexts m_texts;

@@ -56,22 +56,25 @@ TEST_F(AddonImportTest, ACopyReplacesWholeOrLeavesNothing)
 
     // Cancelled halfway: the old file stays, and no temporary file is left.
     qint64 reported = 0;
-    EXPECT_FALSE(copyAddonInto(downloads("maps.vor"), m_game.path(), [&](qint64 copied, qint64) {
-        reported = copied;
-        return false;
-    }));
+    EXPECT_EQ(copyAddonInto(downloads("maps.vor"), m_game.path(),
+                            [&](qint64 copied, qint64) {
+                                reported = copied;
+                                return false;
+                            }),
+              CopyOutcome::cancelled);
     EXPECT_GT(reported, 0);
     EXPECT_LT(reported, content.size()) << "cancelled after the first chunk";
     EXPECT_EQ(read(game("maps.vor")), "the old version");
     EXPECT_EQ(QDir(m_game.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"maps.vor"});
 
     QList<qint64> steps;
-    EXPECT_TRUE(
-        copyAddonInto(downloads("maps.vor"), m_game.path(), [&](qint64 copied, qint64 total) {
-            EXPECT_EQ(total, content.size());
-            steps.append(copied);
-            return true;
-        }));
+    EXPECT_EQ(copyAddonInto(downloads("maps.vor"), m_game.path(),
+                            [&](qint64 copied, qint64 total) {
+                                EXPECT_EQ(total, content.size());
+                                steps.append(copied);
+                                return true;
+                            }),
+              CopyOutcome::copied);
     EXPECT_EQ(read(game("maps.vor")), content);
     EXPECT_GE(steps.size(), 3) << "one step per chunk";
     ASSERT_FALSE(steps.isEmpty());

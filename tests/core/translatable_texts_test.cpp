@@ -20,7 +20,7 @@ TEST(TranslatableTexts, RegistryHoldsEveryTextOnceInOrder)
         EXPECT_FALSE(keys.contains(key)) << definition.key;
         keys.insert(key);
     }
-    EXPECT_EQ(keys.size(), 43)
+    EXPECT_EQ(keys.size(), 45)
         << "the texts of both windows, the addon drop, the error dialog, the copy and the overlaps";
 }
 

@@ -5,9 +5,21 @@
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QProgressDialog>
 #include <QUrl>
+
+#include <fcntl.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <thread>
 
 namespace {
 
@@ -21,20 +33,18 @@ protected:
     QStringList drop(LauncherWindow& window, const QStringList& names,
                      QList<QMessageBox::StandardButton> answers = {})
     {
-        QMimeData data;
-        QList<QUrl> urls;
-        for (const QString& name : names)
-            urls.append(QUrl::fromLocalFile(download(name)));
-        data.setUrls(urls);
-        const QPoint centre = window.rect().center();
-        QDragEnterEvent enter(centre, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(&window, &enter);
-        EXPECT_TRUE(enter.isAccepted());
-        QDropEvent drop(centre, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(&window, &drop);
-
+        startDrop(window, names);
         QStringList shown;
         QTimer responder;
+        answerBoxes(responder, shown, answers);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !ui(window).dropImport->isAdding(); }));
+        return shown;
+    }
+
+    // Answers each message box that comes up with the next answer, noting its text.
+    static void answerBoxes(QTimer& responder, QStringList& shown,
+                            QList<QMessageBox::StandardButton>& answers)
+    {
         QObject::connect(&responder, &QTimer::timeout, [&] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             if (!box)
@@ -47,8 +57,23 @@ protected:
                 box->reject(); // a box the test did not expect: its text fails the test
         });
         responder.start(10);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !ui(window).dropImport->isAdding(); }));
-        return shown;
+    }
+
+    // Drops the files and returns at once, as the file manager's drop ends.
+    void startDrop(LauncherWindow& window, const QStringList& names)
+    {
+        QMimeData data;
+        QList<QUrl> urls;
+        for (const QString& name : names)
+            urls.append(QUrl::fromLocalFile(download(name)));
+        data.setUrls(urls);
+        const QPoint centre = window.rect().center();
+        QDragEnterEvent enter(centre, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&window, &enter);
+        EXPECT_TRUE(enter.isAccepted());
+        QDropEvent drop(centre, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&window, &drop);
+        EXPECT_TRUE(drop.isAccepted());
     }
 
     static QByteArray read(const QString& path)
@@ -102,6 +127,143 @@ TEST_F(AddonDropTest, ShownTilesAreBuiltAnewWithTheNewAddon)
     for (const AddonTile* tile : ui(window).tilesPanel->tiles())
         titles.append(tile->title());
     EXPECT_EQ(titles, (QStringList{"New", "Old"}));
+}
+
+TEST_F(AddonDropTest, ALinkAtTheNameIsReplacedByTheAddonOnlyWhenThePlayerSaysYes)
+{
+    writeZip(download("maps.vor"), {{"addoninfo.txt", "title=Maps"}});
+    QTemporaryDir elsewhere;
+    const QString outside = elsewhere.filePath("maps.vor");
+    const QString question = "The game folder already holds maps.vor as a link to another "
+                             "file. Replace the link with the addon? The file it points to "
+                             "stays as it is.";
+    LauncherWindow& window = showWindow();
+    for (const bool dangling : {true, false}) {
+        for (const auto answer : {QMessageBox::No, QMessageBox::Yes}) {
+            SCOPED_TRACE(testing::Message() << (dangling ? "dangling " : "") << "link, answer "
+                                            << (answer == QMessageBox::Yes ? "yes" : "no"));
+            QFile::remove(outside);
+            QFile::remove("maps.vor");
+            if (!dangling)
+                writeBytes(outside, "a file outside the game folder");
+            ASSERT_TRUE(QFile::link(outside, "maps.vor"));
+
+            EXPECT_EQ(drop(window, {"maps.vor"}, {answer}), QStringList{question});
+            EXPECT_EQ(read(outside), dangling ? "" : "a file outside the game folder");
+            EXPECT_EQ(QFileInfo::exists(outside), !dangling);
+            if (answer == QMessageBox::Yes) {
+                EXPECT_FALSE(QFileInfo("maps.vor").isSymLink());
+                EXPECT_EQ(read("maps.vor"), read(download("maps.vor")));
+            } else {
+                EXPECT_EQ(QFileInfo("maps.vor").symLinkTarget(), outside);
+            }
+            EXPECT_EQ(QDir().entryList(QDir::Files | QDir::Hidden | QDir::System),
+                      QStringList{"maps.vor"})
+                << "no temporary file is left";
+        }
+    }
+}
+
+TEST_F(AddonDropTest, ANameTheSelectionCannotHoldIsRefusedBeforeCopying)
+{
+    LauncherWindow& window = showWindow();
+    for (const QString& name : {QStringLiteral("maps:extra.vor"), QStringLiteral("two\nlines.vor"),
+                                QStringLiteral(" maps.vor"), QStringLiteral("\tmaps.vor"),
+                                QStringLiteral("\x01maps.vor")}) {
+        SCOPED_TRACE(name.toStdString());
+        writeZip(download(name), {{"addoninfo.txt", "title=Maps"}});
+        EXPECT_EQ(drop(window, {name}),
+                  QStringList{name + " cannot be added: its name holds a colon or a line break, "
+                                     "or begins with a blank or a control character. Rename "
+                                     "the file and drop it again."});
+        EXPECT_EQ(QDir().entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList{});
+    }
+}
+
+TEST_F(AddonDropTest, ReplacingTheSelectedAddonShowsAndKeepsItsNewTitle)
+{
+    writeZip("maps.vor", {{"addoninfo.txt", "title=Old maps"}});
+    writeZip(download("maps.vor"), {{"addoninfo.txt", "title=New maps"}});
+    LauncherWindow& window = showWindow();
+    QTest::mouseClick(ui(window).scanAddonsButton, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window.addonTilesBuilding(); }));
+    window.selectAddon("maps.vor");
+    ASSERT_EQ(window.addonTitle(), "Old maps");
+
+    drop(window, {"maps.vor"}, {QMessageBox::Yes});
+    EXPECT_EQ(window.addonTitle(), "New maps");
+    EXPECT_EQ(window.addonFileName(), "maps.vor");
+    EXPECT_EQ(ui(window).activeAddonLabel->text(), "\"New maps\"");
+    EXPECT_TRUE(ui(window).launchWithAddonCheckBox->isChecked());
+}
+
+// A FIFO stands for slow media: the copy cannot end before the test feeds
+// the rest, so the window must handle its events while the copy waits.
+TEST_F(AddonDropTest, TheWindowHandlesEventsWhileACopyWaitsForItsSource)
+{
+    std::signal(SIGPIPE, SIG_IGN); // a refused copy closes the pipe early
+    writeZip(download("whole.vor"), {{"addoninfo.txt", "title=Slow maps"}});
+    const QByteArray archive = read(download("whole.vor"));
+    const QString pipe = download("slow.vor");
+    ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+
+    std::atomic<bool> firstHalfRead = false;
+    std::atomic<bool> feedTheRest = false;
+    std::atomic<bool> testEnded = false;
+    // Opened for reading too, so that neither end waits for the other to open.
+    const int feed = ::open(QFile::encodeName(pipe).constData(), O_RDWR);
+    ASSERT_GE(feed, 0);
+    const auto waitFor = [](const auto& condition) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (!condition() && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    };
+    const auto unread = [feed] {
+        int bytes = 0;
+        return ::ioctl(feed, FIONREAD, &bytes) == 0 ? bytes : -1;
+    };
+    std::thread feeder([&] {
+        const qsizetype half = archive.size() / 2;
+        EXPECT_EQ(::write(feed, archive.constData(), size_t(half)), half);
+        waitFor([&] { return unread() == 0; });
+        firstHalfRead = unread() == 0;
+        waitFor([&] { return feedTheRest.load(); });
+        EXPECT_EQ(::write(feed, archive.constData() + half, size_t(archive.size() - half)),
+                  archive.size() - half);
+        ::close(feed);
+        // A copy that opens the pipe again would wait for a writer for ever:
+        // an empty one lets it end, and the test fail instead of hang.
+        while (!testEnded) {
+            const int late = ::open(QFile::encodeName(pipe).constData(), O_WRONLY | O_NONBLOCK);
+            if (late >= 0)
+                ::close(late);
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+    });
+
+    LauncherWindow& window = showWindow();
+    QStringList shown;
+    QList<QMessageBox::StandardButton> answers;
+    QTimer responder;
+    answerBoxes(responder, shown, answers);
+    startDrop(window, {"slow.vor"});
+    EXPECT_TRUE(QTest::qWaitFor([&] { return firstHalfRead.load(); }, 20000));
+    bool handled = false;
+    QTimer::singleShot(0, &window, [&] { handled = true; });
+    EXPECT_TRUE(QTest::qWaitFor([&] { return handled; }));
+    EXPECT_TRUE(ui(window).dropImport->isAdding()) << "the copy still waits for its source";
+    const auto progress = [&] {
+        return window.findChild<QProgressDialog*>("copyProgress");
+    };
+    EXPECT_TRUE(QTest::qWaitFor([&] { return progress() && progress()->isVisible(); }))
+        << "a copy that lasts shows its progress";
+    feedTheRest = true;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !ui(window).dropImport->isAdding(); }, 20000));
+    EXPECT_EQ(progress(), nullptr) << "the progress dialog goes with the copy";
+    testEnded = true;
+    feeder.join();
+    EXPECT_EQ(read("slow.vor"), archive);
+    EXPECT_EQ(shown, QStringList{});
 }
 
 } // namespace

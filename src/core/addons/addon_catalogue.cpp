@@ -1,9 +1,9 @@
 #include "core/addons/addon_catalogue.h"
 
 #include "core/addons/addon_info.h"
+#include "core/addons/addon_selection.h"
 #include "core/archive/archive_members.h"
 #include "core/launcher_error.h"
-#include "core/text/text_rules.h"
 
 #include <QCollator>
 #include <QDir>
@@ -15,14 +15,6 @@
 #include <string_view>
 
 namespace {
-
-// Whether the settings file can hold the name within the selection: it joins
-// names with ":", and its values lose their edge blanks and end at a line break.
-bool fitsTheSelection(const QString& name)
-{
-    return !name.contains(u':') && !name.contains(u'\n') && !name.contains(u'\r') &&
-           trimControlAndBlank(name) == name;
-}
 
 // The folder listing matches "*.vor" itself, so that it sees names that are no UTF-8.
 bool isAddonArchiveName(std::string_view name)
@@ -66,8 +58,11 @@ QStringList addonArchiveNames(QStringList& errors)
     return names;
 }
 
-AddonRecord readAddon(const QString& path, const QString& fileName, const QString& launcherLanguage)
+} // namespace
+
+AddonRecord readAddon(const QString& fileName, const QString& launcherLanguage)
 {
+    const QString path = QDir::current().filePath(fileName);
     const auto lines = readMemberLines(path, QStringLiteral("addoninfo.txt"));
     if (!lines) {
         AddonInfo bare{fileName, {}, {}, {}, {}, 0};
@@ -82,16 +77,13 @@ AddonRecord readAddon(const QString& path, const QString& fileName, const QStrin
     }
 }
 
-} // namespace
-
 QStringList scanAddonFiles(AddonCatalogue& addonFiles, const QString& launcherLanguage)
 {
-    const QDir folder = QDir::current();
     addonFiles.clear();
     QStringList errors;
     for (const QString& name : addonArchiveNames(errors)) {
         try {
-            addonFiles.append(readAddon(folder.filePath(name), name, launcherLanguage));
+            addonFiles.append(readAddon(name, launcherLanguage));
         } catch (const LauncherError& error) {
             errors.append(error.message());
         }

@@ -22,6 +22,10 @@ using AddonCatalogue = QList<AddonRecord>;
 // The record of this archive; null when the catalogue no longer holds it.
 const AddonRecord* findAddon(const AddonCatalogue& addonFiles, const QString& fileName);
 
+// The record of an archive of the current folder, as discovery reads it.
+// Throws LauncherError naming the archive when its descriptor cannot be read.
+AddonRecord readAddon(const QString& fileName, const QString& launcherLanguage);
+
 // Refills the catalogue from the current folder. An archive that cannot be
 // read is left out, so that one broken download hides no other addon; the
 // messages naming such archives are returned.

@@ -6,12 +6,15 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QTemporaryFile>
 
-bool isAddonArchive(const QString& path)
+#include <filesystem>
+#include <system_error>
+
+namespace {
+
+bool isReadableZip(const QString& path)
 {
-    if (!path.endsWith(QStringLiteral(".vor"), Qt::CaseInsensitive))
-        return false;
     try {
         openArchive(path).forEachEntry([](const ZipArchive::Entry&) {});
         return true;
@@ -20,34 +23,62 @@ bool isAddonArchive(const QString& path)
     }
 }
 
-bool copyAddonInto(const QString& source, const QString& folder, const CopyProgress& progress)
+LauncherError fileError(const QString& path, const QString& reason)
+{
+    return LauncherError(QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), reason));
+}
+
+} // namespace
+
+bool hasAddonExtension(const QString& fileName)
+{
+    return fileName.endsWith(QStringLiteral(".vor"), Qt::CaseInsensitive);
+}
+
+bool isAddonArchive(const QString& path)
+{
+    return hasAddonExtension(path) && isReadableZip(path);
+}
+
+CopyOutcome copyAddonInto(const QString& source, const QString& folder,
+                          const CopyProgress& progress)
 {
     QFile input(source);
     if (!input.open(QIODevice::ReadOnly))
-        throw LauncherError(
-            QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(source), input.errorString()));
+        throw fileError(source, input.errorString());
     const QString target = QDir(folder).filePath(QFileInfo(source).fileName());
-    QSaveFile output(target);
-    if (!output.open(QIODevice::WriteOnly))
-        throw LauncherError(
-            QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(folder), output.errorString()));
+    // Not QSaveFile: it writes to the file a link at the target points to.
+    QTemporaryFile output(target + QStringLiteral(".XXXXXX"));
+    if (!output.open())
+        throw fileError(folder, output.errorString());
     constexpr qint64 chunk = 1 << 20;
     const qint64 total = input.size();
     qint64 copied = 0;
-    while (copied < total) {
-        const QByteArray bytes = input.read(std::min(chunk, total - copied));
-        if (bytes.isEmpty() || output.write(bytes) != bytes.size())
-            throw LauncherError(QStringLiteral("%1: %2").arg(
-                QDir::toNativeSeparators(bytes.isEmpty() ? source : target),
-                bytes.isEmpty() ? input.errorString() : output.errorString()));
-        copied += bytes.size();
-        if (!progress(copied, total)) {
-            output.cancelWriting();
-            return false;
-        }
+    QByteArray buffer(chunk, Qt::Uninitialized);
+    // Read to the end, not to the size: a pipe tells no size.
+    for (qint64 read; (read = input.read(buffer.data(), chunk)) != 0;) {
+        if (read < 0)
+            throw fileError(source, input.errorString());
+        if (output.write(buffer.constData(), read) != read)
+            throw fileError(target, output.errorString());
+        copied += read;
+        if (!progress(copied, total))
+            return CopyOutcome::cancelled;
     }
-    if (!output.commit())
-        throw LauncherError(
-            QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(target), output.errorString()));
-    return true;
+    // A temporary file is the owner's only; an addon is everyone's to read.
+    output.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                          QFileDevice::ReadGroup | QFileDevice::ReadOther);
+    if (!output.flush())
+        throw fileError(target, output.errorString());
+    output.close();
+    if (!isReadableZip(output.fileName()))
+        return CopyOutcome::notAnAddon;
+    // rename() replaces a link itself, never the file it points to.
+    std::error_code failure;
+    std::filesystem::rename(QFileInfo(output.fileName()).filesystemAbsoluteFilePath(),
+                            QFileInfo(target).filesystemAbsoluteFilePath(), failure);
+    if (failure)
+        throw fileError(target, QString::fromStdString(failure.message()));
+    output.setAutoRemove(false);
+    return CopyOutcome::copied;
 }

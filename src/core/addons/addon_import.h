@@ -10,14 +10,20 @@
 // ZIP archive whose directory can be read.
 bool isAddonArchive(const QString& path);
 
-// Copies above this size show their progress and can be cancelled.
-inline constexpr qint64 largeAddonBytes = 200LL << 20;
+// Whether the name ends in ".vor", in any letter case.
+bool hasAddonExtension(const QString& fileName);
 
-// Told the bytes copied so far and the total; returns false to cancel.
+// Told the bytes copied so far and the total (0 when the source cannot tell);
+// returns false to cancel.
 using CopyProgress = std::function<bool(qint64 copied, qint64 total)>;
+
+enum class CopyOutcome { copied, cancelled, notAnAddon };
 
 // Copies `source` into `folder` under its own name, through a temporary file
 // renamed over the target at the end, so that a failed or cancelled copy
-// leaves nothing half-written (an existing file of that name is replaced).
-// False when cancelled. Throws LauncherError naming the file or the folder.
-bool copyAddonInto(const QString& source, const QString& folder, const CopyProgress& progress);
+// leaves nothing half-written. The temporary file must hold a readable ZIP
+// archive, since a source read once (a pipe) was not checked before. A link
+// at the target's name is replaced, never written through. Throws
+// LauncherError naming the file or the folder.
+CopyOutcome copyAddonInto(const QString& source, const QString& folder,
+                          const CopyProgress& progress);

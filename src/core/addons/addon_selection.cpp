@@ -4,6 +4,12 @@
 
 #include <QStringList>
 
+bool fitsTheSelection(const QString& fileName)
+{
+    return !fileName.contains(u':') && !fileName.contains(u'\n') && !fileName.contains(u'\r') &&
+           trimControlAndBlank(fileName) == fileName;
+}
+
 QString loadOrderFileNames(const QList<AddonEntry>& loadOrder)
 {
     QStringList names;

@@ -13,6 +13,10 @@ struct AddonEntry {
     bool operator==(const AddonEntry&) const = default;
 };
 
+// Whether a selection can hold the file name: it joins names with ":", and the
+// settings file's values lose their edge blanks and end at a line break.
+bool fitsTheSelection(const QString& fileName);
+
 // The file names joined by ":", the form "addonFileName" stores.
 QString loadOrderFileNames(const QList<AddonEntry>& loadOrder);
 

@@ -48,6 +48,12 @@ const std::array<TextDefinition, textCount>& textDefinitions()
          "%s is not an addon: only ZIP archives named *.vor can be added."},
         {TextId::replaceAddon, "unit1.rsreplaceaddon",
          "The game folder already holds %s. Replace it?"},
+        {TextId::replaceAddonLink, "unit1.rsreplaceaddonlink",
+         "The game folder already holds %s as a link to another file. Replace the link with "
+         "the addon? The file it points to stays as it is."},
+        {TextId::addonNameUnusable, "unit1.rsaddonnameunusable",
+         "%s cannot be added: its name holds a colon or a line break, or begins with a blank "
+         "or a control character. Rename the file and drop it again."},
         {TextId::copyingAddon, "unit1.rscopyingaddon", "Copying %s into the game folder..."},
         {TextId::addonNotCopied, "unit1.rsaddonnotcopied",
          "%s could not be copied into the game folder."},

@@ -43,6 +43,8 @@ enum class TextId {
     copyCommandLine,
     notAnAddon,
     replaceAddon,
+    replaceAddonLink,
+    addonNameUnusable,
     copyingAddon,
     addonNotCopied,
     errorContinue,
