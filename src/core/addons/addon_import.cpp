@@ -1,5 +1,6 @@
 #include "core/addons/addon_import.h"
 
+#include "core/addons/file_replacement.h"
 #include "core/archive/archive_members.h"
 #include "core/launcher_error.h"
 
@@ -7,9 +8,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryFile>
-
-#include <filesystem>
-#include <system_error>
 
 namespace {
 
@@ -73,12 +71,8 @@ CopyOutcome copyAddonInto(const QString& source, const QString& folder,
     output.close();
     if (!isReadableZip(output.fileName()))
         return CopyOutcome::notAnAddon;
-    // rename() replaces a link itself, never the file it points to.
-    std::error_code failure;
-    std::filesystem::rename(QFileInfo(output.fileName()).filesystemAbsoluteFilePath(),
-                            QFileInfo(target).filesystemAbsoluteFilePath(), failure);
-    if (failure)
-        throw fileError(target, QString::fromStdString(failure.message()));
+    if (const auto failure = moveOver(output.fileName(), target))
+        throw fileError(target, *failure);
     output.setAutoRemove(false);
     return CopyOutcome::copied;
 }
