@@ -248,7 +248,7 @@ void LauncherWindow::selectAddon(const QString& fileName)
 void LauncherWindow::showAddedAddons(const QStringList& fileNames)
 {
     // A replaced selected addon is named as its new descriptor names it.
-    if (fileNames.contains(m_addonFileName))
+    if (m_activeAddonPanel->showsAddon() && fileNames.contains(m_addonFileName))
         runReportingErrors([&] {
             const QString title =
                 readAddon(m_addonFileName, m_commandLine.launcherLanguage).info.title;
