@@ -6,16 +6,20 @@ Usage: take_screenshots.py <build folder> <output folder>
 Each picture shows the launcher installed into a fresh demo game folder.
 """
 
+import os
 import subprocess
 import sys
-import tempfile
 import time
 from pathlib import Path
 
 REPOSITORY = Path(__file__).resolve().parents[1]
-sys.path.insert(0, str(REPOSITORY / "tests" / "e2e"))
+sys.path.insert(0, str(REPOSITORY / "tests" / "support"))
+if len(sys.argv) == 3:
+    # Read by the end-to-end support when it is imported.
+    os.environ["LAUNCHER_BUILD_DIR"] = str(Path(sys.argv[1]).resolve())
 
-import launcher_harness  # noqa: E402  (the end-to-end tests' way of driving the launcher)
+# The end-to-end tests' way of driving the launcher.
+from vorthane_e2e import InstalledGameFolder, Launcher, XServer  # noqa: E402
 
 
 def capture(launcher, window, target: Path):
@@ -30,14 +34,13 @@ def main() -> int:
     if len(sys.argv) != 3:
         print(__doc__.strip(), file=sys.stderr)
         return 2
-    launcher_harness.BUILD_DIR = Path(sys.argv[1]).resolve()
     output = Path(sys.argv[2])
     output.mkdir(parents=True, exist_ok=True)
 
-    x_server = launcher_harness.XServer()
+    x_server = XServer()
     try:
-        game = launcher_harness.GameFolder(demo=True)
-        launcher = launcher_harness.Launcher(x_server, game)
+        game = InstalledGameFolder(demo=True)
+        launcher = Launcher(x_server, game)
         window = launcher.main_window()
         time.sleep(1.0)
         capture(launcher, window, output / "launcher.png")
@@ -55,7 +58,7 @@ def main() -> int:
         capture(launcher, preview, output / "preview.png")
         launcher.stop()
 
-        german = launcher_harness.Launcher(x_server, game, ["-launcher_lang", "de"])
+        german = Launcher(x_server, game, ["-launcher_lang", "de"])
         window = german.main_window()
         time.sleep(1.0)
         capture(german, window, output / "launcher-de.png")
@@ -67,7 +70,7 @@ def main() -> int:
         german.stop()
 
         # Two addons of which the later replaces files of the earlier, found by typing.
-        launcher = launcher_harness.Launcher(x_server, game)
+        launcher = Launcher(x_server, game)
         window = launcher.main_window()
         launcher.press(window, "Tab", "Tab", "Tab", "space")  # "Select multiple addons"
         dialog = launcher.window("^Vorthane: ")
@@ -79,7 +82,7 @@ def main() -> int:
         launcher.stop()
 
         for language in ("fr", "de"):
-            launcher = launcher_harness.Launcher(x_server, game, ["-launcher_lang", language])
+            launcher = Launcher(x_server, game, ["-launcher_lang", language])
             window = launcher.main_window()
             launcher.press(window, "Tab", "Tab", "Tab", "space")  # "Select multiple addons"
             dialog = launcher.window("^Vorthane: ")
@@ -97,8 +100,8 @@ def main() -> int:
     for suffix, screen, scale in (("200", "3840x2160x24", "2"), ("1366x768", "1366x768x24", "1")):
         x_server = ScaledDisplay(screen, scale)
         try:
-            game = launcher_harness.GameFolder(demo=True)
-            launcher = launcher_harness.Launcher(x_server, game)
+            game = InstalledGameFolder(demo=True)
+            launcher = Launcher(x_server, game)
             window = launcher.main_window()
             time.sleep(1.0)
             capture(launcher, window, output / f"launcher-{suffix}.png")
@@ -109,7 +112,7 @@ def main() -> int:
                     output / f"tiles-{suffix}.png")
             launcher.stop()
 
-            launcher = launcher_harness.Launcher(x_server, game)
+            launcher = Launcher(x_server, game)
             window = launcher.main_window()
             launcher.press(window, "Tab", "Tab", "Tab", "space")  # "Select multiple addons"
             dialog = launcher.window("^Vorthane: ")
@@ -123,7 +126,7 @@ def main() -> int:
     return 0
 
 
-class ScaledDisplay(launcher_harness.XServer):
+class ScaledDisplay(XServer):
     """An X server of the given screen size whose clients scale their windows."""
 
     def __init__(self, screen, scale):
