@@ -47,8 +47,9 @@ CopyOutcome copyAddonInto(const QString& source, const QString& folder,
     if (!input.open(QIODevice::ReadOnly))
         throw fileError(source, input.errorString());
     const QString target = QDir(folder).filePath(QFileInfo(source).fileName());
-    // Not QSaveFile: it writes to the file a link at the target points to.
-    QTemporaryFile output(target + QStringLiteral(".XXXXXX"));
+    // Not QSaveFile: it writes to the file a link at the target points to. A
+    // name of its own length, since the addon's may be as long as names get.
+    QTemporaryFile output(QDir(folder).filePath(QStringLiteral(".addon-copy-XXXXXX")));
     if (!output.open())
         throw fileError(folder, output.errorString());
     constexpr qint64 chunk = 1 << 20;
