@@ -197,6 +197,22 @@ TEST_F(AddonDropTest, ReplacingTheSelectedAddonShowsAndKeepsItsNewTitle)
     EXPECT_TRUE(ui(window).launchWithAddonCheckBox->isChecked());
 }
 
+TEST_F(AddonDropTest, ReplacingAnAddonOfTheChosenLoadOrderShowsItsNewTitle)
+{
+    writeZip("a.vor", {{"addoninfo.txt", "title=Old maps"}});
+    writeZip("b.vor", {{"addoninfo.txt", "title=Music"}});
+    writeZip(download("a.vor"), {{"addoninfo.txt", "title=New maps"}});
+    writeFile("vor-launcher.ini", "[Launcher]\nLaunchWithAddon=1\naddonTitle=\"Music\", "
+                                  "\"Old maps\"\naddonFileName=b.vor:a.vor\n");
+    LauncherWindow& window = showWindow();
+    ASSERT_EQ(ui(window).activeAddonLabel->text(), "\"Music\", \"Old maps\"");
+
+    drop(window, {"a.vor"}, {QMessageBox::Yes});
+    EXPECT_EQ(window.addonTitle(), "\"Music\", \"New maps\"");
+    EXPECT_EQ(window.addonFileName(), "b.vor:a.vor");
+    EXPECT_EQ(ui(window).activeAddonLabel->text(), "\"Music\", \"New maps\"");
+}
+
 // A FIFO stands for slow media: the copy cannot end before the test feeds
 // the rest, so the window must handle its events while the copy waits.
 TEST_F(AddonDropTest, TheWindowHandlesEventsWhileACopyWaitsForItsSource)
