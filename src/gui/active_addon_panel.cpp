@@ -62,6 +62,11 @@ bool ActiveAddonPanel::launchWithAddon() const
     return m_launchWithAddonCheckBox->isChecked();
 }
 
+bool ActiveAddonPanel::showsAddon() const
+{
+    return !m_launchWithAddonCheckBox->isHidden();
+}
+
 // Where the caption stands, and the check box when it shows.
 QRect ActiveAddonPanel::captionRect(QRect* checkRect) const
 {

@@ -23,6 +23,8 @@ public:
     // Shows or hides "Launch with:"; hidden, the caption says that no addon is selected.
     void showLaunchWithAddon(bool visible);
     bool launchWithAddon() const;
+    // Whether the line names an addon ("Launch with:" shows), ticked or not.
+    bool showsAddon() const;
 
     QSize sizeHint() const override;
     // The controls in the order Tab visits them.

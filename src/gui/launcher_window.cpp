@@ -247,10 +247,11 @@ void LauncherWindow::selectAddon(const QString& fileName)
 
 void LauncherWindow::showAddedAddons(const QStringList& fileNames)
 {
-    // A replaced chosen addon is named as its new descriptor names it, also
-    // within a load order.
+    // A replaced addon that the line shows is named as its new descriptor
+    // names it, also within a load order.
     const QStringList chosen = m_addonFileName.split(u':', Qt::SkipEmptyParts);
-    if (std::any_of(chosen.begin(), chosen.end(),
+    if (m_activeAddonPanel->showsAddon() &&
+        std::any_of(chosen.begin(), chosen.end(),
                     [&](const QString& name) { return fileNames.contains(name); }))
         runReportingErrors([&] {
             QList<AddonEntry> loadOrder;

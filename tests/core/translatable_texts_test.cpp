@@ -20,8 +20,8 @@ TEST(TranslatableTexts, RegistryHoldsEveryTextOnceInOrder)
         EXPECT_FALSE(keys.contains(key)) << definition.key;
         keys.insert(key);
     }
-    EXPECT_EQ(keys.size(), 45)
-        << "the texts of both windows, the addon drop, the error dialog, the copy and the overlaps";
+    EXPECT_EQ(keys.size(), 52) << "the texts of both windows, the addon drop, the error dialog, "
+                                  "the copy, the overlaps and the screen reader's names";
 }
 
 TEST(TranslatableTexts, CatalogueReplacesOnlyTheTextsItTranslates)

@@ -214,6 +214,24 @@ TEST_F(AddonDropTest, ReplacingAnAddonOfTheChosenLoadOrderShowsItsNewTitle)
     EXPECT_EQ(ui(window).activeAddonLabel->text(), "\"Music\", \"New maps\"");
 }
 
+// A stored file name without its title leaves no addon selected; replacing
+// that file selects nothing either.
+TEST_F(AddonDropTest, ReplacingAnUnselectedStoredAddonSelectsNothing)
+{
+    writeFile("vor-launcher.ini",
+              "[Launcher]\nLaunchWithAddon=1\naddonTitle=\naddonFileName=maps.vor\n");
+    writeZip("maps.vor", {{"addoninfo.txt", "title=Old maps"}});
+    writeZip(download("maps.vor"), {{"addoninfo.txt", "title=New maps"}});
+    LauncherWindow& window = showWindow();
+    ASSERT_EQ(ui(window).activeAddonLabel->text(), "No addon selected.");
+
+    drop(window, {"maps.vor"}, {QMessageBox::Yes});
+    EXPECT_EQ(read("maps.vor"), read(download("maps.vor")));
+    EXPECT_EQ(ui(window).activeAddonLabel->text(), "No addon selected.");
+    EXPECT_TRUE(ui(window).launchWithAddonCheckBox->isHidden());
+    EXPECT_EQ(window.addonTitle(), "");
+}
+
 // A FIFO stands for slow media: the copy cannot end before the test feeds
 // the rest, so the window must handle its events while the copy waits.
 TEST_F(AddonDropTest, TheWindowHandlesEventsWhileACopyWaitsForItsSource)

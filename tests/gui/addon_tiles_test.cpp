@@ -6,6 +6,7 @@
 #include "support/qt_printing.h"
 #include "support/zip_fixture.h"
 
+#include <QAccessible>
 #include <QBuffer>
 #include <QCheckBox>
 #include <QDataStream>
@@ -612,6 +613,7 @@ TEST_F(AddonTilesTest, PreviewStepsThroughTheImagesThatExist)
             EXPECT_EQ(preview.size(), size);
             EXPECT_EQ(preview.previewImage()->geometry(),
                       QRect(QPoint(10, 10), size - QSize(20, 20)));
+            EXPECT_EQ(preview.previewImage()->accessibleName(), "Preview 1 of 2");
             const struct {
                 Qt::Key key;
                 int index;
@@ -622,15 +624,17 @@ TEST_F(AddonTilesTest, PreviewStepsThroughTheImagesThatExist)
                          {Qt::Key_Up, 0, {300, 200}},
                          {Qt::Key_Down, 1, {600, 400}}};
             for (const auto& step : steps) {
-                QTest::keyRelease(&preview, step.key);
+                QTest::keyClick(&preview, step.key);
                 EXPECT_EQ(preview.previewIndex(), step.index);
                 EXPECT_EQ(preview.previewImage()->picture().size(), step.picture);
                 EXPECT_EQ(preview.size(), size);
+                EXPECT_EQ(preview.previewImage()->accessibleName(),
+                          QStringLiteral("Preview %1 of 2").arg(step.index + 1));
             }
             QKeyEvent held(QEvent::KeyRelease, Qt::Key_Left, Qt::NoModifier, QString(), true);
             QApplication::sendEvent(&preview, &held);
             EXPECT_EQ(preview.previewIndex(), 1) << "an auto-repeated release changes nothing";
-            QTest::keyRelease(&preview, Qt::Key_Escape);
+            QTest::keyClick(&preview, Qt::Key_Escape);
             EXPECT_FALSE(preview.isVisible());
         },
         &shown);
@@ -640,6 +644,67 @@ TEST_F(AddonTilesTest, PreviewStepsThroughTheImagesThatExist)
     onPreview([](AddonPreview& preview) { EXPECT_EQ(preview.previewIndex(), 0); }, &shown);
     ui(window).tilesScrollArea->showPreview("gaps.vor");
     EXPECT_TRUE(shown) << "a second opening starts again at the first image";
+}
+
+TEST_F(AddonTilesTest, ReturnOnATitleOpensThePreviewOfAnAddonThatHasOne)
+{
+    writeAddons();
+    LauncherWindow& window = scan(showWindow());
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    for (const auto key : {Qt::Key_Return, Qt::Key_Enter}) {
+        const AddonTile& full = *tiles(window)[0];
+        full.titleButton()->setFocus();
+        const Qt::KeyboardModifiers modifiers =
+            key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
+        bool shown = false;
+        onPreview(
+            [&](AddonPreview& preview) {
+                EXPECT_EQ(preview.previewIndex(), 0);
+                // The key is let go once the preview has opened, over it.
+                QTest::keyRelease(&preview, key, modifiers);
+                EXPECT_TRUE(preview.isVisible()) << "closed by the key that opened it";
+            },
+            &shown);
+        QTest::keyPress(full.titleButton(), key, modifiers);
+        EXPECT_TRUE(shown) << "key " << key;
+    }
+    // Neither a tile without preview images nor Return with a modifier opens one.
+    for (const auto& [tile, modifier] : {std::pair{tiles(window)[3], Qt::NoModifier},
+                                         std::pair{tiles(window)[0], Qt::ControlModifier}}) {
+        tile->titleButton()->setFocus();
+        bool shown = true;
+        onPreview([](AddonPreview&) {}, &shown);
+        QTest::keyClick(tile->titleButton(), Qt::Key_Return, modifier);
+        QTest::qWait(50);
+        EXPECT_FALSE(shown) << tile->title().toStdString();
+    }
+}
+
+TEST_F(AddonTilesTest, AScreenReaderReadsEachTileAndWhichOneIsSelected)
+{
+    writeAddons();
+    LauncherWindow& window = scan(showWindow());
+    const auto read = [](const AddonTile* tile) {
+        return QAccessible::queryAccessibleInterface(tile->titleButton());
+    };
+    const QAccessibleInterface* full = read(tiles(window)[0]);
+    ASSERT_NE(full, nullptr);
+    EXPECT_EQ(full->role(), QAccessible::Button);
+    EXPECT_EQ(full->text(QAccessible::Name), "Salt & Iron");
+    EXPECT_EQ(full->text(QAccessible::Description), "by Anna & Bo\nDescription:\nLong ways.");
+    EXPECT_EQ(read(tiles(window)[1])->text(QAccessible::Name), "b-bare.vor");
+    EXPECT_TRUE(full->state().checkable);
+    EXPECT_FALSE(full->state().checked);
+
+    for (const int selected : {2, 0}) {
+        QTest::mouseClick(tiles(window)[selected]->titleButton(), Qt::LeftButton);
+        for (const AddonTile* tile : tiles(window))
+            EXPECT_EQ(read(tile)->state().checked, tile->index() == selected) << tile->index();
+    }
+    // Pressed through the screen reader, the title selects as a click does.
+    read(tiles(window)[2])->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(window.addonFileName(), "c-only-jpg.vor");
 }
 
 TEST_F(AddonTilesTest, PreviewOfOneImageIsLimitedToTheDesktopAndClosesOnClick)
@@ -653,7 +718,7 @@ TEST_F(AddonTilesTest, PreviewOfOneImageIsLimitedToTheDesktopAndClosesOnClick)
             EXPECT_EQ(preview.windowTitle(), "Addon preview");
             EXPECT_EQ(preview.size(), previewSize({1600, 400}));
             EXPECT_LT(preview.width(), 1620) << "the desktop limits the width";
-            QTest::keyRelease(&preview, Qt::Key_Right);
+            QTest::keyClick(&preview, Qt::Key_Right);
             EXPECT_EQ(preview.previewIndex(), 0);
             QTest::mouseClick(preview.previewImage(), Qt::LeftButton);
             EXPECT_FALSE(preview.isVisible());

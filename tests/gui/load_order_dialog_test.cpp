@@ -194,6 +194,20 @@ TEST_F(LoadOrderDialogTest, ListsAreAnnouncedByTheirLabels)
     }
 }
 
+TEST_F(LoadOrderDialogTest, ArrowButtonsAreNamedAndExplainedByTheirTooltips)
+{
+    const LoadOrderDialogControls controls = ui(m_dialog);
+    for (auto [button, name] : {std::pair<QToolButton*, const char*>{controls.addButton, "Add"},
+                                {controls.removeButton, "Remove"},
+                                {controls.moveUpButton, "Move up"},
+                                {controls.moveDownButton, "Move down"}}) {
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(button);
+        ASSERT_NE(accessible, nullptr);
+        EXPECT_EQ(accessible->text(QAccessible::Name), name);
+        EXPECT_EQ(button->toolTip(), name);
+    }
+}
+
 TEST_F(LoadOrderDialogTest, TypingMovesToTheNextTitleHoldingTheText)
 {
     m_dialog.activateWindow();

@@ -1,15 +1,16 @@
 #include "core/addons/addon_import.h"
 
+#include "core/addons/file_replacement.h"
 #include "core/archive/archive_members.h"
 #include "core/launcher_error.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QTemporaryFile>
 
-#include <filesystem>
-#include <system_error>
+#include <optional>
 
 namespace {
 
@@ -26,6 +27,41 @@ bool isReadableZip(const QString& path)
 LauncherError fileError(const QString& path, const QString& reason)
 {
     return LauncherError(QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), reason));
+}
+
+// Copies the input into a new file beside `target` and returns its name, or
+// nothing when cancelled. The name comes back once no handle holds the file:
+// QTemporaryFile keeps its own until it is destroyed, and Windows moves no
+// open file.
+std::optional<QString> writeBeside(QFile& input, const QString& target,
+                                   const CopyProgress& progress)
+{
+    // Not QSaveFile: it writes to the file a link at the target points to. A
+    // name of its own length, since the addon's may be as long as names get.
+    QTemporaryFile output(QFileInfo(target).dir().filePath(QStringLiteral(".addon-copy-XXXXXX")));
+    if (!output.open())
+        throw fileError(QFileInfo(target).path(), output.errorString());
+    constexpr qint64 chunk = 1 << 20;
+    const qint64 total = input.size();
+    qint64 copied = 0;
+    QByteArray buffer(chunk, Qt::Uninitialized);
+    // Read to the end, not to the size: a pipe tells no size.
+    for (qint64 read; (read = input.read(buffer.data(), chunk)) != 0;) {
+        if (read < 0)
+            throw fileError(input.fileName(), input.errorString());
+        if (output.write(buffer.constData(), read) != read)
+            throw fileError(target, output.errorString());
+        copied += read;
+        if (!progress(copied, total))
+            return std::nullopt;
+    }
+    // A temporary file is the owner's only; an addon is everyone's to read.
+    output.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                          QFileDevice::ReadGroup | QFileDevice::ReadOther);
+    if (!output.flush())
+        throw fileError(target, output.errorString());
+    output.setAutoRemove(false);
+    return output.fileName();
 }
 
 } // namespace
@@ -47,39 +83,14 @@ CopyOutcome copyAddonInto(const QString& source, const QString& folder,
     if (!input.open(QIODevice::ReadOnly))
         throw fileError(source, input.errorString());
     const QString target = QDir(folder).filePath(QFileInfo(source).fileName());
-    // Not QSaveFile: it writes to the file a link at the target points to. A
-    // name of its own length, since the addon's may be as long as names get.
-    QTemporaryFile output(QDir(folder).filePath(QStringLiteral(".addon-copy-XXXXXX")));
-    if (!output.open())
-        throw fileError(folder, output.errorString());
-    constexpr qint64 chunk = 1 << 20;
-    const qint64 total = input.size();
-    qint64 copied = 0;
-    QByteArray buffer(chunk, Qt::Uninitialized);
-    // Read to the end, not to the size: a pipe tells no size.
-    for (qint64 read; (read = input.read(buffer.data(), chunk)) != 0;) {
-        if (read < 0)
-            throw fileError(source, input.errorString());
-        if (output.write(buffer.constData(), read) != read)
-            throw fileError(target, output.errorString());
-        copied += read;
-        if (!progress(copied, total))
-            return CopyOutcome::cancelled;
-    }
-    // A temporary file is the owner's only; an addon is everyone's to read.
-    output.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                          QFileDevice::ReadGroup | QFileDevice::ReadOther);
-    if (!output.flush())
-        throw fileError(target, output.errorString());
-    output.close();
-    if (!isReadableZip(output.fileName()))
+    const auto written = writeBeside(input, target, progress);
+    if (!written)
+        return CopyOutcome::cancelled;
+    auto removeWritten = qScopeGuard([&] { QFile::remove(*written); });
+    if (!isReadableZip(*written))
         return CopyOutcome::notAnAddon;
-    // rename() replaces a link itself, never the file it points to.
-    std::error_code failure;
-    std::filesystem::rename(QFileInfo(output.fileName()).filesystemAbsoluteFilePath(),
-                            QFileInfo(target).filesystemAbsoluteFilePath(), failure);
-    if (failure)
-        throw fileError(target, QString::fromStdString(failure.message()));
-    output.setAutoRemove(false);
+    if (const auto failure = moveOver(*written, target))
+        throw fileError(target, *failure);
+    removeWritten.dismiss();
     return CopyOutcome::copied;
 }

@@ -78,6 +78,24 @@ const std::array<TextDefinition, textCount>& textDefinitions()
          "Follows the first of several findings below the load order; %d counts the others.\n"
          "In the tooltip it also ends a list of files or findings cut short. One form serves\n"
          "every number from 1 up."},
+        {TextId::addButton, "unit2.rsaddbutton", "Add",
+         "The name a screen reader says for the arrow button that puts the selected available\n"
+         "addon into the load order, and its tooltip."},
+        {TextId::removeButton, "unit2.rsremovebutton", "Remove",
+         "The arrow button that takes the selected addon out of the load order."},
+        {TextId::moveUpButton, "unit2.rsmoveupbutton", "Move up",
+         "The arrow button that loads the selected addon one place earlier."},
+        {TextId::moveDownButton, "unit2.rsmovedownbutton", "Move down",
+         "The arrow button that loads the selected addon one place later."},
+        {TextId::endOfLoadOrder, "unit2.rsendofloadorder", "End of the load order",
+         "What a screen reader says for the blank last line of the load order, where an addon\n"
+         "added from the other list goes."},
+        {TextId::readingAddons, "unit1.rsreadingaddons", "Reading addons",
+         "The name a screen reader says for the progress bar shown while the addon tiles are\n"
+         "built."},
+        {TextId::previewPicture, "unit1.rspreviewpicture", "Preview %d of %d",
+         "The name a screen reader says for the picture of the preview window: the first %d is\n"
+         "the picture's number, the second how many there are."},
     }};
     return definitions;
 }

@@ -53,6 +53,13 @@ enum class TextId {
     overlapReplaces,
     overlapUnreadable,
     overlapMore,
+    addButton,
+    removeButton,
+    moveUpButton,
+    moveDownButton,
+    endOfLoadOrder,
+    readingAddons,
+    previewPicture,
     count // not a text: the number of texts, whatever the last one is
 };
 

@@ -1,5 +1,6 @@
 #include "gui/addons/addon_preview.h"
 
+#include "core/text/text_rules.h"
 #include "gui/image_control.h"
 
 #include <QGuiApplication>
@@ -20,6 +21,7 @@ AddonPreview::AddonPreview(const QList<QByteArray>& previewStreams, const Transl
               Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
     , m_previewStreams(previewStreams)
     , m_previewImage(new ImageControl(this))
+    , m_pictureName(texts[TextId::previewPicture])
 {
     setObjectName(QStringLiteral("previewForm"));
     setWindowTitle(previewStreams.size() >= 2 ? texts[TextId::addonPreviewAlt]
@@ -46,6 +48,8 @@ void AddonPreview::showPreview(int index)
 {
     m_previewIndex = index;
     m_previewImage->setPicture(decodePicture(m_previewStreams[index]));
+    m_previewImage->setAccessibleName(substitutedInTurn(
+        m_pictureName, {QString::number(index + 1), QString::number(m_previewStreams.size())}));
 }
 
 void AddonPreview::stepOrClose(int key)
@@ -68,12 +72,16 @@ void AddonPreview::keyPressEvent(QKeyEvent* event)
 {
     // Keys act when released; Escape must not close the window on its press.
     event->accept();
+    if (!event->isAutoRepeat())
+        m_pressedKeys.insert(event->key());
 }
 
 void AddonPreview::keyReleaseEvent(QKeyEvent* event)
 {
-    // Holding an arrow key changes the image once, when it is let go.
-    if (!event->isAutoRepeat())
+    // Holding an arrow key changes the image once, when it is let go. The
+    // Return that opened the window from a tile was pressed before it: its
+    // release must not close it at once.
+    if (!event->isAutoRepeat() && m_pressedKeys.remove(event->key()))
         stepOrClose(event->key());
 }
 

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QDialog>
 #include <QList>
+#include <QSet>
 
 class ImageControl;
 
@@ -34,5 +35,7 @@ private:
 
     const QList<QByteArray> m_previewStreams;
     ImageControl* m_previewImage;
+    const QString m_pictureName; // its accessible name, with the number and the count to fill in
     int m_previewIndex = 0;
+    QSet<int> m_pressedKeys; // pressed while the window was open, not yet released
 };

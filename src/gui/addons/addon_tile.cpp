@@ -5,6 +5,7 @@
 #include "gui/widget_edges.h"
 
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -40,11 +41,12 @@ AddonTile::AddonTile(int index, const AddonRecord& record, const QImage& picture
     setFrameStyle(QFrame::Panel | QFrame::Raised);
     setObjectName(QStringLiteral("addonTile%1").arg(index));
 
-    m_title = new QPushButton(this);
+    m_title = new TileTitleButton(this);
     // Left-aligned, the title leaves the button's right end to the credits over it.
     m_title->setStyleSheet(QStringLiteral("text-align: left; padding: 4px 10px;"));
     // A title shows as written: an "&" is no mnemonic marker here.
     m_title->setText(QString(record.info.title).replace(u'&', QStringLiteral("&&")));
+    m_title->setAccessibleName(record.info.title);
     connect(m_title, &QPushButton::clicked, this, [this] { emit selected(m_fileName); });
     m_title->installEventFilter(this);
 
@@ -68,6 +70,7 @@ AddonTile::AddonTile(int index, const AddonRecord& record, const QImage& picture
 
         m_description =
             plainLabel(texts[TextId::description] + u'\n' + record.info.description, this);
+        m_title->setAccessibleDescription(caption.trimmed() + u'\n' + m_description->text());
         m_requirements =
             plainLabel(texts[TextId::requirements] + u'\n' + record.info.requirements, this);
         // A click on either label reaches the tile, which selects.
@@ -83,11 +86,12 @@ AddonTile::AddonTile(int index, const AddonRecord& record, const QImage& picture
             m_picture->setPicture(picture);
             connect(m_picture, &ImageControl::mouseDown, this, &AddonTile::focusTitle);
             connect(m_picture, &ImageControl::clicked, this, [this] { emit selected(m_fileName); });
-            if (record.info.previewImageCount > 0) {
+            m_previewable = record.info.previewImageCount > 0;
+            if (m_previewable) {
                 m_picture->setCursor(Qt::PointingHandCursor);
                 m_picture->setToolTip(texts[TextId::doubleClick]);
                 connect(m_picture, &ImageControl::doubleClicked, this,
-                        [this] { emit pictureDoubleClicked(m_fileName); });
+                        [this] { emit previewRequested(m_fileName); });
             }
         }
     }
@@ -177,6 +181,17 @@ void AddonTile::setHighlighted(bool highlighted)
     colours.setBrush(QPalette::WindowText, highlighted ? colours.brush(QPalette::HighlightedText)
                                                        : unselected.windowText());
     setPalette(colours);
+    m_title->setSelectedTile(highlighted);
+}
+
+void AddonTile::keyPressEvent(QKeyEvent* event)
+{
+    // The keyboard's way to the preview: the title ignores Return, outside a dialog.
+    const bool returnKey = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (returnKey && m_previewable && (event->modifiers() & ~Qt::KeypadModifier) == 0)
+        emit previewRequested(m_fileName);
+    else
+        QFrame::keyPressEvent(event);
 }
 
 void AddonTile::mousePressEvent(QMouseEvent* event)

@@ -2,6 +2,7 @@
 
 #include "core/addons/addon_catalogue.h"
 #include "core/i18n/translatable_texts.h"
+#include "gui/addons/tile_title_button.h"
 
 #include <QFrame>
 #include <QImage>
@@ -51,10 +52,12 @@ public:
 signals:
     void selected(const QString& fileName);
     void titleFocused(AddonTile* tile);
-    void pictureDoubleClicked(const QString& fileName);
+    // A double click on the picture, or Return while the title has focus.
+    void previewRequested(const QString& fileName);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -70,12 +73,13 @@ private:
     const int m_index;
     const QString m_fileName;
     const QString m_titleText;
-    QPushButton* m_title;
+    TileTitleButton* m_title;
     QWidget* m_creditsHolder = nullptr;
     QLabel* m_credits = nullptr;
     QLabel* m_description = nullptr;
     QLabel* m_requirements = nullptr;
     ImageControl* m_picture = nullptr;
+    bool m_previewable = false; // the addon has preview images and its tile a picture
     int m_pictureColumnWidth = 0;
     QSize m_pictureSize; // device independent pixels
 };

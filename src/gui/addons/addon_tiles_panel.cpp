@@ -123,7 +123,7 @@ bool AddonTilesPanel::buildNextTile()
     auto* tile = new AddonTile(index, record, picture, m_texts, this);
     connect(tile, &AddonTile::selected, this, &AddonTilesPanel::tileSelected);
     connect(tile, &AddonTile::titleFocused, this, &AddonTilesPanel::tileFocused);
-    connect(tile, &AddonTile::pictureDoubleClicked, this, &AddonTilesPanel::previewRequested);
+    connect(tile, &AddonTile::previewRequested, this, &AddonTilesPanel::previewRequested);
     addTile(tile);
     tile->show();
     return true;

@@ -121,6 +121,14 @@ void LoadOrderDialog::applyTexts(const TranslatableTexts& texts)
     // Screen readers announce each list by its caption.
     m_availableList->setAccessibleName(m_availableLabel->text());
     m_loadOrderList->setAccessibleName(m_loadOrderLabel->text());
+    // The arrows say nothing to a screen reader, nor to a new player.
+    for (const auto& [button, text] : {std::pair{m_addButton, TextId::addButton},
+                                       std::pair{m_removeButton, TextId::removeButton},
+                                       std::pair{m_moveUpButton, TextId::moveUpButton},
+                                       std::pair{m_moveDownButton, TextId::moveDownButton}}) {
+        button->setAccessibleName(texts[text]);
+        button->setToolTip(texts[text]);
+    }
     m_applyButton->setText(texts[TextId::apply]);
     m_cancelButton->setText(texts[TextId::cancel]);
 }
@@ -142,9 +150,10 @@ void LoadOrderDialog::showLists(const LoadOrderEditor::Selection& selection)
     m_loadOrderList->clear();
     for (const AddonEntry& entry : m_editor.loadOrder())
         m_loadOrderList->addItem(entry.title);
-    m_loadOrderList->addItem(QStringLiteral(" ")); // the end of the list, never moved
-    m_loadOrderList->item(m_loadOrderList->count() - 1)
-        ->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+    auto* end = new QListWidgetItem(QStringLiteral(" "), m_loadOrderList); // never moved
+    end->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+    // A blank to the eye, a place to add at to a screen reader.
+    end->setData(Qt::AccessibleTextRole, m_texts[TextId::endOfLoadOrder]);
 
     const auto select = [](QListWidget* list, int row) {
         if (row >= 0 && row < list->count()) {

@@ -53,6 +53,7 @@ void TilesScrollArea::build(const QStringList& unreadable)
     // The window's, not the box's: hiding the tiles during a build leaves it shown.
     m_progressBar = new QProgressBar(parentWidget());
     m_progressBar->setObjectName(QStringLiteral("progressBar"));
+    m_progressBar->setAccessibleName(m_texts[TextId::readingAddons]);
     m_progressBar->setRange(0, int(m_addonFiles.size()) - 1);
     m_progressBar->setValue(0);
     m_progressBar->setTextVisible(false);

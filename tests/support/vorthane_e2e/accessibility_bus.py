@@ -9,7 +9,9 @@ its launcher with `launcher_environment()`.
 
 import json
 import os
+import queue
 import subprocess
+import threading
 import time
 
 from .settings import DEFAULT_TIMEOUT
@@ -20,6 +22,13 @@ READ_TREE = r"""
 import json, sys
 import pyatspi
 
+def extents(accessible):
+    try:
+        box = accessible.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        return [box.x, box.y, box.width, box.height]
+    except NotImplementedError:
+        return None
+
 def node(accessible):
     return {
         "role": accessible.getRoleName(),
@@ -27,6 +36,7 @@ def node(accessible):
         "description": accessible.description or "",
         "states": sorted(pyatspi.stateToString(state)
                          for state in accessible.getState().getStates()),
+        "extents": extents(accessible),
         "children": [node(child) for child in accessible if child is not None],
     }
 
@@ -36,6 +46,30 @@ for application in pyatspi.Registry.getDesktop(0):
         break
 else:
     print("null")
+"""
+
+
+# Prints, one JSON line each, the events a screen reader hears of the program
+# with the given process id: a checked or focused state changed, a name changed.
+LISTEN = r"""
+import json, sys
+import pyatspi
+
+def heard(event):
+    try:
+        if event.host_application.get_process_id() != int(sys.argv[1]):
+            return
+        print(json.dumps({"type": event.type, "role": event.source.getRoleName(),
+                          "name": event.source.name or "", "detail": event.detail1}),
+              flush=True)
+    except Exception:
+        pass
+
+pyatspi.Registry.registerEventListener(heard, "object:state-changed:checked",
+                                       "object:state-changed:focused",
+                                       "object:property-change:accessible-name")
+print("listening", flush=True)
+pyatspi.Registry.start()
 """
 
 
@@ -86,6 +120,11 @@ class AccessibilityBus:
                 raise AssertionError(f"no such accessible object in: {shown}")
             time.sleep(0.2)
 
+    def listen(self, process_id):
+        """A listener whose `heard()` returns the events of the program with
+        this process id, as dictionaries, from the time it was started."""
+        return EventListener(self.client_environment(), process_id)
+
     def stop(self):
         self.process.terminate()
         self.process.wait(timeout=10)
@@ -102,3 +141,36 @@ def walk(node):
 def showing(node, role):
     """The node's showing descendants of this role, itself included."""
     return [found for found in walk(node) if found["role"] == role and "showing" in found["states"]]
+
+
+class EventListener:
+    def __init__(self, client_environment, process_id):
+        self.process = subprocess.Popen(["/usr/bin/python3", "-c", LISTEN, str(process_id)],
+                                        env=dict(os.environ, **client_environment),
+                                        stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
+                                        text=True)
+        if self.process.stdout.readline().strip() != "listening":
+            raise AssertionError("the event listener did not start")
+        self.lines = queue.Queue()
+        threading.Thread(target=self.read_lines, daemon=True).start()
+        self.events = []
+
+    def read_lines(self):
+        for line in self.process.stdout:
+            self.lines.put(json.loads(line))
+
+    def wait_for(self, condition, timeout=DEFAULT_TIMEOUT):
+        """The first event heard for which `condition` holds."""
+        deadline = time.monotonic() + timeout
+        while True:
+            found = next((event for event in self.events if condition(event)), None)
+            if found is not None:
+                return found
+            try:
+                self.events.append(self.lines.get(timeout=max(0, deadline - time.monotonic())))
+            except queue.Empty:
+                raise AssertionError(f"no such event among: {self.events}") from None
+
+    def stop(self):
+        self.process.terminate()
+        self.process.wait(timeout=10)

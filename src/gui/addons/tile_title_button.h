@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QPushButton>
+
+// The title of an addon tile. On screen only a colour marks the selected
+// tile; a screen reader learns it from this button, which it reads as
+// checked while its tile is the selected one.
+class TileTitleButton : public QPushButton {
+    Q_OBJECT
+
+public:
+    explicit TileTitleButton(QWidget* parent);
+
+    bool isSelectedTile() const { return m_selectedTile; }
+    void setSelectedTile(bool selected);
+
+private:
+    bool m_selectedTile = false;
+};
