@@ -5,6 +5,7 @@
 #include "core/text/text_rules.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -17,6 +18,9 @@
 #include <QThread>
 #include <QTimer>
 #include <QUrl>
+
+#include <atomic>
+#include <utility>
 
 namespace {
 
@@ -31,6 +35,16 @@ QStringList localFiles(const QMimeData* data)
 }
 
 } // namespace
+
+struct AddonDropImport::Copy {
+    QString name;
+    qint64 total = 0;
+    // Written by the copy's thread; the outcome and error are read once it ended.
+    std::atomic<qint64> copied = 0;
+    std::atomic<bool> cancelled = false;
+    CopyOutcome outcome = CopyOutcome::cancelled;
+    QString error;
+};
 
 AddonDropImport::AddonDropImport(const TranslatableTexts& texts, QWidget* window)
     : QObject(window)
@@ -47,10 +61,11 @@ AddonDropImport::AddonDropImport(const TranslatableTexts& texts, QWidget* window
 
 AddonDropImport::~AddonDropImport()
 {
-    if (m_copyThread) {
-        m_cancelCopy = true;
-        m_copyThread->wait();
-    }
+    if (m_copy)
+        m_copy->cancelled = true;
+    // A cancelled copy ends within a chunk, unless its read does not return.
+    if (m_copyThread)
+        m_copyThread->wait(QDeadlineTimer(2000));
 }
 
 bool AddonDropImport::eventFilter(QObject* watched, QEvent* event)
@@ -134,23 +149,26 @@ bool AddonDropImport::startCopy(const QString& path)
             return false;
     }
 
-    m_copyName = name;
-    m_copyTotal = source.size();
-    m_copiedBytes = 0;
-    m_cancelCopy = false;
-    m_copyThread.reset(QThread::create([this, path, folder = QDir::currentPath()] {
+    const auto copy = std::make_shared<Copy>();
+    copy->name = name;
+    copy->total = source.size();
+    m_copy = copy;
+    // Owned by itself: it goes once it ended, which the drop need not wait for.
+    m_copyThread = QThread::create([copy, path, folder = QDir::currentPath()] {
         try {
-            m_copyOutcome = copyAddonInto(path, folder, [this](qint64 copied, qint64) {
-                m_copiedBytes = copied;
-                return !m_cancelCopy;
+            copy->outcome = copyAddonInto(path, folder, [&copy = *copy](qint64 copied, qint64) {
+                copy.copied = copied;
+                return !copy.cancelled;
             });
         } catch (const LauncherError& error) {
-            m_copyError = error.message();
+            copy->error = error.message();
         }
-    }));
-    m_copyOutcome = CopyOutcome::cancelled;
-    m_copyError.clear();
-    connect(m_copyThread.get(), &QThread::finished, this, &AddonDropImport::copyFinished);
+    });
+    connect(m_copyThread, &QThread::finished, m_copyThread, &QObject::deleteLater);
+    connect(m_copyThread, &QThread::finished, this, [this, copy] {
+        if (copy == m_copy)
+            copyFinished();
+    });
     m_copyClock.start();
     m_progressTimer->start();
     m_copyThread->start();
@@ -162,34 +180,46 @@ void AddonDropImport::updateProgress()
     // Only a copy that lasts shows its progress.
     if (!m_progress && m_copyClock.elapsed() >= 500) {
         m_progress =
-            new QProgressDialog(substituted(m_texts[TextId::copyingAddon], u"%s", m_copyName),
-                                m_texts[TextId::cancel], 0, m_copyTotal > 0 ? 1000 : 0, m_window);
+            new QProgressDialog(substituted(m_texts[TextId::copyingAddon], u"%s", m_copy->name),
+                                m_texts[TextId::cancel], 0, m_copy->total > 0 ? 1000 : 0, m_window);
         m_progress->setObjectName(QStringLiteral("copyProgress"));
         // Set on its bar: the dialog's own setValue() would run the event loop.
         m_progress->setBar(new QProgressBar(m_progress));
         m_progress->setAutoClose(false);
         m_progress->setAutoReset(false);
         m_progress->setWindowModality(Qt::WindowModal);
-        connect(m_progress, &QProgressDialog::canceled, this, [this] { m_cancelCopy = true; });
+        connect(m_progress, &QProgressDialog::canceled, this, &AddonDropImport::copyCancelled);
         m_progress->show();
     }
-    if (m_progress && m_copyTotal > 0)
-        m_progress->findChild<QProgressBar*>()->setValue(int(m_copiedBytes * 1000 / m_copyTotal));
+    if (m_progress && m_copy->total > 0)
+        m_progress->findChild<QProgressBar*>()->setValue(
+            int(m_copy->copied * 1000 / m_copy->total));
 }
 
 void AddonDropImport::copyFinished()
 {
-    m_copyThread->wait();
-    m_copyThread.reset();
+    const std::shared_ptr<const Copy> copy = std::exchange(m_copy, nullptr);
     m_progressTimer->stop();
     delete m_progress;
-    if (!m_copyError.isEmpty())
-        showMessage(substituted(m_texts[TextId::addonNotCopied], u"%s", m_copyName) + u'\n' +
-                    m_copyError);
-    else if (m_copyOutcome == CopyOutcome::notAnAddon)
-        showMessage(substituted(m_texts[TextId::notAnAddon], u"%s", m_copyName));
-    else if (m_copyOutcome == CopyOutcome::copied)
-        m_added.append(m_copyName);
+    if (!copy->error.isEmpty())
+        showMessage(substituted(m_texts[TextId::addonNotCopied], u"%s", copy->name) + u'\n' +
+                    copy->error);
+    else if (copy->outcome == CopyOutcome::notAnAddon)
+        showMessage(substituted(m_texts[TextId::notAnAddon], u"%s", copy->name));
+    else if (copy->outcome == CopyOutcome::copied)
+        m_added.append(copy->name);
+    addNext();
+}
+
+void AddonDropImport::copyCancelled()
+{
+    m_copy->cancelled = true;
+    m_copy.reset();
+    m_progressTimer->stop();
+    // Called by the dialog's own signal: it goes once that returned.
+    m_progress->disconnect(this);
+    m_progress->deleteLater();
+    m_progress.clear();
     addNext();
 }
 

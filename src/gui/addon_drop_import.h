@@ -8,7 +8,6 @@
 #include <QPointer>
 #include <QStringList>
 
-#include <atomic>
 #include <memory>
 
 class QDialog;
@@ -28,7 +27,8 @@ class AddonDropImport : public QObject {
 public:
     // Takes the drops of `window`, which parents the questions and messages.
     AddonDropImport(const TranslatableTexts& texts, QWidget* window);
-    // Cancels a running copy and waits for it, so that no temporary file stays.
+    // Cancels a running copy and waits a little for it, so that no temporary
+    // file stays; a read that does not return is left to end with the program.
     ~AddonDropImport() override;
 
     // From a drop until its files are copied and its questions answered.
@@ -50,6 +50,8 @@ private:
     // Whether a copy of this file started; false when it is refused or kept.
     bool startCopy(const QString& path);
     void copyFinished();
+    // Leaves a cancelled copy's thread to end by itself.
+    void copyCancelled();
     void updateProgress();
     int ask(QDialog& dialog);
     void showMessage(const QString& text);
@@ -60,14 +62,12 @@ private:
     QStringList m_pending;
     QStringList m_added;
 
-    // The copy in progress: written by its thread, read once it ended.
-    QString m_copyName;
-    std::unique_ptr<QThread> m_copyThread;
-    CopyOutcome m_copyOutcome = CopyOutcome::cancelled;
-    QString m_copyError;
-    std::atomic<qint64> m_copiedBytes = 0;
-    qint64 m_copyTotal = 0;
-    std::atomic<bool> m_cancelCopy = false;
+    // The copy in progress, shared with its thread: a read from a pipe or from
+    // stalled media may never return, and the drop does not wait for it once
+    // cancelled.
+    struct Copy;
+    std::shared_ptr<Copy> m_copy;
+    QPointer<QThread> m_copyThread;
     QElapsedTimer m_copyClock;
     QTimer* m_progressTimer;
     QPointer<QProgressDialog> m_progress;

@@ -12,6 +12,32 @@ namespace {
 // 16 MB at four bytes a pixel: a picture of 2048 x 2048 still decodes whole.
 constexpr qint64 decodedPixelLimit = 4 * 1024 * 1024;
 
+// Whether the JPEG's frame is progressive: its decoder then keeps every
+// coefficient of the whole picture, whatever size it decodes to. Markers are
+// found as the decoder finds them, skipping stray bytes; a JPEG without a
+// frame counts as progressive, since it decodes at no size.
+bool isProgressiveJpeg(const QByteArray& bytes)
+{
+    for (qsizetype at = 2; at + 1 < bytes.size();) {
+        if (uchar(bytes[at]) != 0xFF || uchar(bytes[at + 1]) == 0xFF) {
+            ++at;
+            continue;
+        }
+        const uchar marker = uchar(bytes[at + 1]);
+        // Start of frame: 0xC0 to 0xCF but for the tables 0xC4, 0xC8 and 0xCC.
+        if (marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC)
+            return (marker & 0x03) == 0x02;
+        const bool standalone = marker == 0x00 || marker == 0x01 || marker == 0xD8 ||
+                                (marker >= 0xD0 && marker <= 0xD7);
+        if (standalone || at + 3 >= bytes.size()) {
+            at += 2;
+            continue;
+        }
+        at += 2 + (uchar(bytes[at + 2]) << 8 | uchar(bytes[at + 3]));
+    }
+    return true;
+}
+
 } // namespace
 
 QImage decodePicture(const QByteArray& bytes)
@@ -44,9 +70,9 @@ QImage decodeFittedPicture(const QByteArray& bytes, QSize box, qreal devicePixel
         return {};
     const QSize shown = fittedSize(size, box);
     const QSize pixels = shown * devicePixelRatio;
-    // JPEG decodes at down to an eighth of the size, then scales the rest of
-    // the way; the other formats decode whole before they are scaled.
-    const bool decodesScaled = reader.format() == "jpeg";
+    // Baseline JPEG decodes at down to an eighth of the size, then scales the
+    // rest of the way; the other pictures decode whole before they are scaled.
+    const bool decodesScaled = reader.format() == "jpeg" && !isProgressiveJpeg(bytes);
     const QSize decoded = decodesScaled ? (size / 8).expandedTo(pixels * 2) : size;
     if (qint64(decoded.width()) * decoded.height() > decodedPixelLimit)
         return {};

@@ -247,12 +247,21 @@ void LauncherWindow::selectAddon(const QString& fileName)
 
 void LauncherWindow::showAddedAddons(const QStringList& fileNames)
 {
-    // A replaced selected addon is named as its new descriptor names it.
-    if (m_activeAddonPanel->showsAddon() && fileNames.contains(m_addonFileName))
+    // A replaced addon that the line shows is named as its new descriptor
+    // names it, also within a load order.
+    const QStringList chosen = m_addonFileName.split(u':', Qt::SkipEmptyParts);
+    if (m_activeAddonPanel->showsAddon() &&
+        std::any_of(chosen.begin(), chosen.end(),
+                    [&](const QString& name) { return fileNames.contains(name); }))
         runReportingErrors([&] {
+            QList<AddonEntry> loadOrder;
+            for (const QString& name : chosen)
+                loadOrder.append(
+                    {readAddon(name, m_commandLine.launcherLanguage).info.title, name});
+            const bool single = loadOrder.size() == 1;
             const QString title =
-                readAddon(m_addonFileName, m_commandLine.launcherLanguage).info.title;
-            setActiveAddon(title, m_addonFileName, singleAddonCaption(title),
+                single ? loadOrder[0].title : loadOrderTitle(loadOrder, m_texts[TextId::andMore]);
+            setActiveAddon(title, m_addonFileName, single ? singleAddonCaption(title) : title,
                            m_activeAddonPanel->launchWithAddon());
         });
     if (!m_tilesScrollArea->isHidden())

@@ -1,4 +1,6 @@
 #include "core/addons/addon_catalogue.h"
+#include "core/launch/game_definition.h"
+#include "core/text/byte_preserving_text.h"
 #include "support/game_folder_test.h"
 #include "support/qt_printing.h"
 #include "support/zip_fixture.h"
@@ -68,6 +70,17 @@ TEST_F(AddonCataloguePosixTest, NamesTheSelectionCannotHoldAreLeftOut)
     AddonCatalogue addons;
     EXPECT_TRUE(scanAddonFiles(addons, "en").isEmpty());
     EXPECT_EQ(fileNames(addons), (QStringList{"a.vor", "in side.vor"}));
+}
+
+// A settings file may name an archive with bytes that are no UTF-8 (written
+// by hand, or by a launcher of another code page); Play reads that archive.
+TEST_F(AddonCataloguePosixTest, AStoredNameThatIsNoUtf8ReadsTheArchiveOfThoseBytes)
+{
+    writeZip("m.vor", {{"addoninfo.txt", "title=Maps"}, {"gameinfo.txt", "load=maps.pk3"}});
+    ASSERT_EQ(std::rename("m.vor", "M\xfcller.vor"), 0);
+    const QString stored = decodeKeepingBytes("M\xfcller.vor");
+    EXPECT_EQ(readAddon(stored, "en").info.title, "Maps");
+    EXPECT_EQ(readGameInfo(stored).loadEntries, QStringList{"maps.pk3"});
 }
 
 } // namespace

@@ -81,4 +81,22 @@ TEST_F(AddonImportTest, ACopyReplacesWholeOrLeavesNothing)
     EXPECT_EQ(steps.last(), content.size());
 }
 
+// The temporary file's name must not grow with the addon's: a name the file
+// system just takes was refused as no addon.
+TEST_F(AddonImportTest, NamesUpToTheFileSystemsLongestAreCopied)
+{
+    for (const qsizetype length : {5, 248, 249, 255}) {
+        const QString name = QString(length - 4, u'm') + QStringLiteral(".vor");
+        SCOPED_TRACE(length);
+        writeZip(downloads("maps.zip"), {{"addoninfo.txt", "title=Maps"}});
+        ASSERT_TRUE(QFile::rename(downloads("maps.zip"), downloads(name)));
+        EXPECT_EQ(
+            copyAddonInto(downloads(name), m_game.path(), [](qint64, qint64) { return true; }),
+            CopyOutcome::copied);
+        EXPECT_EQ(read(game(name)), read(downloads(name)));
+        EXPECT_EQ(QDir(m_game.path()).entryList(QDir::Files | QDir::Hidden), QStringList{name});
+        QFile::remove(game(name));
+    }
+}
+
 } // namespace

@@ -36,6 +36,38 @@ TEST(OverlapSummary, NamesTheFirstFindingAndCountsTheOthers)
     }
 }
 
+// The details are a tooltip: thirty packs that each replace the same thousand
+// textures made one of 435,000 lines, which took the window 24 s to lay out.
+TEST(OverlapSummary, TheDetailsNameTheFirstFindingsAndPathsAndCountTheRest)
+{
+    QStringList titles;
+    QStringList paths;
+    for (int i = 0; i < 30; ++i)
+        titles.append(QStringLiteral("Pack %1").arg(i));
+    for (int i = 0; i < 1000; ++i)
+        paths.append(QStringLiteral("textures/wall%1.png").arg(i));
+    OverlapReport report;
+    for (int later = 1; later < 30; ++later) {
+        for (int earlier = 0; earlier < later; ++earlier)
+            report.overlaps.append({later, earlier, paths});
+    }
+    report.unreadable = {0};
+    const OverlapSummary summary = summarizeOverlaps(report, titles, TranslatableTexts());
+    EXPECT_EQ(summary.line, "“Pack 1” replaces files of “Pack 0”: 1000 … and 435 more");
+
+    QStringList expected;
+    const QList<std::pair<int, int>> listedPairs{{1, 0}, {2, 0}, {2, 1}, {3, 0}};
+    for (const auto& [later, earlier] : listedPairs) {
+        expected.append(
+            QStringLiteral("“Pack %1” replaces files of “Pack %2”: 1000").arg(later).arg(earlier));
+        for (const QString& path : paths.mid(0, 8))
+            expected.append("    " + path);
+        expected.append("    … and 992 more");
+    }
+    expected.append("… and 432 more");
+    EXPECT_EQ(summary.details.split(u'\n'), expected);
+}
+
 TEST(OverlapSummary, TitlesAreShownAsTheyAre)
 {
     // A title holding a placeholder is never filled in itself.

@@ -9,6 +9,7 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QProgressDialog>
+#include <QPushButton>
 #include <QUrl>
 
 #include <fcntl.h>
@@ -197,6 +198,22 @@ TEST_F(AddonDropTest, ReplacingTheSelectedAddonShowsAndKeepsItsNewTitle)
     EXPECT_TRUE(ui(window).launchWithAddonCheckBox->isChecked());
 }
 
+TEST_F(AddonDropTest, ReplacingAnAddonOfTheChosenLoadOrderShowsItsNewTitle)
+{
+    writeZip("a.vor", {{"addoninfo.txt", "title=Old maps"}});
+    writeZip("b.vor", {{"addoninfo.txt", "title=Music"}});
+    writeZip(download("a.vor"), {{"addoninfo.txt", "title=New maps"}});
+    writeFile("vor-launcher.ini", "[Launcher]\nLaunchWithAddon=1\naddonTitle=\"Music\", "
+                                  "\"Old maps\"\naddonFileName=b.vor:a.vor\n");
+    LauncherWindow& window = showWindow();
+    ASSERT_EQ(ui(window).activeAddonLabel->text(), "\"Music\", \"Old maps\"");
+
+    drop(window, {"a.vor"}, {QMessageBox::Yes});
+    EXPECT_EQ(window.addonTitle(), "\"Music\", \"New maps\"");
+    EXPECT_EQ(window.addonFileName(), "b.vor:a.vor");
+    EXPECT_EQ(ui(window).activeAddonLabel->text(), "\"Music\", \"New maps\"");
+}
+
 // A stored file name without its title leaves no addon selected; replacing
 // that file selects nothing either.
 TEST_F(AddonDropTest, ReplacingAnUnselectedStoredAddonSelectsNothing)
@@ -282,6 +299,58 @@ TEST_F(AddonDropTest, TheWindowHandlesEventsWhileACopyWaitsForItsSource)
     feeder.join();
     EXPECT_EQ(read("slow.vor"), archive);
     EXPECT_EQ(shown, QStringList{});
+}
+
+// A pipe that no program writes to keeps its read waiting for ever, as a
+// stalled network share would: cancelling ends the drop, and the window closes
+// without waiting for that read.
+TEST_F(AddonDropTest, ACancelledCopyThatWaitsForItsSourceForEverLetsTheWindowGo)
+{
+    const QString pipe = download("silent.vor");
+    ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    std::atomic<bool> testEnded = false;
+    std::atomic<bool> rescued = false;
+    // Opens the pipe once the test ends, so that a copy still waiting ends
+    // and a failing test does not hang.
+    std::thread rescuer([&] {
+        while (!testEnded)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            const int late = ::open(QFile::encodeName(pipe).constData(), O_WRONLY | O_NONBLOCK);
+            if (late >= 0) {
+                rescued = true;
+                ::close(late);
+                return;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+    });
+
+    LauncherWindow& window = showWindow();
+    startDrop(window, {"silent.vor"});
+    const auto progress = [&] {
+        return window.findChild<QProgressDialog*>("copyProgress");
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return progress() && progress()->isVisible(); }));
+    QTest::mouseClick(progress()->findChild<QPushButton*>(), Qt::LeftButton);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !ui(window).dropImport->isAdding(); }))
+        << "the drop ends although the read does not";
+    EXPECT_TRUE(!progress() || progress()->isHidden());
+
+    std::atomic<bool> closed = false;
+    std::thread closer([&] {
+        // Gives the window's destruction time to wait, then lets any wait end.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (!closed && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        testEnded = true;
+    });
+    m_window.reset();
+    const bool waitedForTheRead = rescued.load();
+    closed = true;
+    closer.join();
+    rescuer.join();
+    EXPECT_FALSE(waitedForTheRead) << "the window waited until the pipe was opened";
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include <QBuffer>
 #include <QCheckBox>
 #include <QDataStream>
+#include <QImageWriter>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -28,6 +29,18 @@ QByteArray pictureBytes(QSize size, const char* format, QColor colour = Qt::dark
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     image.save(&buffer, format);
+    return buffer.data();
+}
+
+QByteArray progressiveJpeg(QSize size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "JPG");
+    writer.setProgressiveScanWrite(true);
+    writer.write(image);
     return buffer.data();
 }
 
@@ -237,7 +250,10 @@ TEST_F(AddonTilesTest, APictureOfAnyShapeIsFittedIntoABoundedBox)
                  {"too-large", blackPng({5000, 5000}), std::nullopt},
                  {"huge", blackPng({20000, 20000}), std::nullopt},
                  // JPEG decodes straight to a fraction of its size.
-                 {"photo", pictureBytes({4000, 3000}, "JPG"), QSizeF(1, 0.75)}};
+                 {"photo", pictureBytes({4000, 3000}, "JPG"), QSizeF(1, 0.75)},
+                 // Unless progressive: then the decoder keeps the whole picture.
+                 {"progressive", progressiveJpeg({400, 300}), QSizeF(1, 0.75)},
+                 {"progressive-large", progressiveJpeg({2100, 2100}), std::nullopt}};
     for (const auto& c : cases) {
         writeZip(QString("%1.vor").arg(c.name), {{"addoninfo.txt", QByteArray("title=") + c.name},
                                                  {"preview/icon.png", c.picture}});

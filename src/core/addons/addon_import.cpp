@@ -36,8 +36,9 @@ LauncherError fileError(const QString& path, const QString& reason)
 std::optional<QString> writeBeside(QFile& input, const QString& target,
                                    const CopyProgress& progress)
 {
-    // Not QSaveFile: it writes to the file a link at the target points to.
-    QTemporaryFile output(target + QStringLiteral(".XXXXXX"));
+    // Not QSaveFile: it writes to the file a link at the target points to. A
+    // name of its own length, since the addon's may be as long as names get.
+    QTemporaryFile output(QFileInfo(target).dir().filePath(QStringLiteral(".addon-copy-XXXXXX")));
     if (!output.open())
         throw fileError(QFileInfo(target).path(), output.errorString());
     constexpr qint64 chunk = 1 << 20;

@@ -11,7 +11,8 @@ struct OverlapSummary {
     // One line: the first overlap or unreadable archive, and how many more;
     // empty when nothing overlaps.
     QString line;
-    // Every overlap with its paths, and every unreadable archive, one per line.
+    // The first overlaps with their first paths, and unreadable archives, one
+    // per line; what is left out is counted.
     QString details;
     bool operator==(const OverlapSummary&) const = default;
 };

@@ -1,6 +1,7 @@
 #include "core/archive/archive_members.h"
 
 #include "core/launcher_error.h"
+#include "core/text/byte_preserving_text.h"
 #include "core/text/text_rules.h"
 
 #include <QDir>
@@ -64,8 +65,10 @@ MemberMatch matchMember(const ZipArchive& archive, QByteArrayView memberName)
 ZipArchive openArchive(const QString& archiveName)
 {
     // UTF-8 is the file system's encoding for Qt on POSIX, and what the reader
-    // turns into UTF-16 names on Windows; messages show native separators.
-    return ZipArchive(QDir::toNativeSeparators(archiveName).toStdString());
+    // turns into UTF-16 names on Windows; a name kept from bytes that are no
+    // UTF-8 (a settings file's) gets those bytes back. Messages show native
+    // separators.
+    return ZipArchive(encodeKeepingBytes(QDir::toNativeSeparators(archiveName)).toStdString());
 }
 
 std::optional<QByteArray> readMember(const QString& archiveName, const QString& memberName)

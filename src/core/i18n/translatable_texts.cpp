@@ -75,8 +75,9 @@ const std::array<TextDefinition, textCount>& textDefinitions()
         {TextId::overlapUnreadable, "unit2.rsoverlapunreadable", "“%s” could not be read",
          "Below the load order: %s is the title of an addon whose archive could not be read."},
         {TextId::overlapMore, "unit2.rsoverlapmore", " … and %d more",
-         "Follows the first of several findings below the load order, all of which its\n"
-         "tooltip lists; %d counts the others. One form serves every number from 1 up."},
+         "Follows the first of several findings below the load order; %d counts the others.\n"
+         "In the tooltip it also ends a list of files or findings cut short. One form serves\n"
+         "every number from 1 up."},
         {TextId::addButton, "unit2.rsaddbutton", "Add",
          "The name a screen reader says for the arrow button that puts the selected available\n"
          "addon into the load order, and its tooltip."},
