@@ -35,6 +35,13 @@ unset WINEPATH
 # while it lingers joins it and never shows a window.
 wineserver -w
 
+echo "== the drag source of the drop case, a program of the Linux build"
+scripts/setup.sh
+# shellcheck source=cmake-presets.sh
+source scripts/cmake-presets.sh
+configure_preset default
+build_preset default --target drag_source
+
 echo "== the Windows launcher end to end under Wine"
 LAUNCHER_WINDOWS_FOLDER="$folder" \
 COMMAND_LINE_RECORDER="$repo_root/$target_dir/tests/e2e_windows/record_command_line.exe" \

@@ -16,6 +16,7 @@ import subprocess
 import tempfile
 import time
 import unittest
+import zipfile
 from pathlib import Path
 
 from vorthane_e2e import DEFAULT_TIMEOUT, ENGINE_FIELD, GameFolder, Launcher, XServer
@@ -309,6 +310,34 @@ class WindowsLauncherTest(unittest.TestCase):
         self.assertEqual(self.game.recorded_list("recorded-arguments"),
                          ["vor.exe", "-iwad", "vor.ipk3", "-file", "x&pwn&.vor",
                           "+set", "vor_devcomswitch", "0"] + arguments)
+
+    def test_a_german_player_answers_the_toolkits_own_buttons_in_german(self):
+        """Qt's translation ships in the game folder and loads for the
+        launcher's language: the replace question of a drop offers "&Ja" and
+        "&Nein", and German's access key answers it."""
+        self.game.write_zip("maps.vor", {"addoninfo.txt": "title=Old maps\n"})
+        downloads = tempfile.TemporaryDirectory(prefix="vorthane-downloads-")
+        self.addCleanup(downloads.cleanup)
+        dropped = Path(downloads.name) / "maps.vor"
+        with zipfile.ZipFile(dropped, "w") as archive:
+            archive.writestr("addoninfo.txt", "title=New maps\n")
+        launcher = self.start("-launcher_lang", "de")
+        # Dragged from an X program: Wine hands the drop to the window as Windows would.
+        self.addCleanup(launcher.drop_files(launcher.main_window(), dropped).kill)
+        question = launcher.window("^Vorthane Launcher$")
+        deadline = time.monotonic() + WINE_TIMEOUT
+        text = ""
+        while "Ersetzen?" not in text:
+            self.assertLess(time.monotonic(), deadline, f"no question copied: {text!r}")
+            launcher.press(question, "ctrl+c")  # a message box copies its text and buttons
+            time.sleep(0.3)
+            text = launcher.clipboard()
+        self.assertIn("Der Spielordner enthält bereits maps.vor. Ersetzen?", text)
+        self.assertIn("&Ja   &Nein", text)
+        launcher.press(question, "alt+j")
+        while self.game.read("maps.vor") != dropped.read_bytes():
+            self.assertLess(time.monotonic(), deadline, "the addon was not replaced")
+            time.sleep(0.1)
 
 
 if __name__ == "__main__":
