@@ -90,19 +90,14 @@ void writeAddonOnce(const QString& folder, int index, const QByteArray& picture)
         writeAddon(path, index, picture);
 }
 
-double cpuMs()
+// Processor time, user and system, of the whole process (RUSAGE_SELF) or of
+// the calling thread (RUSAGE_THREAD).
+double cpuMs(int who)
 {
     rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
+    getrusage(who, &usage);
     return (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3 +
            (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
-}
-
-double threadCpuMs()
-{
-    timespec time{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
-    return time.tv_sec * 1e3 + time.tv_nsec / 1e6;
 }
 
 double peakMb()
@@ -167,8 +162,8 @@ int measure(const QString& mode, const QString& folder)
         builtAt[std::min(built, addonCount)] = clock.nsecsElapsed();
     });
     probe.start(0);
-    const double cpuBefore = cpuMs();
-    const double threadCpuBefore = threadCpuMs();
+    const double cpuBefore = cpuMs(RUSAGE_SELF);
+    const double threadCpuBefore = cpuMs(RUSAGE_THREAD);
     clock.start();
     if (mode == "floor")
         panel->build(floorRecords);
@@ -177,8 +172,8 @@ int measure(const QString& mode, const QString& folder)
     if (panel->isBuilding())
         loop.exec();
     const qint64 total = clock.nsecsElapsed();
-    const double cpu = cpuMs() - cpuBefore;
-    const double windowCpu = threadCpuMs() - threadCpuBefore;
+    const double cpu = cpuMs(RUSAGE_SELF) - cpuBefore;
+    const double windowCpu = cpuMs(RUSAGE_THREAD) - threadCpuBefore;
     probe.stop();
 
     qint64 longestPause = 0;

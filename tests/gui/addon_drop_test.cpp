@@ -120,8 +120,7 @@ TEST_F(AddonDropTest, ShownTilesAreBuiltAnewWithTheNewAddon)
     writeZip("old.vor", {{"addoninfo.txt", "title=Old"}});
     writeZip(download("new.vor"), {{"addoninfo.txt", "title=New"}});
     LauncherWindow& window = showWindow();
-    QTest::mouseClick(ui(window).scanAddonsButton, Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !window.addonTilesBuilding(); }));
+    scan(window);
     drop(window, {"new.vor"});
     ASSERT_TRUE(QTest::qWaitFor([&] { return !window.addonTilesBuilding(); }));
     QStringList titles;
@@ -186,8 +185,7 @@ TEST_F(AddonDropTest, ReplacingTheSelectedAddonShowsAndKeepsItsNewTitle)
     writeZip("maps.vor", {{"addoninfo.txt", "title=Old maps"}});
     writeZip(download("maps.vor"), {{"addoninfo.txt", "title=New maps"}});
     LauncherWindow& window = showWindow();
-    QTest::mouseClick(ui(window).scanAddonsButton, Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !window.addonTilesBuilding(); }));
+    scan(window);
     window.selectAddon("maps.vor");
     ASSERT_EQ(window.addonTitle(), "Old maps");
 

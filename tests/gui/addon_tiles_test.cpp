@@ -108,14 +108,6 @@ protected:
                                        {"preview/icon.png", "these bytes are no picture"}});
     }
 
-    LauncherWindow& scan(LauncherWindow& window)
-    {
-        QTest::mouseClick(ui(window).scanAddonsButton, Qt::LeftButton);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !window.addonTilesBuilding(); }));
-        QCoreApplication::processEvents();
-        return window;
-    }
-
     // Two addons without descriptor, their tiles built in the active window.
     LauncherWindow& activeWindowWithTwoTiles()
     {

@@ -38,6 +38,15 @@ protected:
         return window;
     }
 
+    // "Scan for addons", as a player clicks it, until its tiles stand.
+    static LauncherWindow& scan(LauncherWindow& window)
+    {
+        QTest::mouseClick(ui(window).scanAddonsButton, Qt::LeftButton);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !window.addonTilesBuilding(); }));
+        QCoreApplication::processEvents();
+        return window;
+    }
+
     static void writeFile(const QString& name, const QByteArray& content)
     {
         QFile file(name);
