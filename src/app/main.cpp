@@ -40,7 +40,8 @@ int main(int argc, char** argv)
         QCoreApplication::installTranslator(&toolkitTranslation);
 
     LauncherWindow window(commandLine, texts);
-    applyApplicationIcon();
+    QObject::connect(&window, &LauncherWindow::firstPainted, &window, &applyApplicationIcon,
+                     Qt::QueuedConnection);
     window.show();
     return application.exec();
 }

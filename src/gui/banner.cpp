@@ -23,9 +23,7 @@ Banner::Banner(QWidget* parent)
     setObjectName(QStringLiteral("banner"));
     setFixedHeight(bannerHeight);
     m_picture->setObjectName(QStringLiteral("Image1"));
-    m_picture->setPicture(embeddedPicture(EmbeddedPicture::launcherImage));
     m_overlay->setObjectName(QStringLiteral("Image2"));
-    m_overlay->setPicture(embeddedPicture(EmbeddedPicture::simpleAnimation));
     for (ImageControl* image : {m_picture, m_overlay})
         connect(image, &ImageControl::mouseDown, this, &Banner::pressed);
 
@@ -33,6 +31,12 @@ Banner::Banner(QWidget* parent)
     connect(m_overlayTimer, &QTimer::timeout, this, &Banner::stepOverlay);
     m_overlayTimer->start(overlayStepInterval);
     arrange();
+}
+
+void Banner::showPictures()
+{
+    m_picture->setPicture(embeddedPicture(EmbeddedPicture::launcherImage));
+    m_overlay->setPicture(embeddedPicture(EmbeddedPicture::simpleAnimation));
 }
 
 void Banner::stepOverlay()

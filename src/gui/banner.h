@@ -15,6 +15,11 @@ class Banner : public QWidget {
 public:
     explicit Banner(QWidget* parent = nullptr);
 
+    // Takes the pictures from the worker that decodes them, waiting for them
+    // if need be. Called once the rest of the window is built, so that the
+    // decoding overlaps the building.
+    void showPictures();
+
     // How far the overlay stands above its rest position.
     int overlayOffset() const { return m_overlayOffset; }
 

@@ -64,8 +64,8 @@ void startDecodingEmbeddedPictures()
         return;
     const bool doubled = highDensityScreen();
     std::vector<std::pair<EmbeddedPicture, std::promise<QImage>>> promises;
-    for (const EmbeddedPicture picture : {EmbeddedPicture::icon, EmbeddedPicture::launcherImage,
-                                          EmbeddedPicture::simpleAnimation}) {
+    for (const EmbeddedPicture picture :
+         {EmbeddedPicture::launcherImage, EmbeddedPicture::simpleAnimation}) {
         promises.emplace_back(picture, std::promise<QImage>());
         decoding().pictures[picture] = promises.back().second.get_future();
     }

@@ -30,6 +30,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <utility>
 
 LauncherWindow::LauncherWindow(const CommandLine& commandLine, const TranslatableTexts& texts,
                                QWidget* parent)
@@ -44,6 +45,7 @@ LauncherWindow::LauncherWindow(const CommandLine& commandLine, const Translatabl
     if (const QScreen* display = screen())
         move(display->availableGeometry().center() - rect().center());
     loadState();
+    m_banner->showPictures();
 }
 
 void LauncherWindow::createControls()
@@ -203,6 +205,13 @@ void LauncherWindow::clearActiveAddon()
 {
     m_activeAddonPanel->clear();
     arrangeControls();
+}
+
+void LauncherWindow::paintEvent(QPaintEvent* event)
+{
+    QWidget::paintEvent(event);
+    if (!std::exchange(m_painted, true))
+        emit firstPainted();
 }
 
 void LauncherWindow::mousePressEvent(QMouseEvent* event)
