@@ -9,9 +9,10 @@
 namespace {
 
 constexpr int sideInset = 10;
-// Tiles are added while a turn has taken less than this, so that with its
-// paint a turn stays within a frame of 60 Hz.
-constexpr qint64 turnBudgetNs = 8'000'000;
+// Tiles are added while a turn has taken less than this, so that with the
+// tile that overruns it and the paint that follows (up to 8 ms for a
+// screenful of new tiles) a turn stays within a frame of 60 Hz.
+constexpr qint64 turnBudgetNs = 6'000'000;
 
 } // namespace
 
