@@ -40,8 +40,7 @@ int main(int argc, char** argv)
         QCoreApplication::installTranslator(&toolkitTranslation);
 
     LauncherWindow window(commandLine, texts);
-    QObject::connect(&window, &LauncherWindow::firstPainted, &window, &applyApplicationIcon,
-                     Qt::QueuedConnection);
+    applyApplicationIcon();
     window.show();
     return application.exec();
 }

@@ -65,7 +65,8 @@ void startDecodingEmbeddedPictures()
     const bool doubled = highDensityScreen();
     std::vector<std::pair<EmbeddedPicture, std::promise<QImage>>> promises;
     for (const EmbeddedPicture picture :
-         {EmbeddedPicture::launcherImage, EmbeddedPicture::simpleAnimation}) {
+         {EmbeddedPicture::launcherImage, EmbeddedPicture::simpleAnimation,
+          EmbeddedPicture::icon}) {
         promises.emplace_back(picture, std::promise<QImage>());
         decoding().pictures[picture] = promises.back().second.get_future();
     }

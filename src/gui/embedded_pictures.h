@@ -17,7 +17,6 @@ void startDecodingEmbeddedPictures();
 // otherwise decoded now.
 QImage embeddedPicture(EmbeddedPicture picture);
 
-// Gives the application its icon, ICON, once: just after the main window's
-// first frame, which it would delay, or before an error dialog shows, which
-// may be raised while the main window is built.
+// Gives the application its icon, ICON, once. Called before the first window
+// shows, which may be an error dialog raised while the main window is built.
 void applyApplicationIcon();

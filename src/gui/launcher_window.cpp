@@ -30,7 +30,6 @@
 
 #include <algorithm>
 #include <exception>
-#include <utility>
 
 LauncherWindow::LauncherWindow(const CommandLine& commandLine, const TranslatableTexts& texts,
                                QWidget* parent)
@@ -205,13 +204,6 @@ void LauncherWindow::clearActiveAddon()
 {
     m_activeAddonPanel->clear();
     arrangeControls();
-}
-
-void LauncherWindow::paintEvent(QPaintEvent* event)
-{
-    QWidget::paintEvent(event);
-    if (!std::exchange(m_painted, true))
-        emit firstPainted();
 }
 
 void LauncherWindow::mousePressEvent(QMouseEvent* event)

@@ -53,14 +53,8 @@ public slots:
     // Puts on the clipboard the command that Play would start now, quoted for a shell.
     void copyCommandLine();
 
-signals:
-    // Once, when the window's first frame is drawn: what that frame does not
-    // need can follow it.
-    void firstPainted();
-
 protected:
     void resizeEvent(QResizeEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
 
 private slots:
@@ -115,7 +109,6 @@ private:
     QString m_addonTitle;
     AddonCatalogue m_addonFiles;
     bool m_exitRequested = false;
-    bool m_painted = false;
     // Distance from the settings panel's bottom to the window's bottom, once
     // the panel follows the window's height.
     std::optional<int> m_panelBottomDistance;

@@ -76,16 +76,10 @@ class DesktopEntryTest(LauncherTestCase):
 
     @staticmethod
     def x_property(display, window, name, form):
-        """The values of a window property, as xprop prints them; waits for a
-        property set after the window shows (the icon follows its first frame)."""
-        deadline = time.monotonic() + 10
-        while True:
-            output = subprocess.run(["xprop", "-len", "100000000", "-id", window, "-notype", form,
-                                     name], env=dict(os.environ, DISPLAY=display),
-                                    capture_output=True, text=True, check=True).stdout
-            if "=" in output or time.monotonic() > deadline:
-                break
-            time.sleep(0.05)
+        """The values of a window property, as xprop prints them."""
+        output = subprocess.run(["xprop", "-len", "100000000", "-id", window, "-notype", form, name],
+                                env=dict(os.environ, DISPLAY=display), capture_output=True,
+                                text=True, check=True).stdout
         values = output.split("=", 1)[1]
         return [value.strip().strip('"') for value in values.replace("\n", " ").split(",")]
 

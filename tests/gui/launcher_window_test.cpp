@@ -11,7 +11,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 
@@ -61,19 +60,6 @@ TEST_F(LauncherWindowTest, FirstStartShowsDefaults)
     EXPECT_TRUE(ui(window).overlayTimer->isActive());
     EXPECT_EQ(ui(window).overlayTimer->interval(), 100);
     EXPECT_FALSE(QFile::exists("vor-launcher.ini"));
-}
-
-TEST_F(LauncherWindowTest, SaysOnceThatItsFirstFrameIsDrawn)
-{
-    LauncherWindow& window = createWindow();
-    QSignalSpy firstPainted(&window, &LauncherWindow::firstPainted);
-    QCoreApplication::processEvents();
-    EXPECT_EQ(firstPainted.count(), 0) << "not yet shown";
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    window.repaint();
-    window.repaint();
-    EXPECT_EQ(firstPainted.count(), 1);
 }
 
 TEST_F(LauncherWindowTest, FocusMovesThroughTheControlsInOrder)

@@ -10,8 +10,9 @@ namespace {
 
 constexpr int sideInset = 10;
 // Tiles are added while a turn has taken less than this, so that with the
-// tile that overruns it and the paint that follows (up to 8 ms for a
-// screenful of new tiles) a turn stays within a frame of 60 Hz.
+// tile that overruns it, the paint that follows and a time slice that a
+// picture worker may take from this thread meanwhile, a turn stays within a
+// frame of 60 Hz.
 constexpr qint64 turnBudgetNs = 6'000'000;
 
 } // namespace

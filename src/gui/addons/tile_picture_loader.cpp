@@ -1,7 +1,6 @@
 #include "gui/addons/tile_picture_loader.h"
 
 #include "core/addons/tile_picture.h"
-#include "gui/background_priority.h"
 #include "gui/image_control.h"
 
 TilePictureLoader::TilePictureLoader(QObject* parent)
@@ -20,7 +19,6 @@ void TilePictureLoader::load(int index, const AddonRecord& record, QSize box,
     const int generation = m_generation;
     m_pool.start([this, generation, index, box, devicePixelRatio, fileName = record.fileName,
                   previewImageCount = record.info.previewImageCount] {
-        lowerCurrentThreadPriority();
         QImage picture;
         if (const auto bytes = readTilePicture(fileName, previewImageCount))
             picture = decodeFittedPicture(*bytes, box, devicePixelRatio);
