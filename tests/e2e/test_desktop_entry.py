@@ -7,8 +7,8 @@ import time
 import unittest
 from pathlib import Path
 
-from vorthane_e2e import (DEFAULT_TIMEOUT, DISPLAY_SERVER, LauncherTestCase, end_window_owners,
-                          start_desktop_entry, wait_for_x_window)
+from vorthane_e2e import (DEFAULT_TIMEOUT, DISPLAY_SERVER, LauncherTestCase, UnmappingWindowManager,
+                          end_window_owners, start_desktop_entry, wait_for_x_window)
 
 ENTRY = "vorthane-launcher.desktop"
 
@@ -68,6 +68,36 @@ class DesktopEntryTest(LauncherTestCase):
         self.assertEqual(arguments, [str(engine), "-iwad", "vor.ipk3", "+set", "vor_devcomswitch", "0"])
         self.assertEqual(folder, str(self.game.path))
 
+    @unittest.skipIf(DISPLAY_SERVER == "wayland", "reads the X properties of the window")
+    def test_a_window_kept_off_screen_still_gets_its_icon(self):
+        display = self.display_server.display
+        window_manager = UnmappingWindowManager(display)
+        self.addCleanup(window_manager.stop)
+        launcher = self.start()
+        window = self.unmapped_window(launcher)
+        icon = [int(number) for number in self.x_property(display, window, "_NET_WM_ICON", "32c")]
+        self.assertEqual(icon[:2], [256, 256])
+        self.assertEqual(len(icon) - 2, 256 * 256)
+        state = subprocess.run(["xwininfo", "-id", window], env=dict(os.environ, DISPLAY=display),
+                               capture_output=True, text=True, check=True).stdout
+        self.assertIn("Map State: IsUnMapped", state, "the window was shown after all")
+
+    @staticmethod
+    def unmapped_window(launcher):
+        """The launcher's main window, which exists but is not shown."""
+        deadline = time.monotonic() + DEFAULT_TIMEOUT
+        while time.monotonic() < deadline:
+            if not launcher.is_running():
+                raise AssertionError(f"the launcher ended:\n{launcher.error_output()}")
+            try:
+                found = launcher.xdotool("search", "--pid", str(launcher.pid), "--name", "^Vorthane$")
+            except subprocess.CalledProcessError:
+                found = []
+            if found:
+                return found[0]
+            time.sleep(0.1)
+        raise AssertionError("the launcher created no window")
+
     @staticmethod
     def xdotool(display, *arguments):
         return subprocess.run(["xdotool", *arguments], env=dict(os.environ, DISPLAY=display),
@@ -80,6 +110,8 @@ class DesktopEntryTest(LauncherTestCase):
         output = subprocess.run(["xprop", "-len", "100000000", "-id", window, "-notype", form, name],
                                 env=dict(os.environ, DISPLAY=display), capture_output=True,
                                 text=True, check=True).stdout
+        if "=" not in output:
+            raise AssertionError(f"the window has no {name}")
         values = output.split("=", 1)[1]
         return [value.strip().strip('"') for value in values.replace("\n", " ").split(",")]
 

@@ -13,7 +13,7 @@ through a pipe and hands them to Qt as the platform would; tests that need an
 X-only tool are skipped there.
 """
 
-from .displays import WaylandCompositor, XServer, start_display_server
+from .displays import UnmappingWindowManager, WaylandCompositor, XServer, start_display_server
 from .game_folder import DATA_FIELD, ENGINE_FIELD, GameFolder, InstalledGameFolder
 from .launchers import DrivenLauncher, Launcher, end_window_owners, start_desktop_entry, wait_for_x_window
 from .launcher_test_case import LauncherTestCase
@@ -22,6 +22,6 @@ from .settings import BUILD_DIR, DEFAULT_TIMEOUT, DISPLAY_SERVER, REPOSITORY
 __all__ = [
     "BUILD_DIR", "DATA_FIELD", "DEFAULT_TIMEOUT", "DISPLAY_SERVER", "ENGINE_FIELD", "REPOSITORY",
     "DrivenLauncher", "GameFolder", "InstalledGameFolder", "Launcher", "LauncherTestCase",
-    "WaylandCompositor", "XServer",
+    "UnmappingWindowManager", "WaylandCompositor", "XServer",
     "end_window_owners", "start_desktop_entry", "start_display_server", "wait_for_x_window",
 ]

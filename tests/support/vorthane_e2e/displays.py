@@ -31,6 +31,49 @@ class XServer:
         self.process.wait(timeout=10)
 
 
+# Takes the window manager's place on the X server and never maps a window
+# that asks to be mapped: what a window manager does with a window started
+# minimised or on another desktop. Such a window is never painted.
+HOLD_WINDOWS_UNMAPPED = """import ctypes, sys
+x = ctypes.CDLL("libX11.so.6")
+x.XOpenDisplay.restype = ctypes.c_void_p
+x.XOpenDisplay.argtypes = [ctypes.c_char_p]
+x.XDefaultRootWindow.restype = ctypes.c_ulong
+x.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+x.XSelectInput.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_long]
+x.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
+x.XNextEvent.argtypes = [ctypes.c_void_p, ctypes.c_void_p]
+display = x.XOpenDisplay(None)
+if not display:
+    sys.exit("no X display")
+SUBSTRUCTURE_REDIRECT = 1 << 20
+x.XSelectInput(display, x.XDefaultRootWindow(display), SUBSTRUCTURE_REDIRECT)
+x.XSync(display, 0)  # a second window manager would end here
+print("ready", flush=True)
+event = ctypes.create_string_buffer(192)
+while True:
+    x.XNextEvent(display, event)
+"""
+
+
+class UnmappingWindowManager:
+    """A window manager on an X display that keeps every new window unmapped,
+    until stopped."""
+
+    def __init__(self, display):
+        self.process = subprocess.Popen(["python3", "-c", HOLD_WINDOWS_UNMAPPED],
+                                        env=dict(os.environ, DISPLAY=display),
+                                        stdout=subprocess.PIPE, text=True)
+        if self.process.stdout.readline().strip() != "ready":
+            self.process.wait(timeout=DEFAULT_TIMEOUT)
+            raise AssertionError("could not take the window manager's place")
+
+    def stop(self):
+        self.process.kill()
+        self.process.wait()
+        self.process.stdout.close()
+
+
 WESTON_CONFIGURATION = """[core]
 idle-time=0
 
