@@ -250,7 +250,7 @@ void LauncherWindow::showAddedAddons(const QStringList& fileNames)
 {
     // A replaced addon that the line shows is named as its new descriptor
     // names it, also within a load order.
-    const QStringList chosen = m_addonFileName.split(u':', Qt::SkipEmptyParts);
+    const QStringList chosen = selectedFileNames(m_addonFileName);
     if (m_activeAddonPanel->showsAddon() &&
         std::any_of(chosen.begin(), chosen.end(),
                     [&](const QString& name) { return fileNames.contains(name); }))

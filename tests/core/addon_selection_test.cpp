@@ -30,7 +30,16 @@ TEST(AddonSelection, AppliedSelectionFormats)
     for (const auto& c : cases) {
         EXPECT_EQ(loadOrderFileNames(entries(c.titles)), c.fileNames);
         EXPECT_EQ(loadOrderTitle(entries(c.titles), andMore), c.title);
+        QStringList fileNames;
+        for (const AddonEntry& entry : entries(c.titles))
+            fileNames.append(entry.fileName);
+        EXPECT_EQ(selectedFileNames(c.fileNames), fileNames);
     }
+}
+
+TEST(AddonSelection, AStoredSelectionSkipsEmptyNames)
+{
+    EXPECT_EQ(selectedFileNames(":a.vor::b.vor:"), (QStringList{"a.vor", "b.vor"}));
 }
 
 TEST(AddonSelection, CaptionsQuoteASingleTitleOnce)

@@ -2,8 +2,6 @@
 
 #include "core/text/text_rules.h"
 
-#include <QStringList>
-
 bool fitsTheSelection(const QString& fileName)
 {
     return !fileName.contains(u':') && !fileName.contains(u'\n') && !fileName.contains(u'\r') &&
@@ -16,6 +14,11 @@ QString loadOrderFileNames(const QList<AddonEntry>& loadOrder)
     for (const AddonEntry& entry : loadOrder)
         names.append(entry.fileName);
     return names.join(u':');
+}
+
+QStringList selectedFileNames(const QString& addonFileName)
+{
+    return addonFileName.split(u':', Qt::SkipEmptyParts);
 }
 
 QString loadOrderTitle(const QList<AddonEntry>& loadOrder, const QString& andMoreFormat)

@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 // The addon selection that "Play" launches: one archive file name, or several
 // joined by ":", and the title shown for it.
@@ -19,6 +20,10 @@ bool fitsTheSelection(const QString& fileName);
 
 // The file names joined by ":", the form "addonFileName" stores.
 QString loadOrderFileNames(const QList<AddonEntry>& loadOrder);
+
+// The file names that a stored "addonFileName" holds, in their order; an
+// empty name between two ":" names no addon.
+QStringList selectedFileNames(const QString& addonFileName);
 
 // The first three titles in double quotes, separated by ", ", then
 // `andMoreFormat` (", and %d more") with the number of the others.

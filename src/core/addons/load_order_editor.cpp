@@ -21,8 +21,7 @@ const QCollator& titleCollator()
 
 LoadOrderEditor::LoadOrderEditor(const AddonCatalogue& catalogue, const QString& addonFileName)
 {
-    const QStringList selected =
-        addonFileName.isEmpty() ? QStringList() : addonFileName.split(u':');
+    const QStringList selected = selectedFileNames(addonFileName);
     for (const AddonRecord& record : catalogue) {
         if (!selected.contains(record.fileName))
             insertSorted({record.info.title, record.fileName});
