@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QThread>
 
@@ -73,6 +74,19 @@ protected:
         recordedEnvironment();
     }
 
+    // A deleted file stays until the last process holding it closes it, and
+    // the interpreter of the script started last may still be running.
+    static bool removeOnceClosed(const QString& name)
+    {
+        if (!QFile::remove(name))
+            return false;
+        QElapsedTimer clock;
+        clock.start();
+        while (QFileInfo::exists(name) && clock.elapsed() < 20000)
+            QThread::msleep(20);
+        return !QFileInfo::exists(name);
+    }
+
     static QStringList quoted(const QStringList& parameters)
     {
         QStringList words;
@@ -121,7 +135,7 @@ TEST_F(GameProcessWindowsTest, CommandScriptsAreStartedWithTheSameLine)
     } cases[] = {{"engine.exe", "vor.cmd"}, {"Run.Bat", "vor.cmd"}, {"Run.Bat", "Run.Bat"}};
     for (const auto& c : cases) {
         if (c.program != "vor.cmd") {
-            ASSERT_TRUE(QFile::remove("vor.cmd"));
+            ASSERT_TRUE(removeOnceClosed("vor.cmd"));
         }
         for (const QStringList& parameters : parameterLists) {
             if (parameters.contains(QString()))
