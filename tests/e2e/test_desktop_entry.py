@@ -74,29 +74,13 @@ class DesktopEntryTest(LauncherTestCase):
         window_manager = UnmappingWindowManager(display)
         self.addCleanup(window_manager.stop)
         launcher = self.start()
-        window = self.unmapped_window(launcher)
+        window = launcher.window("^Vorthane$", shown=False)
         icon = [int(number) for number in self.x_property(display, window, "_NET_WM_ICON", "32c")]
         self.assertEqual(icon[:2], [256, 256])
         self.assertEqual(len(icon) - 2, 256 * 256)
         state = subprocess.run(["xwininfo", "-id", window], env=dict(os.environ, DISPLAY=display),
                                capture_output=True, text=True, check=True).stdout
         self.assertIn("Map State: IsUnMapped", state, "the window was shown after all")
-
-    @staticmethod
-    def unmapped_window(launcher):
-        """The launcher's main window, which exists but is not shown."""
-        deadline = time.monotonic() + DEFAULT_TIMEOUT
-        while time.monotonic() < deadline:
-            if not launcher.is_running():
-                raise AssertionError(f"the launcher ended:\n{launcher.error_output()}")
-            try:
-                found = launcher.xdotool("search", "--pid", str(launcher.pid), "--name", "^Vorthane$")
-            except subprocess.CalledProcessError:
-                found = []
-            if found:
-                return found[0]
-            time.sleep(0.1)
-        raise AssertionError("the launcher created no window")
 
     @staticmethod
     def xdotool(display, *arguments):

@@ -85,14 +85,11 @@ class WineLauncher(Launcher):
         # which do not depend on it.
         return self.window("^Vorthane$")
 
-    def visible_windows(self):
+    def window_search(self):
         # Wine writes a title's letters beyond ASCII only into the UTF-8 name,
         # which getwindowname reads and "search --name" does not: every
-        # visible window is taken, and its name compared.
-        try:
-            return self.xdotool("search", "--onlyvisible", "--name", ".")
-        except subprocess.CalledProcessError:
-            return []
+        # window is taken, and its name compared.
+        return ["--name", "."]
 
     def wait_for_exit(self, timeout=WINE_TIMEOUT):
         return self.process.wait(timeout=timeout)

@@ -107,14 +107,15 @@ class Launcher:
                                 capture_output=True, text=True, timeout=timeout, check=True)
         return result.stdout.split()
 
-    def window(self, name_pattern, timeout=None):
-        """The id of this launcher's visible window whose name matches, once it exists."""
+    def window(self, name_pattern, timeout=None, shown=True):
+        """The id of this launcher's window whose name matches, once it exists:
+        a visible one, or with `shown` false, also one that is not shown."""
         deadline = time.monotonic() + (timeout or self.window_timeout)
         while time.monotonic() < deadline:
             if self.process.poll() is not None:
                 raise AssertionError(f"the launcher ended with {self.process.returncode}:\n"
                                      f"{self.error_output()}")
-            window = self.find_window(name_pattern)
+            window = self.find_window(name_pattern, shown)
             if window is not None:
                 return window
             time.sleep(0.1)
@@ -123,23 +124,29 @@ class Launcher:
 
     window_timeout = DEFAULT_TIMEOUT
 
-    def visible_windows(self):
-        """The ids of this launcher's visible windows."""
+    def x_windows(self, shown=True):
+        """The ids of this launcher's visible windows, or with `shown` false, of
+        all its windows."""
+        visible = ["--onlyvisible"] if shown else []
         try:
-            return self.xdotool("search", "--onlyvisible", "--pid", str(self.pid), "")
+            return self.xdotool("search", *visible, *self.window_search())
         except subprocess.CalledProcessError:
             return []
 
-    def find_window(self, name_pattern):
-        """The id of a visible window whose name matches now, or None."""
-        for window in self.visible_windows():
+    def window_search(self):
+        """What xdotool's search is given to find this launcher's windows."""
+        return ["--pid", str(self.pid), ""]
+
+    def find_window(self, name_pattern, shown=True):
+        """The id of a window whose name matches now, or None; see window()."""
+        for window in self.x_windows(shown):
             if re.search(name_pattern, self.window_name(window)):
                 return window
         return None
 
     def shown_windows(self):
         """This launcher's visible windows, as id and name."""
-        return [f"{window} {self.window_name(window)!r}" for window in self.visible_windows()]
+        return [f"{window} {self.window_name(window)!r}" for window in self.x_windows()]
 
     def press(self, window, *keys):
         self.xdotool("windowfocus", "--sync", window)
@@ -277,7 +284,9 @@ class DrivenLauncher(Launcher):
             raise AssertionError(f"the launcher runs on {answer['platform']}, not on Wayland")
         return answer["windows"]
 
-    def find_window(self, name_pattern):
+    def find_window(self, name_pattern, shown=True):
+        if not shown:
+            raise unittest.SkipTest("the test driver lists shown windows only")
         for window in self.windows():
             if re.search(name_pattern, window["title"]):
                 return window["id"]
