@@ -42,8 +42,9 @@ QImage decodeEmbedded(EmbeddedPicture picture, bool doubled)
     return image;
 }
 
-// One worker decodes the pictures in the order they are needed: a second
-// would only take the processor from the thread that builds the window.
+// One worker decodes the pictures in the order a start without errors needs
+// them (an error dialog, which needs the icon, waits for all three): a second
+// worker would only take the processor from the thread that builds the window.
 struct Decoding {
     std::map<EmbeddedPicture, std::future<QImage>> pictures;
     std::future<void> worker;

@@ -23,6 +23,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
+#include <QFileInfo>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
@@ -256,10 +257,14 @@ void LauncherWindow::showAddedAddons(const QStringList& fileNames)
                     [&](const QString& name) { return fileNames.contains(name); }))
         runReportingErrors([&] {
             QList<AddonEntry> loadOrder;
-            for (const QString& name : chosen)
-                loadOrder.append(
-                    {readAddon(name, m_commandLine.launcherLanguage).info.title, name});
-            const bool single = loadOrder.size() == 1;
+            for (const QString& name : chosen) {
+                // Another addon gone from the folder is left out, as the
+                // load-order dialog leaves it out.
+                if (fileNames.contains(name) || QFileInfo::exists(name))
+                    loadOrder.append(
+                        {readAddon(name, m_commandLine.launcherLanguage).info.title, name});
+            }
+            const bool single = chosen.size() == 1;
             const QString title =
                 single ? loadOrder[0].title : loadOrderTitle(loadOrder, m_texts[TextId::andMore]);
             setActiveAddon(title, m_addonFileName, single ? singleAddonCaption(title) : title,

@@ -212,6 +212,21 @@ TEST_F(AddonDropTest, ReplacingAnAddonOfTheChosenLoadOrderShowsItsNewTitle)
     EXPECT_EQ(ui(window).activeAddonLabel->text(), "\"Music\", \"New maps\"");
 }
 
+TEST_F(AddonDropTest, AnAddonGoneFromTheChosenLoadOrderIsLeftOutOfItsNewTitle)
+{
+    writeZip("a.vor", {{"addoninfo.txt", "title=Old maps"}});
+    writeZip("b.vor", {{"addoninfo.txt", "title=Music"}});
+    writeZip(download("a.vor"), {{"addoninfo.txt", "title=New maps"}});
+    writeFile("vor-launcher.ini", "[Launcher]\nLaunchWithAddon=1\naddonTitle=\"Music\", "
+                                  "\"Gone\", \"Old maps\"\naddonFileName=b.vor:gone.vor:a.vor\n");
+    LauncherWindow& window = showWindow();
+
+    const QStringList shown = drop(window, {"a.vor"}, {QMessageBox::Yes});
+    EXPECT_EQ(shown.size(), 1) << shown.join(u'\n').toStdString();
+    EXPECT_EQ(window.addonTitle(), "\"Music\", \"New maps\"");
+    EXPECT_EQ(window.addonFileName(), "b.vor:gone.vor:a.vor");
+}
+
 // A stored file name without its title leaves no addon selected; replacing
 // that file selects nothing either.
 TEST_F(AddonDropTest, ReplacingAnUnselectedStoredAddonSelectsNothing)
