@@ -287,6 +287,8 @@ TEST_F(LauncherWindowTest, AFailedStartStepIsReportedAndTheWindowStaysWhole)
         EXPECT_EQ(ui(window).activeAddonLabel->text(), "No addon selected.");
         EXPECT_TRUE(ui(window).launchWithAddonCheckBox->isHidden());
         EXPECT_EQ(ui(window).playButton->text(), "Play");
+        EXPECT_EQ(ui(window).bannerPicture->picture().size(), QSize(1280, 200));
+        EXPECT_EQ(ui(window).bannerOverlay->picture().size(), QSize(1280, 200));
 
         window.show();
         ASSERT_TRUE(QTest::qWaitFor([&] { return !ui(window).fitTimer->isActive(); }));
