@@ -23,7 +23,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
-#include <QFileInfo>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
@@ -258,11 +257,15 @@ void LauncherWindow::showAddedAddons(const QStringList& fileNames)
         runReportingErrors([&] {
             QList<AddonEntry> loadOrder;
             for (const QString& name : chosen) {
-                // Another addon gone from the folder is left out, as the
-                // load-order dialog leaves it out.
-                if (fileNames.contains(name) || QFileInfo::exists(name))
+                // Another addon that cannot be read (gone from the folder,
+                // damaged) is left out, as the load-order dialog leaves it out.
+                try {
                     loadOrder.append(
                         {readAddon(name, m_commandLine.launcherLanguage).info.title, name});
+                } catch (const LauncherError&) {
+                    if (fileNames.contains(name))
+                        throw;
+                }
             }
             const bool single = chosen.size() == 1;
             const QString title =

@@ -20,6 +20,7 @@
 #include <atomic>
 #include <chrono>
 #include <csignal>
+#include <functional>
 #include <thread>
 
 namespace {
@@ -54,8 +55,11 @@ protected:
             const auto answer = answers.isEmpty() ? QMessageBox::Ok : answers.takeFirst();
             if (QAbstractButton* button = box->button(answer))
                 button->click();
+            else if (QPushButton* fallback = box->defaultButton())
+                fallback->click(); // a box the test did not expect: its text fails the test,
+                                   // and an error box's "Continue" lets the test go on
             else
-                box->reject(); // a box the test did not expect: its text fails the test
+                box->reject();
         });
         responder.start(10);
     }
@@ -225,6 +229,48 @@ TEST_F(AddonDropTest, AnAddonGoneFromTheChosenLoadOrderIsLeftOutOfItsNewTitle)
     EXPECT_EQ(shown.size(), 1) << shown.join(u'\n').toStdString();
     EXPECT_EQ(window.addonTitle(), "\"Music\", \"New maps\"");
     EXPECT_EQ(window.addonFileName(), "b.vor:gone.vor:a.vor");
+}
+
+// The load-order dialog leaves out what its scan cannot read, and so does the
+// naming of the replaced addon: another addon that cannot be read does not
+// keep the old title.
+TEST_F(AddonDropTest, AnUnreadableAddonOfTheChosenLoadOrderIsLeftOutOfItsNewTitle)
+{
+    const struct {
+        const char* kind;
+        std::function<void()> make;
+    } cases[] = {
+        {"damaged archive",
+         [] {
+             writeFile("other.vor", "PK\x03\x04 damaged");
+         }},
+        {"folder",
+         [] {
+             ASSERT_TRUE(QDir().mkdir("other.vor"));
+         }},
+        {"descriptor error",
+         [] {
+             writeZip("other.vor", {{"addoninfo.txt", "title=Other\npreviewimages=many"}});
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        writeZip("a.vor", {{"addoninfo.txt", "title=Old maps"}});
+        writeZip("b.vor", {{"addoninfo.txt", "title=Music"}});
+        QDir("other.vor").removeRecursively();
+        QFile::remove("other.vor");
+        c.make();
+        writeZip(download("a.vor"), {{"addoninfo.txt", "title=New maps"}});
+        writeFile("vor-launcher.ini",
+                  "[Launcher]\nLaunchWithAddon=1\naddonTitle=\"Music\", \"Other\", \"Old maps\"\n"
+                  "addonFileName=b.vor:other.vor:a.vor\n");
+        LauncherWindow& window = showWindow();
+
+        const QStringList shown = drop(window, {"a.vor"}, {QMessageBox::Yes});
+        EXPECT_EQ(shown.size(), 1) << shown.join(u'\n').toStdString();
+        EXPECT_EQ(window.addonTitle(), "\"Music\", \"New maps\"");
+        EXPECT_EQ(window.addonFileName(), "b.vor:other.vor:a.vor");
+    }
 }
 
 // A stored file name without its title leaves no addon selected; replacing
