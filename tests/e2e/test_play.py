@@ -98,6 +98,15 @@ class PlayTest(LauncherTestCase):
         self.assertTrue(launcher.is_running())
         self.assertFalse((self.game.path / "engine-record").exists())
 
+    def test_end_program_on_a_start_error_ends_the_launcher_with_a_failure(self):
+        # A settings file that cannot be read is reported while the window is built.
+        (self.game.path / "vor-launcher.ini").mkdir()
+        launcher = self.start()
+        dialog = launcher.window("^Vorthane Launcher$")
+        launcher.press(dialog, "Tab", "space")  # from "Continue" to "End program"
+        self.assertEqual(launcher.wait_for_exit(), 1, launcher.error_output())
+        self.assertTrue((self.game.path / "vor-launcher.ini").is_dir())
+
 
 if __name__ == "__main__":
     unittest.main()
