@@ -216,30 +216,18 @@ TEST_F(AddonDropTest, ReplacingAnAddonOfTheChosenLoadOrderShowsItsNewTitle)
     EXPECT_EQ(ui(window).activeAddonLabel->text(), "\"Music\", \"New maps\"");
 }
 
-TEST_F(AddonDropTest, AnAddonGoneFromTheChosenLoadOrderIsLeftOutOfItsNewTitle)
-{
-    writeZip("a.vor", {{"addoninfo.txt", "title=Old maps"}});
-    writeZip("b.vor", {{"addoninfo.txt", "title=Music"}});
-    writeZip(download("a.vor"), {{"addoninfo.txt", "title=New maps"}});
-    writeFile("vor-launcher.ini", "[Launcher]\nLaunchWithAddon=1\naddonTitle=\"Music\", "
-                                  "\"Gone\", \"Old maps\"\naddonFileName=b.vor:gone.vor:a.vor\n");
-    LauncherWindow& window = showWindow();
-
-    const QStringList shown = drop(window, {"a.vor"}, {QMessageBox::Yes});
-    EXPECT_EQ(shown.size(), 1) << shown.join(u'\n').toStdString();
-    EXPECT_EQ(window.addonTitle(), "\"Music\", \"New maps\"");
-    EXPECT_EQ(window.addonFileName(), "b.vor:gone.vor:a.vor");
-}
-
 // The load-order dialog leaves out what its scan cannot read, and so does the
-// naming of the replaced addon: another addon that cannot be read does not
-// keep the old title.
+// naming of the replaced addon: another addon that is gone or cannot be read
+// does not keep the old title.
 TEST_F(AddonDropTest, AnUnreadableAddonOfTheChosenLoadOrderIsLeftOutOfItsNewTitle)
 {
     const struct {
         const char* kind;
         std::function<void()> make;
     } cases[] = {
+        {"gone from the folder",
+         [] {
+         }},
         {"damaged archive",
          [] {
              writeFile("other.vor", "PK\x03\x04 damaged");
