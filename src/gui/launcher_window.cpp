@@ -6,6 +6,7 @@
 #include "core/launch/patchable_names.h"
 #include "core/launcher_error.h"
 #include "core/settings/settings_file.h"
+#include "core/text/file_name_rules.h"
 #include "core/text/text_rules.h"
 #include "gui/active_addon_panel.h"
 #include "gui/addon_drop_import.h"
@@ -253,7 +254,7 @@ void LauncherWindow::showAddedAddons(const QStringList& fileNames)
     const QStringList chosen = selectedFileNames(m_addonFileName);
     if (m_activeAddonPanel->showsAddon() &&
         std::any_of(chosen.begin(), chosen.end(),
-                    [&](const QString& name) { return fileNames.contains(name); }))
+                    [&](const QString& name) { return containsFileName(fileNames, name); }))
         runReportingErrors([&] {
             QList<AddonEntry> loadOrder;
             for (const QString& name : chosen) {
@@ -263,7 +264,7 @@ void LauncherWindow::showAddedAddons(const QStringList& fileNames)
                     loadOrder.append(
                         {readAddon(name, m_commandLine.launcherLanguage).info.title, name});
                 } catch (const LauncherError&) {
-                    if (fileNames.contains(name))
+                    if (containsFileName(fileNames, name))
                         throw;
                 }
             }

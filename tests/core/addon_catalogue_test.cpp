@@ -1,5 +1,6 @@
 #include "core/addons/addon_catalogue.h"
 #include "core/launcher_error.h"
+#include "core/text/file_name_rules.h"
 #include "support/game_folder_test.h"
 #include "support/qt_printing.h"
 #include "support/zip_fixture.h"
@@ -34,18 +35,22 @@ TEST_F(AddonCatalogueTest, ArchivesAreFoundInNameOrderWhateverTheirCase)
     EXPECT_EQ(fileNames(addons), (QStringList{".hidden.vor", "A.vor", "b.vor", "c.VOR"}));
 }
 
-TEST_F(AddonCatalogueTest, ARecordIsFoundByItsExactFileName)
+// By the name of the file that the system opens for it: on Windows in any
+// letter case, elsewhere exactly.
+TEST_F(AddonCatalogueTest, ARecordIsFoundByTheFileThatItsNameOpens)
 {
     for (const char* name : {"b.vor", "A.vor"})
         writeZip(name, {{"readme.txt", "x"}});
     AddonCatalogue addons;
     scanAddonFiles(addons, "en");
+    const bool windows = systemFileNameRule == FileNameRule::windows;
     const struct {
         const char* fileName;
         const char* found; // null: no record
     } cases[] = {{"b.vor", "b.vor"},
                  {"A.vor", "A.vor"},
-                 {"a.vor", nullptr},
+                 {"a.vor", windows ? "A.vor" : nullptr},
+                 {"B.VOR.", windows ? "b.vor" : nullptr},
                  {"", nullptr},
                  {"gone.vor", nullptr}};
     for (const auto& c : cases) {

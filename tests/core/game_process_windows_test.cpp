@@ -111,12 +111,16 @@ TEST_F(GameProcessWindowsTest, TheEngineGetsExactlyTheCommandLineOfItsNameAndPar
         expectStartedWith(parameters);
 }
 
-TEST_F(GameProcessWindowsTest, AnEngineNamedWithoutExtensionIsItsExecutable)
+TEST_F(GameProcessWindowsTest, AnEngineNameStartsTheFileWindowsOpensForIt)
 {
-    // As Windows completes a program name on a command line.
-    const GameCommand command = gameCommand("vor", {"-iwad", "vor.ipk3"});
-    startGame(command);
-    EXPECT_EQ(recordedCommandLine(), windowsCommandLine("vor", command.arguments));
+    // As Windows completes a program name on a command line, and drops the
+    // dots and blanks at the end of a file name; the name stands as given.
+    for (const QString engine : {"vor", "vor.exe.", "vor.exe ", "VOR.EXE. ."}) {
+        const GameCommand command = gameCommand(engine, {"-iwad", "vor.ipk3"});
+        startGame(command);
+        EXPECT_EQ(recordedCommandLine(), windowsCommandLine(engine, command.arguments))
+            << engine.toStdString();
+    }
 }
 
 TEST_F(GameProcessWindowsTest, CommandScriptsAreStartedWithTheSameLine)

@@ -43,13 +43,27 @@ TEST(LoadOrderEditor, OpensWithTheSelectedNamesInTheLoadOrder)
         {"c.vor", {"A", "AB", "B", "D", "E"}, {"C"}},
         {"ab.vor", {"A", "B", "C", "D", "E"}, {"AB"}},
         {"d.vor:a.vor:missing.vor:d.vor", {"AB", "B", "C", "E"}, {"D", "A", "D"}},
-        {"A.vor", {"A", "AB", "B", "C", "D", "E"}, {}},
     };
     for (const auto& c : cases) {
         const LoadOrderEditor editor(five, c.selection);
         EXPECT_EQ(titles(editor.available()), c.available) << c.selection.toStdString();
         EXPECT_EQ(titles(editor.loadOrder()), c.loadOrder) << c.selection.toStdString();
     }
+}
+
+// A stored name finds the file that the system opens for it; the load order
+// keeps the name as stored, so that applying it unchanged stores the same.
+TEST(LoadOrderEditor, FindsStoredNamesAsTheSystemOpensThem)
+{
+    const LoadOrderEditor editor(five, "A.VOR:b.vor:C.vor.");
+#ifdef Q_OS_WIN
+    EXPECT_EQ(titles(editor.loadOrder()), (QStringList{"A", "B", "C"}));
+    EXPECT_EQ(loadOrderFileNames(editor.loadOrder()), "A.VOR:b.vor:C.vor.");
+    EXPECT_EQ(titles(editor.available()), (QStringList{"AB", "D", "E"}));
+#else
+    EXPECT_EQ(titles(editor.loadOrder()), QStringList{"B"});
+    EXPECT_EQ(titles(editor.available()), (QStringList{"A", "AB", "C", "D", "E"}));
+#endif
 }
 
 TEST(LoadOrderEditor, AddInsertsBeforeTheSelectedEntryOrAtTheEnd)

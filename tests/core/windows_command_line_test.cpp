@@ -128,6 +128,30 @@ TEST(WindowsCommandLine, EveryGeneratedParameterComesBackExactly)
     }
 }
 
+TEST(WindowsCommandLine, ProgramFileIsTheOneWindowsStarts)
+{
+    const struct {
+        QString program;
+        QString file;
+    } cases[] = {
+        {"vor.exe", "vor.exe"},
+        {"vor", "vor.exe"},
+        {"my game", "my game.exe"},
+        // A trailing dot counts as an extension, and goes.
+        {"vor.exe.", "vor.exe"},
+        {"vor.exe..", "vor.exe"},
+        {"vor.exe ", "vor.exe"},
+        {"vor.exe. ", "vor.exe"},
+        {"vor.", "vor"},
+        {"vor.cmd.", "vor.cmd"},
+        // The extension is the name's own, not a folder's.
+        {"games.d\\vor", "games.d\\vor.exe"},
+        {"games.d/vor.", "games.d/vor"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(windowsProgramFile(c.program), c.file) << c.program.toStdString();
+}
+
 TEST(WindowsCommandLine, ProgramsThatRunInTheCommandInterpreter)
 {
     for (const QString program : {"vor.cmd", "run.bat", "RUN.BAT", "Run.Cmd", "run.bat.",

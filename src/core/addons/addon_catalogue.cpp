@@ -4,6 +4,7 @@
 #include "core/addons/addon_selection.h"
 #include "core/archive/archive_members.h"
 #include "core/launcher_error.h"
+#include "core/text/file_name_rules.h"
 
 #include <QCollator>
 #include <QDir>
@@ -94,7 +95,8 @@ QStringList scanAddonFiles(AddonCatalogue& addonFiles, const QString& launcherLa
 const AddonRecord* findAddon(const AddonCatalogue& addonFiles, const QString& fileName)
 {
     const auto record =
-        std::find_if(addonFiles.begin(), addonFiles.end(),
-                     [&](const AddonRecord& candidate) { return candidate.fileName == fileName; });
+        std::find_if(addonFiles.begin(), addonFiles.end(), [&](const AddonRecord& candidate) {
+            return sameFileName(candidate.fileName, fileName);
+        });
     return record == addonFiles.end() ? nullptr : &*record;
 }

@@ -19,7 +19,8 @@ struct AddonRecord {
 // saved choice refer to a record by its file name.
 using AddonCatalogue = QList<AddonRecord>;
 
-// The record of this archive; null when the catalogue no longer holds it.
+// The record of the archive that `fileName` opens (sameFileName: on Windows
+// in any letter case); null when the catalogue no longer holds it.
 const AddonRecord* findAddon(const AddonCatalogue& addonFiles, const QString& fileName);
 
 // The record of an archive of the current folder, as discovery reads it.

@@ -1,5 +1,7 @@
 #include "core/addons/load_order_editor.h"
 
+#include "core/text/file_name_rules.h"
+
 #include <QCollator>
 
 #include <algorithm>
@@ -23,14 +25,14 @@ LoadOrderEditor::LoadOrderEditor(const AddonCatalogue& catalogue, const QString&
 {
     const QStringList selected = selectedFileNames(addonFileName);
     for (const AddonRecord& record : catalogue) {
-        if (!selected.contains(record.fileName))
+        if (!containsFileName(selected, record.fileName))
             insertSorted({record.info.title, record.fileName});
     }
+    // A name keeps the player's spelling, so that an unchanged load order is
+    // stored as it was.
     for (const QString& name : selected) {
-        const auto record = std::find_if(catalogue.begin(), catalogue.end(),
-                                         [&](const AddonRecord& r) { return r.fileName == name; });
-        if (record != catalogue.end())
-            m_loadOrder.append({record->info.title, record->fileName});
+        if (const AddonRecord* record = findAddon(catalogue, name))
+            m_loadOrder.append({record->info.title, name});
     }
 }
 

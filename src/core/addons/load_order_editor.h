@@ -16,7 +16,9 @@
 class LoadOrderEditor {
 public:
     // Each catalogue record goes to the load order when `addonFileName` (names
-    // joined by ":") names it exactly, else to the available list.
+    // joined by ":") names it (sameFileName: on Windows in any letter case),
+    // else to the available list. A load-order entry keeps the name as
+    // `addonFileName` spells it; its title is the record's.
     LoadOrderEditor(const AddonCatalogue& catalogue, const QString& addonFileName);
 
     const QList<AddonEntry>& available() const { return m_available; }

@@ -5,7 +5,6 @@
 #include "core/launcher_error.h"
 
 #include <QDir>
-#include <QFileInfo>
 
 #include <windows.h>
 
@@ -110,12 +109,11 @@ void startGame(const GameCommand& command)
                          ? QStringLiteral(", or remove ") + commandScriptName
                          : QString()));
     // The program by its full path, so that a missing one is reported instead
-    // of another found on the search path, completed with ".exe" when it has
-    // no extension, as the system completes a name on a command line.
+    // of another found on the search path, completed as the system completes
+    // a name on a command line.
     const bool script = runsInCommandInterpreter(command.program);
-    QString programPath = QDir::current().absoluteFilePath(command.program);
-    if (QFileInfo(command.program).suffix().isEmpty())
-        programPath += QStringLiteral(".exe");
+    const QString programPath =
+        QDir::current().absoluteFilePath(windowsProgramFile(command.program));
     const std::wstring path = QDir::toNativeSeparators(programPath).toStdWString();
     if (createProcess(path.c_str(), commandLine))
         return;

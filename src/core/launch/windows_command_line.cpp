@@ -1,5 +1,9 @@
 #include "core/launch/windows_command_line.h"
 
+#include "core/text/file_name_rules.h"
+
+#include <algorithm>
+
 namespace {
 
 // The run time's reading: backslashes are text except in a run that ends at a
@@ -65,11 +69,17 @@ QString windowsCommandLine(const QString& program, const QStringList& words)
     return commandLine;
 }
 
+QString windowsProgramFile(const QString& program)
+{
+    const qsizetype nameStart = std::max(program.lastIndexOf(u'/'), program.lastIndexOf(u'\\')) + 1;
+    const bool hasExtension = program.indexOf(u'.', nameStart) >= 0;
+    return effectiveFileName(hasExtension ? program : program + QStringLiteral(".exe"),
+                             FileNameRule::windows);
+}
+
 bool runsInCommandInterpreter(const QString& program)
 {
-    QString name = program;
-    while (name.endsWith(u'.') || name.endsWith(u' '))
-        name.chop(1);
+    const QString name = effectiveFileName(program, FileNameRule::windows);
     return name.endsWith(QStringLiteral(".bat"), Qt::CaseInsensitive) ||
            name.endsWith(QStringLiteral(".cmd"), Qt::CaseInsensitive);
 }

@@ -34,6 +34,12 @@ QStringList commandLineWords(const EngineParameters& parameters);
 // each word after a single space.
 QString windowsCommandLine(const QString& program, const QStringList& words);
 
+// The file that Windows starts for a program named first on a command line:
+// ".exe" added when the name has no "." (one at its end counts, as the system
+// completes a name), then the trailing dots and blanks dropped, as from any
+// file name, so that "vor.exe." starts vor.exe.
+QString windowsProgramFile(const QString& program);
+
 // True for the programs that Windows runs through its command interpreter:
 // names ending in ".bat" or ".cmd" in any letter case, once the trailing dots
 // and blanks that Windows drops from a file name are removed.

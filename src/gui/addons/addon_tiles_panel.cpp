@@ -1,5 +1,6 @@
 #include "gui/addons/addon_tiles_panel.h"
 
+#include "core/text/file_name_rules.h"
 #include "gui/addons/addon_tile.h"
 #include "gui/addons/tile_picture_loader.h"
 
@@ -134,7 +135,7 @@ bool AddonTilesPanel::buildNextTile()
 void AddonTilesPanel::highlight(const QString& fileName)
 {
     for (AddonTile* tile : m_tiles)
-        tile->setHighlighted(tile->fileName() == fileName);
+        tile->setHighlighted(sameFileName(tile->fileName(), fileName));
 }
 
 void AddonTilesPanel::addTile(AddonTile* tile)

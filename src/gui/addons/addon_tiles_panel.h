@@ -37,7 +37,7 @@ public:
     // A build waits while a modal window of the launcher is open.
     void setBuildPaused(bool paused);
 
-    // Highlights the tile of this addon, and no other.
+    // Highlights the tile of the addon that the name opens, and no other.
     void highlight(const QString& fileName);
     void fitWidth(int width);
     const QList<AddonTile*>& tiles() const { return m_tiles; }
