@@ -3,6 +3,7 @@
 #include "core/text/byte_preserving_text.h"
 #include "support/game_folder_test.h"
 #include "support/qt_printing.h"
+#include "support/unprivileged.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -11,7 +12,10 @@
 #include <QThread>
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <cstdio>
 
 namespace {
 
@@ -140,6 +144,54 @@ TEST_F(GameProcessTest, IgnoresAFolderNamedLikeTheScriptAndNeverSearchesThePath)
 {
     ASSERT_TRUE(QDir().mkdir("vor.cmd"));
     EXPECT_EQ(gameCommand("sh", {}).program, m_folder.filePath("sh"));
+}
+
+// The shell, like the interpreter of a "#!" line, starts whether it can read
+// the script or not and fails only then, after the launcher would have ended:
+// a command script that the player cannot read is a start failure.
+TEST_F(GameProcessTest, RefusesACommandScriptThatThePlayerCannotRead)
+{
+    const struct {
+        const char* name;
+        QByteArray interpreterLine;
+        mode_t mode;
+        bool starts;
+    } cases[] = {
+        {"readable, through the shell", "", 0644, true},
+        {"readable and executable", "#!/bin/sh\n", 0755, true},
+        {"no rights", "#!/bin/sh\n", 0000, false},
+        {"no rights, no interpreter line", "", 0000, false},
+        {"only executable", "#!/bin/sh\n", 0111, false},
+        {"only executable, no interpreter line", "", 0111, false},
+    };
+    enum Outcome { started, refusedNamingTheScript, refusedOtherwise };
+    // The player may write here, so that a script that ran leaves its trace.
+    ASSERT_EQ(::chmod(QFile::encodeName(m_folder.path()).constData(), 0777), 0);
+    const QString script = m_folder.filePath("vor.cmd");
+    for (const auto& c : cases) {
+        writeScript("vor.cmd", "echo '<end>' > ran.tmp; mv ran.tmp ran.txt\n", false,
+                    c.interpreterLine);
+        ASSERT_EQ(::chmod("vor.cmd", c.mode), 0) << c.name;
+        const int outcome = runUnprivileged([&] {
+            try {
+                startGame(gameCommand("engine", {}));
+                return started;
+            } catch (const LauncherError& error) {
+                if (error.message().startsWith(script + ": ") &&
+                    error.message().contains("Permission denied"))
+                    return refusedNamingTheScript;
+                std::fprintf(stderr, "%s\n", error.what());
+                return refusedOtherwise;
+            }
+        });
+        EXPECT_EQ(outcome, c.starts ? started : refusedNamingTheScript) << c.name;
+        if (c.starts)
+            EXPECT_EQ(waitForRecord("ran.txt"), "") << c.name;
+        else
+            EXPECT_FALSE(QFile::exists("ran.txt")) << c.name;
+        QFile::remove("ran.txt");
+        QFile::remove("vor.cmd");
+    }
 }
 
 TEST_F(GameProcessTest, StartFailureCarriesTheSystemReason)

@@ -35,7 +35,9 @@ GameCommand playCommand(const QString& engineExecutable, const EngineParameters&
 // program whose format the system refuses (a script without "#!") runs
 // through /bin/sh, and the arguments are the bytes the launcher was given
 // (encodeKeepingBytes). Throws LauncherError with the system's reason (and, on
-// Windows, its error code); on Windows also, without starting anything, when a
+// Windows, its error code); also, without starting anything, when a script
+// that an interpreter would read (the command script; on Windows any program
+// run through the command interpreter) cannot be read; on Windows also when a
 // program that Windows runs through its command interpreter
 // (runsInCommandInterpreter) would get a parameter that the interpreter reads
 // as commands (parameterReadAsCommand).

@@ -4,6 +4,7 @@
 #include "core/text/byte_preserving_text.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include <fcntl.h>
@@ -17,6 +18,8 @@
 #include <vector>
 
 namespace {
+
+const QString shellPath = QStringLiteral("/bin/sh");
 
 // An exec argument vector: the words' bytes and the null-ended pointers to
 // them, all made before a fork, after which nothing may allocate.
@@ -82,7 +85,7 @@ std::optional<QString> startDetached(const GameCommand& command)
     for (const QString& argument : command.arguments)
         words.append(encodeKeepingBytes(argument));
     const ArgumentVector direct(words);
-    words.prepend(QByteArrayLiteral("/bin/sh"));
+    words.prepend(QFile::encodeName(shellPath));
     const ArgumentVector throughShell(words);
 
     const long openMax = sysconf(_SC_OPEN_MAX);
@@ -140,6 +143,21 @@ std::optional<QString> startDetached(const GameCommand& command)
     return std::nullopt;
 }
 
+QString commandScriptPath()
+{
+    return QDir::current().absoluteFilePath(commandScriptName);
+}
+
+// The command script is read by an interpreter, the shell or the one its
+// "#!" line names. An engine is left alone: one that may be run but not read
+// can be a program, which needs no reading.
+bool runsCommandScript(const GameCommand& command)
+{
+    const QString script = commandScriptPath();
+    return command.program == script ||
+           (command.program == shellPath && command.arguments.value(0) == script);
+}
+
 } // namespace
 
 GameCommand playCommand(const QString& engineExecutable, const EngineParameters& parameters)
@@ -149,11 +167,10 @@ GameCommand playCommand(const QString& engineExecutable, const EngineParameters&
 
 GameCommand commandScriptCommand(const QStringList& arguments)
 {
-    const QFileInfo script(commandScriptName);
-    const QString path = script.absoluteFilePath();
-    if (script.isExecutable())
+    const QString path = commandScriptPath();
+    if (QFileInfo(path).isExecutable())
         return {path, arguments};
-    return {QStringLiteral("/bin/sh"), QStringList{path} + arguments};
+    return {shellPath, QStringList{path} + arguments};
 }
 
 GameCommand engineCommand(const QString& engineExecutable, const QStringList& arguments)
@@ -168,6 +185,8 @@ PastableCommandLine pastableCommandLine(const QString& folder, const GameCommand
 
 void startGame(const GameCommand& command)
 {
+    if (runsCommandScript(command))
+        requireReadableScript(commandScriptPath());
     if (const std::optional<QString> reason = startDetached(command))
         throwStartFailure(command.program, *reason);
 }

@@ -12,6 +12,11 @@ extern const QString commandScriptName;
 GameCommand commandScriptCommand(const QStringList& arguments);
 GameCommand engineCommand(const QString& engineExecutable, const QStringList& arguments);
 
+// Throws the start's failure, naming the script, when the script cannot be
+// read: its interpreter would start all the same and fail only then, after the
+// launcher had taken the game for started.
+void requireReadableScript(const QString& script);
+
 // Throws the start's failure: "<program>: the game could not be started:
 // <reason>".
 [[noreturn]] void throwStartFailure(const QString& program, const QString& reason);

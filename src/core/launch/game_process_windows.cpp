@@ -114,6 +114,8 @@ void startGame(const GameCommand& command)
     const bool script = runsInCommandInterpreter(command.program);
     const QString programPath =
         QDir::current().absoluteFilePath(windowsProgramFile(command.program));
+    if (script)
+        requireReadableScript(programPath);
     const std::wstring path = QDir::toNativeSeparators(programPath).toStdWString();
     if (createProcess(path.c_str(), commandLine))
         return;
