@@ -14,6 +14,9 @@ folder=$(scripts/build-windows.sh | tail -n1)
 
 WINEPREFIX=$(mktemp -d "${TMPDIR:-/tmp}/vorthane-wine-XXXXXX")
 export WINEPREFIX WINEARCH=win64 WINEDEBUG=-all
+# A locale this machine has (C.UTF-8 always is): under one it lacks, Wine
+# mangles every file name beyond ASCII.
+export LC_ALL=C.UTF-8
 # No .NET or HTML engine: the prefix is made without asking to download them.
 export WINEDLLOVERRIDES="mscoree,mshtml="
 cleanup() {

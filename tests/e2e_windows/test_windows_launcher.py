@@ -48,8 +48,8 @@ class WindowsGameFolder(GameFolder):
 
     launcher_name = "Vorthane Launcher.exe"
 
-    def __init__(self):
-        super().__init__(prefix="vorthane-wine-e2e-")
+    def __init__(self, folder_name=None):
+        super().__init__(prefix="vorthane-wine-e2e-", folder_name=folder_name)
         shutil.copytree(LAUNCHER_FOLDER, self.path, dirs_exist_ok=True)
 
     def add_engine(self, name="vor.exe"):
@@ -69,7 +69,9 @@ class WineLauncher(Launcher):
     owns them is not the one started here, and one launcher runs at a time."""
 
     def __init__(self, x_server, game, arguments=()):
-        environment = dict(os.environ, DISPLAY=x_server.display, LANG="en_US.UTF-8")
+        # A locale this machine has: under one it lacks, Wine mangles every
+        # file name beyond ASCII.
+        environment = dict(os.environ, DISPLAY=x_server.display, LC_ALL="C.UTF-8")
         environment.setdefault("WINEDEBUG", "-all")
         self.display = x_server.display
         self.errors = tempfile.TemporaryFile()
@@ -186,6 +188,61 @@ class WindowsLauncherTest(unittest.TestCase):
             "vor.cmd", DEFAULT_PARAMETERS + ["+map", "e1 m1"]))
         self.assert_command_line(
             recorded, 'vor.exe vor.cmd -iwad vor.ipk3 +set vor_devcomswitch 0 +map "e1 m1"')
+
+    def apply_the_stored_load_order_and_play(self):
+        """Opens the load-order dialog, applies it as it opened, presses
+        "Play" and returns the engine's command line."""
+        launcher = self.start()
+        window = launcher.main_window()
+        launcher.press(window, "Tab", "Tab", "Tab", "space")  # "Select multiple addons"
+        dialog = launcher.window("^Vorthane: select multiple addons$")
+        launcher.press(dialog, "Tab", "Tab", "space")  # from the available list to "Apply"
+        deadline = time.monotonic() + WINE_TIMEOUT
+        while launcher.find_window("^Vorthane: select multiple addons$") is not None:
+            self.assertLess(time.monotonic(), deadline, "the dialog stays")
+            time.sleep(0.1)
+        launcher.press(window, "shift+Tab", "shift+Tab", "shift+Tab", "space")  # "Play"
+        self.assertEqual(launcher.wait_for_exit(), 0, launcher.error_output())
+        return self.game.recorded_command_line()
+
+    def test_stored_names_find_their_addons_in_any_letter_case(self):
+        """Windows opens a.vor and b.vor for a stored "A.VOR:B.vor": so does
+        the load-order dialog, whose Apply keeps both addons, as stored, under
+        the titles of the files themselves."""
+        self.game.add_engine()
+        self.game.write_zip("a.vor", {"gameinfo.txt": b"load = a.pk3\n"})
+        self.game.write_zip("b.vor", {"gameinfo.txt": b"load = b.pk3\n"})
+        self.game.write("vor-launcher.ini", b"[Launcher]\r\nLaunchWithAddon=1\r\n"
+                                            b"addonTitle=x\r\naddonFileName=A.VOR:B.vor\r\n")
+        self.assert_command_line(
+            self.apply_the_stored_load_order_and_play(),
+            "vor.exe -iwad vor.ipk3 -file a.pk3 b.pk3 +set vor_devcomswitch 0")
+        self.assertEqual(self.game.read("vor-launcher.ini"),
+                         b"[Launcher]\r\nLaunchWithAddon=1\r\n"
+                         b"addonTitle=\"a.vor\", \"b.vor\"\r\naddonFileName=A.VOR:B.vor\r\n"
+                         b"DevCommentary=0\r\nDisplacementTextures=0\r\n")
+
+    def test_names_beyond_ascii(self):
+        """A game folder and addons named in German and Greek: the dialog
+        finds the addons, the launcher reads their load lists, and the engine
+        gets those lists as written."""
+        self.game = WindowsGameFolder(folder_name="Spielmappe für Ärger")
+        self.addCleanup(self.game.cleanup)
+        self.game.add_engine()
+        self.game.write_zip("Λόγος.vor", {"addoninfo.txt": "title=Λόγος\n",
+                                          "gameinfo.txt": "load = λόγος.pk3\n"})
+        self.game.write_zip("Übermut.vor", {"gameinfo.txt": "load = über mut.pk3\n"})
+        self.game.write("vor-launcher.ini",
+                        "[Launcher]\r\nLaunchWithAddon=1\r\naddonTitle=x\r\n"
+                        "addonFileName=Λόγος.vor:Übermut.vor\r\n".encode())
+        self.assert_command_line(
+            self.apply_the_stored_load_order_and_play(),
+            'vor.exe -iwad vor.ipk3 -file λόγος.pk3 "über mut.pk3" +set vor_devcomswitch 0')
+        self.assertEqual(self.game.read("vor-launcher.ini"),
+                         "[Launcher]\r\nLaunchWithAddon=1\r\n"
+                         "addonTitle=\"Λόγος\", \"Übermut.vor\"\r\n"
+                         "addonFileName=Λόγος.vor:Übermut.vor\r\n"
+                         "DevCommentary=0\r\nDisplacementTextures=0\r\n".encode())
 
     def error_dialog_text(self, launcher):
         """The text of the error dialog now shown, which is then closed; the
