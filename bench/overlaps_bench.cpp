@@ -19,6 +19,7 @@
 #include <ctime>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -129,13 +130,15 @@ int main(int argc, char** argv)
     }
 
     std::size_t expectedPairs = addonCount / 2;
-    const auto check = [&](const OverlapReport& report) {
-        if (std::size_t(report.overlaps.size()) != expectedPairs || !report.unreadable.isEmpty())
+    const auto check = [&](const std::optional<OverlapReport>& report) {
+        if (!report)
+            throw std::runtime_error("the search stopped");
+        if (std::size_t(report->overlaps.size()) != expectedPairs || !report->unreadable.isEmpty())
             throw std::runtime_error("unexpected overlaps: " +
-                                     std::to_string(report.overlaps.size()));
+                                     std::to_string(report->overlaps.size()));
     };
-    // Each run with a finder of its own that has read nothing; releasing it
-    // (when the dialog closes) is not part of the computation.
+    // Each run with a finder of its own that has read nothing, as the first
+    // dialog of a launcher; releasing it is not part of the computation.
     std::unique_ptr<AddonOverlapFinder> fresh;
     const Times first = medianMs(
         [&] {

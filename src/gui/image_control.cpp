@@ -127,8 +127,11 @@ void ImageControl::mouseReleaseEvent(QMouseEvent* event)
         emit clicked();
 }
 
-void ImageControl::mouseDoubleClickEvent(QMouseEvent*)
+void ImageControl::mouseDoubleClickEvent(QMouseEvent* event)
 {
+    // The toolkit hands the second press of a double-click over as this
+    // event alone, and it is a press all the same: the banner drags by it.
+    emit mouseDown(event->globalPosition().toPoint());
     m_releaseEndsDoubleClick = true;
     emit doubleClicked();
 }

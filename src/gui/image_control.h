@@ -18,8 +18,9 @@ QSize fittedSize(QSize picture, QSize box);
 // gives, and also when decoding it would take more than a few megabytes.
 QImage decodeFittedPicture(const QByteArray& bytes, QSize box, qreal devicePixelRatio);
 
-// A picture stretched to fill the control. It reports presses (the banner
-// drags the window by them), clicks and double-clicks (an addon tile's picture).
+// A picture stretched to fill the control. It reports presses, the second of
+// a double-click too (the banner drags the window by them), clicks and
+// double-clicks (an addon tile's picture).
 class ImageControl : public QWidget {
     Q_OBJECT
 

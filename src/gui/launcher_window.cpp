@@ -1,5 +1,6 @@
 #include "gui/launcher_window.h"
 
+#include "core/addons/addon_overlaps.h"
 #include "core/addons/addon_selection.h"
 #include "core/launch/engine_parameters.h"
 #include "core/launch/language_options.h"
@@ -40,6 +41,7 @@ LauncherWindow::LauncherWindow(const CommandLine& commandLine, const Translatabl
     , m_drag(new WindowDrag(this))
     , m_engineExecutable(rawEngineExecutable())
     , m_dataArchive(rawDataArchive())
+    , m_overlapFinder(std::make_shared<AddonOverlapFinder>())
 {
     createControls();
     if (const QScreen* display = screen())
@@ -280,7 +282,7 @@ void LauncherWindow::showAddedAddons(const QStringList& fileNames)
 
 void LauncherWindow::selectMultipleAddons()
 {
-    LoadOrderDialog dialog(m_texts, this);
+    LoadOrderDialog dialog(m_texts, m_overlapFinder, this);
     // This scan reports for itself; a build in progress keeps nothing to report.
     m_tilesScrollArea->dropReport();
     reportErrors(scanAddonFiles(m_addonFiles, m_commandLine.launcherLanguage));

@@ -9,10 +9,12 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <memory>
 #include <optional>
 
 class ActiveAddonPanel;
 class AddonDropImport;
+class AddonOverlapFinder;
 class AddonTilesPanel;
 class Banner;
 class PlayButton;
@@ -108,6 +110,8 @@ private:
     QString m_addonFileName;
     QString m_addonTitle;
     AddonCatalogue m_addonFiles;
+    // The load-order dialogs' listings of archives, kept from one dialog to the next.
+    std::shared_ptr<AddonOverlapFinder> m_overlapFinder;
     bool m_exitRequested = false;
     // Distance from the settings panel's bottom to the window's bottom, once
     // the panel follows the window's height.

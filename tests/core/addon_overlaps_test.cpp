@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 
 void PrintTo(const ArchiveOverlap& overlap, std::ostream* out)
 {
@@ -140,6 +141,37 @@ TEST_F(AddonOverlapsTest, ListingsAreKeptUntilTheArchiveChanges)
 
     writeZip(paths[1], {{"b.wad", "2"}, {"c.wad", "2"}});
     EXPECT_EQ(finder.find(paths), (OverlapReport{{{1, 0, {"b.wad"}}}, {}}));
+}
+
+TEST_F(AddonOverlapsTest, AStoppedSearchEndsAtOnceAndKeepsNoListingCutShort)
+{
+    // The first archive's file that the second replaces comes last of thousands.
+    QList<ZipMember> many;
+    for (int i = 0; i < 3000; ++i)
+        many.append(ZipMember{QString("textures/t%1.png").arg(i).toUtf8(), "texture", false});
+    many.append(ZipMember{"maps/map01.wad", "first"});
+    const QStringList paths = write({{many}, {{{"maps/map01.wad", "second"}}}});
+    const OverlapReport whole{{{1, 0, {"maps/map01.wad"}}}, {}};
+
+    // Asked once before each archive and once before each entry read.
+    const int firstArchiveRead = 1 + int(many.size());
+    const struct {
+        const char* name;
+        int stopAtQuestion;
+    } cases[] = {
+        {"before anything is read", 1},
+        {"within the first archive's directory", 100},
+        {"at the first archive's last entry", firstArchiveRead},
+        {"before the second archive", firstArchiveRead + 1},
+    };
+    for (const auto& c : cases) {
+        AddonOverlapFinder finder;
+        int questions = 0;
+        EXPECT_EQ(finder.find(paths, [&] { return ++questions == c.stopAtQuestion; }), std::nullopt)
+            << c.name;
+        EXPECT_EQ(questions, c.stopAtQuestion) << c.name << ": asked again after the stop";
+        EXPECT_EQ(finder.find(paths), whole) << c.name;
+    }
 }
 
 } // namespace

@@ -9,12 +9,50 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QMessageBox>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 namespace {
+
+enum class Press { single, secondOfDoubleClick };
+
+// Presses the right button (any button moves the window) on `at` of
+// `control`, or double-clicks there, then moves the mouse by `by` and lets
+// go. The events go in through the window, as the window system's do, so
+// that the toolkit itself makes a double-click of two quick presses and hands
+// the second over as a double-click alone. Returns how far the window moved.
+QPoint pressAndDrag(QWidget& window, QWidget* control, QPoint at, Press press, QPoint by)
+{
+    // Whatever moves the window by itself has done so.
+    QCoreApplication::processEvents();
+    QWindow* handle = window.windowHandle();
+    const QPoint local = control->mapTo(&window, at);
+    EXPECT_EQ(window.childAt(local), control == &window ? nullptr : control)
+        << "the press lands elsewhere";
+    const QPoint pressed = handle->mapToGlobal(local);
+    const auto send = [&](QEvent::Type type, QPoint global, Qt::MouseButtons held,
+                          Qt::MouseButton button) {
+        ++QTest::lastMouseTimestamp;
+        qt_handleMouseEvent(handle, handle->mapFromGlobal(global), global, held, button, type,
+                            Qt::NoModifier, QTest::lastMouseTimestamp);
+        QCoreApplication::processEvents();
+    };
+    const QPoint before = window.pos();
+    if (press == Press::secondOfDoubleClick) {
+        send(QEvent::MouseButtonPress, pressed, Qt::RightButton, Qt::RightButton);
+        send(QEvent::MouseButtonRelease, pressed, Qt::NoButton, Qt::RightButton);
+    }
+    send(QEvent::MouseButtonPress, pressed, Qt::RightButton, Qt::RightButton);
+    send(QEvent::MouseMove, pressed + by, Qt::RightButton, Qt::NoButton);
+    send(QEvent::MouseButtonRelease, pressed + by, Qt::NoButton, Qt::RightButton);
+    // The next press starts a new click.
+    QTest::lastMouseTimestamp += QTest::mouseDoubleClickInterval;
+    return window.pos() - before;
+}
 
 QStringList items(const QComboBox* list)
 {
@@ -206,12 +244,18 @@ TEST_F(LauncherWindowTest, ExitWritesNothing)
 TEST_F(LauncherWindowTest, WindowMovesOnlyFromBannerBackgroundAndSettingsPanel)
 {
     LauncherWindow& window = showWindow();
+    // Wholly on the test platform's screen, which is narrower than the window:
+    // a window reaching past its left edge lands a little off where it is moved.
+    window.move(10, 10);
+    // The overlay a pixel up, so that a strip of the banner's picture lies bare.
+    ui(window).overlayTimer->stop();
+    ui(window).banner->stepOverlay();
     const struct {
         QWidget* control;
         QPoint at;
         bool moves;
     } cases[] = {
-        {ui(window).bannerPicture, {5, 130}, true},
+        {ui(window).bannerPicture, {5, ui(window).bannerPicture->height() - 1}, true},
         {ui(window).bannerOverlay, {400, 50}, true},
         {&window, {5, window.height() - 5}, true},
         {ui(window).settingsPanel, {ui(window).detailPresetList->geometry().right() + 5, 2}, true},
@@ -222,20 +266,34 @@ TEST_F(LauncherWindowTest, WindowMovesOnlyFromBannerBackgroundAndSettingsPanel)
         {ui(window).exitButton, {2, 2}, false},
     };
     for (const auto& c : cases) {
-        ASSERT_EQ(c.control->childAt(c.at), nullptr) << c.control->objectName().toStdString();
-        QTest::mousePress(c.control, Qt::RightButton, {}, c.at);
-        EXPECT_EQ(QWidget::mouseGrabber() == &window, c.moves)
-            << c.control->objectName().toStdString();
-        if (QWidget::mouseGrabber() == &window) {
-            const QPoint before = window.pos();
-            QTest::mouseMove(&window, window.mapFromGlobal(QCursor::pos()) + QPoint(30, 20));
-            QTest::mouseRelease(&window, Qt::RightButton);
-            EXPECT_NE(window.pos(), before);
-        } else {
-            QTest::mouseRelease(c.control, Qt::RightButton, {}, c.at);
+        for (const Press press : {Press::single, Press::secondOfDoubleClick}) {
+            const std::string name = c.control->objectName().toStdString() +
+                                     (press == Press::single ? ", a press" : ", a double-click");
+            EXPECT_EQ(pressAndDrag(window, c.control, c.at, press, {30, 20}),
+                      c.moves ? QPoint(30, 20) : QPoint())
+                << name;
+            EXPECT_EQ(QWidget::mouseGrabber(), nullptr) << name;
         }
+    }
+}
+
+TEST_F(LauncherWindowTest, TheTilesProgressBarIsNoPlaceToMoveTheWindowBy)
+{
+    writeZip("a.vor", {{"maps/a.wad", "a"}});
+    writeZip("b.vor", {{"maps/b.wad", "b"}});
+    LauncherWindow& window = showWindow();
+    QTest::mouseClick(ui(window).scanAddonsButton, Qt::LeftButton);
+    QProgressBar* bar = ui(window).tilesScrollArea->progressBar();
+    ASSERT_NE(bar, nullptr);
+    // The bar stays while the build waits.
+    ui(window).tilesPanel->setBuildPaused(true);
+    for (const Press press : {Press::single, Press::secondOfDoubleClick}) {
+        EXPECT_EQ(pressAndDrag(window, bar, bar->rect().center(), press, {30, 20}), QPoint())
+            << (press == Press::single ? "a press" : "a double-click");
         EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
     }
+    ui(window).tilesPanel->setBuildPaused(false);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !window.addonTilesBuilding(); }));
 }
 
 TEST_F(LauncherWindowTest, GameLanguagesComeFromTheDataArchive)

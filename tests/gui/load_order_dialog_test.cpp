@@ -10,8 +10,11 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSemaphore>
+#include <QThreadPool>
 #include <QToolButton>
 
+#include <filesystem>
 #include <functional>
 
 namespace {
@@ -45,7 +48,7 @@ protected:
     }
 
     TranslatableTexts m_texts;
-    LoadOrderDialog m_dialog{m_texts, nullptr};
+    LoadOrderDialog m_dialog{m_texts, std::make_shared<AddonOverlapFinder>(), nullptr};
 };
 
 TEST_F(LoadOrderDialogTest, LayoutAndTexts)
@@ -167,7 +170,7 @@ TEST_F(LoadOrderDialogTest, OnlyASelectedEntryCounts)
 TEST_F(LoadOrderDialogTest, EnterPressesTheFocusedButton)
 {
     for (const bool apply : {true, false}) {
-        LoadOrderDialog dialog(m_texts, nullptr);
+        LoadOrderDialog dialog(m_texts, std::make_shared<AddonOverlapFinder>(), nullptr);
         dialog.show();
         dialog.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
@@ -360,7 +363,7 @@ protected:
 
 TEST_F(OverlapLineTest, FollowsEveryChangeOfTheLoadOrder)
 {
-    LoadOrderDialog dialog(m_texts, nullptr);
+    LoadOrderDialog dialog(m_texts, std::make_shared<AddonOverlapFinder>(), nullptr);
     QLabel* line = ui(dialog).overlapLabel;
     LoadOrderList* loadOrder = ui(dialog).loadOrderList;
     QListWidget* available = ui(dialog).availableList;
@@ -527,6 +530,93 @@ TEST_F(MultiselectTest, CancelChangesNothing)
     EXPECT_EQ(ui(window).activeAddonLabel->text(), "\"Kept\"");
     EXPECT_FALSE(ui(window).launchWithAddonCheckBox->isChecked());
     EXPECT_EQ(window.addonFiles().size(), 5) << "the catalogue was scanned";
+}
+
+// Holds every thread of the shared pool, so that work handed to it waits
+// until this is gone; then waits until that work is done.
+class HeldThreadPool {
+public:
+    HeldThreadPool()
+    {
+        for (int i = 0; i < m_threads; ++i)
+            QThreadPool::globalInstance()->start([this] {
+                m_started.release();
+                m_letGo.acquire();
+            });
+        m_started.acquire(m_threads);
+    }
+
+    ~HeldThreadPool()
+    {
+        m_letGo.release(m_threads);
+        QThreadPool::globalInstance()->waitForDone();
+    }
+
+private:
+    const int m_threads = QThreadPool::globalInstance()->maxThreadCount();
+    QSemaphore m_started;
+    QSemaphore m_letGo;
+};
+
+// Rewrites an archive at its path, size and modification time: only reading
+// it again tells the new one from the old.
+void rewriteUnnoticed(const QString& path, const QList<ZipMember>& members)
+{
+    const std::filesystem::path file(path.toStdU16String());
+    const auto size = std::filesystem::file_size(file);
+    const auto modified = std::filesystem::last_write_time(file);
+    writeZip(path, members);
+    ASSERT_EQ(std::filesystem::file_size(file), size);
+    std::filesystem::last_write_time(file, modified);
+}
+
+TEST_F(MultiselectTest, ListingsServeTheNextDialogAndAClosedDialogsSearchStops)
+{
+    // C replaces a file of A; B brings another file of A unchanged, until it
+    // is rewritten unnoticed with a file of its own.
+    const QString cOverA = "“Addon C” replaces files of “Addon A”: 1";
+    const QString bAndCOverA = "“Addon B” replaces files of “Addon A”: 1 … and 1 more";
+    const struct {
+        const char* name;
+        bool firstSearchEnds; // otherwise the first dialog closes before its search starts
+        QString secondLine;
+    } cases[] = {
+        {"the listings the first dialog read answer the second", true, cOverA},
+        {"a dialog closed before its search ran has read nothing", false, bAndCOverA},
+    };
+    const auto addonB = [](const QByteArray& map) {
+        return QList<ZipMember>{{"addoninfo.txt", "title=Addon B", false},
+                                {"maps/map01.wad", map, false}};
+    };
+    const auto shows = [](LoadOrderDialog& dialog, const QString& line) {
+        const bool shown = QTest::qWaitFor([&] { return ui(dialog).overlapLabel->text() == line; });
+        dialog.reject();
+        return shown;
+    };
+    for (const auto& c : cases) {
+        writeZip("a.vor", {{"addoninfo.txt", "title=Addon A"},
+                           {"maps/map01.wad", "A's map"},
+                           {"music/theme.ogg", "A's theme"}});
+        writeZip("b.vor", addonB("A's map"));
+        writeZip("c.vor", {{"addoninfo.txt", "title=Addon C"}, {"music/theme.ogg", "C's theme"}});
+        writeFile("vor-launcher.ini", "[Launcher]\nLaunchWithAddon=1\naddonTitle=x\n"
+                                      "addonFileName=a.vor:b.vor:c.vor\n");
+        LauncherWindow& window = createWindow();
+        if (c.firstSearchEnds) {
+            ASSERT_TRUE(runDialog(window, [&](LoadOrderDialog& dialog) {
+                EXPECT_TRUE(shows(dialog, cOverA)) << c.name;
+            }));
+        } else {
+            const HeldThreadPool held;
+            ASSERT_TRUE(runDialog(window, [](LoadOrderDialog& dialog) { dialog.reject(); }));
+        }
+
+        rewriteUnnoticed("b.vor", addonB("B's map"));
+        ASSERT_TRUE(runDialog(window, [&](LoadOrderDialog& dialog) {
+            EXPECT_TRUE(shows(dialog, c.secondLine))
+                << c.name << ": " << ui(dialog).overlapLabel->text().toStdString();
+        }));
+    }
 }
 
 TEST_F(MultiselectTest, UnreadableArchiveIsReportedAndTheOthersOffered)

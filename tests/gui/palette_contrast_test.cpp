@@ -110,7 +110,7 @@ TEST(PaletteContrast, TheListsSelectionReadsAtAA)
     catalogue[1].fileName = "b.vor";
     for (const Desktop& desktop : desktops()) {
         TranslatableTexts texts;
-        LoadOrderDialog dialog(texts, nullptr);
+        LoadOrderDialog dialog(texts, std::make_shared<AddonOverlapFinder>(), nullptr);
         dialog.setPalette(desktop.palette);
         dialog.setEditor(LoadOrderEditor(catalogue, "a.vor"));
         const QList<QListWidget*> lists = dialog.findChildren<QListWidget*>();

@@ -102,8 +102,11 @@ AddonOverlapFinder::AddonOverlapFinder()
 
 AddonOverlapFinder::~AddonOverlapFinder() = default;
 
+// Thrown through the directory walk to leave it at once.
+struct AddonOverlapFinder::Stopped {};
+
 std::shared_ptr<const AddonOverlapFinder::Listing>
-AddonOverlapFinder::readListing(const QString& path)
+AddonOverlapFinder::readListing(const QString& path, const std::function<bool()>& stopRequested)
 {
     auto listing = std::make_shared<Listing>();
     try {
@@ -111,6 +114,8 @@ AddonOverlapFinder::readListing(const QString& path)
         listing->members.reserve(std::size_t(archive.entryCount()));
         std::string folded;
         archive.forEachEntry([&](const ZipArchive::Entry& entry) {
+            if (stopRequested())
+                throw Stopped();
             folded.assign(entry.storedName);
             std::transform(folded.begin(), folded.end(), folded.begin(),
                            ZipArchive::foldedNameByte);
@@ -148,7 +153,8 @@ AddonOverlapFinder::readListing(const QString& path)
     return listing;
 }
 
-std::shared_ptr<const AddonOverlapFinder::Listing> AddonOverlapFinder::listing(const QString& path)
+std::shared_ptr<const AddonOverlapFinder::Listing>
+AddonOverlapFinder::listing(const QString& path, const std::function<bool()>& stopRequested)
 {
     const std::filesystem::path file(path.toStdU16String());
     std::error_code error;
@@ -161,16 +167,26 @@ std::shared_ptr<const AddonOverlapFinder::Listing> AddonOverlapFinder::listing(c
     const auto cached = m_cache.find(path);
     if (cached != m_cache.end() && cached->size == size && cached->modified == modified)
         return cached->listing;
-    return m_cache.insert(path, {size, modified, readListing(path)})->listing;
+    return m_cache.insert(path, {size, modified, readListing(path, stopRequested)})->listing;
 }
 
-OverlapReport AddonOverlapFinder::find(const QStringList& archivePaths)
+std::optional<OverlapReport> AddonOverlapFinder::find(const QStringList& archivePaths,
+                                                      const std::function<bool()>& stopRequested)
 {
+    const std::function<bool()> stopped =
+        stopRequested ? stopRequested : std::function<bool()>([] { return false; });
     const std::lock_guard lock(m_mutex);
     std::vector<std::shared_ptr<const Listing>> listings;
     listings.reserve(std::size_t(archivePaths.size()));
-    for (const QString& path : archivePaths)
-        listings.push_back(listing(path));
+    try {
+        for (const QString& path : archivePaths) {
+            if (stopped())
+                return std::nullopt;
+            listings.push_back(listing(path, stopped));
+        }
+    } catch (const Stopped&) {
+        return std::nullopt;
+    }
 
     OverlapReport report;
     m_lastOccurrence.assign(m_pathNumbers->count(), -1);

@@ -7,8 +7,10 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <vector>
 
 // Files of an earlier archive that a later archive of the same load order
@@ -32,15 +34,21 @@ struct OverlapReport {
 // members whose size or CRC-32 differ count; folders, and the descriptor,
 // game definition and preview pictures every addon carries for the launcher,
 // do not. Only central directories are read, and each archive's listing is
-// kept (keyed by path, size and modification time), so that another order
-// of the same archives is found without reading anything. One call at a time
-// runs; calls may come from any thread.
+// kept as long as the finder lives (keyed by path, size and modification
+// time), so that another order of the same archives, or the same order asked
+// again, is found without reading anything. One call at a time runs; calls
+// may come from any thread.
 class AddonOverlapFinder {
 public:
     AddonOverlapFinder();
     ~AddonOverlapFinder();
 
-    OverlapReport find(const QStringList& archivePaths);
+    // Nothing once `stopRequested` answers true. It is asked before each
+    // archive is listed and before each entry of a directory being read, so
+    // that a search nobody waits for any more ends within an entry, even in an
+    // archive of hundreds of thousands; a listing cut short is not kept.
+    std::optional<OverlapReport> find(const QStringList& archivePaths,
+                                      const std::function<bool()>& stopRequested = {});
 
 private:
     struct Listing;
@@ -51,8 +59,11 @@ private:
         std::filesystem::file_time_type modified;
         std::shared_ptr<const Listing> listing; // null: the archive could not be read
     };
-    std::shared_ptr<const Listing> listing(const QString& path);
-    std::shared_ptr<const Listing> readListing(const QString& path);
+    struct Stopped;
+    std::shared_ptr<const Listing> listing(const QString& path,
+                                           const std::function<bool()>& stopRequested);
+    std::shared_ptr<const Listing> readListing(const QString& path,
+                                               const std::function<bool()>& stopRequested);
 
     class PathNumbers;
 

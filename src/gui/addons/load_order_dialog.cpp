@@ -12,6 +12,8 @@
 #include <QThreadPool>
 #include <QToolButton>
 
+#include <utility>
+
 namespace {
 
 constexpr int margin = 10;
@@ -29,10 +31,11 @@ int selectedRow(const QListWidget* list)
 
 } // namespace
 
-LoadOrderDialog::LoadOrderDialog(const TranslatableTexts& texts, QWidget* owner)
+LoadOrderDialog::LoadOrderDialog(const TranslatableTexts& texts,
+                                 std::shared_ptr<AddonOverlapFinder> finder, QWidget* owner)
     : QDialog(owner)
     , m_texts(texts)
-    , m_overlapFinder(std::make_shared<AddonOverlapFinder>())
+    , m_overlapFinder(std::move(finder))
 {
     setObjectName(QStringLiteral("Form2"));
     const auto named = [](auto* control, const char* name) {
@@ -46,8 +49,8 @@ LoadOrderDialog::LoadOrderDialog(const TranslatableTexts& texts, QWidget* owner)
     m_arrowPanel = named(new QWidget(this), "Panel1");
     m_overlapLabel = named(new QLabel(this), "Label3");
     m_overlapLabel->setTextFormat(Qt::PlainText);
-    connect(&m_overlapSearch, &QFutureWatcher<OverlapReport>::finished, this,
-            [this] { showOverlaps(m_overlapSearch.result()); });
+    connect(&m_overlapSearch, &QFutureWatcher<OverlapReport>::resultReadyAt, this,
+            [this](int index) { showOverlaps(m_overlapSearch.resultAt(index)); });
 
     const auto arrowButton = [&](const char* name, const char* picture,
                                  void (LoadOrderDialog::*operation)()) {
@@ -93,6 +96,11 @@ LoadOrderDialog::LoadOrderDialog(const TranslatableTexts& texts, QWidget* owner)
     if (const QScreen* display = screen())
         move(display->availableGeometry().center() - rect().center());
     applyTexts(texts);
+}
+
+LoadOrderDialog::~LoadOrderDialog()
+{
+    m_overlapSearchesStop.request_stop();
 }
 
 void LoadOrderDialog::addShortcuts()
@@ -173,14 +181,19 @@ void LoadOrderDialog::findOverlaps()
     QStringList archives;
     for (const AddonEntry& entry : m_editor.loadOrder())
         archives.append(entry.fileName);
-    // A search the player has moved on from is still finished, and its result dropped.
+    // A search the player has moved on from is still finished, and its result
+    // dropped: the listings it reads serve the newer one. Only closing the
+    // dialog stops it.
     auto search = std::make_shared<QPromise<OverlapReport>>();
     m_overlapSearch.setFuture(search->future());
-    QThreadPool::globalInstance()->start([search, finder = m_overlapFinder, archives] {
-        search->start();
-        search->addResult(finder->find(archives));
-        search->finish();
-    });
+    QThreadPool::globalInstance()->start(
+        [search, finder = m_overlapFinder, archives, stop = m_overlapSearchesStop.get_token()] {
+            search->start();
+            if (const std::optional<OverlapReport> report =
+                    finder->find(archives, [&stop] { return stop.stop_requested(); }))
+                search->addResult(*report);
+            search->finish();
+        });
 }
 
 // The report is of the load order shown: any change since started a newer

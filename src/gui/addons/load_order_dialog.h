@@ -8,6 +8,7 @@
 #include <QFutureWatcher>
 
 #include <memory>
+#include <stop_token>
 
 class LoadOrderList;
 class QLabel;
@@ -22,7 +23,12 @@ class LoadOrderDialog : public QDialog {
     Q_OBJECT
 
 public:
-    LoadOrderDialog(const TranslatableTexts& texts, QWidget* owner);
+    // The finder outlives the dialog, so that the next dialog finds the
+    // archives it has listed without reading them again.
+    LoadOrderDialog(const TranslatableTexts& texts, std::shared_ptr<AddonOverlapFinder> finder,
+                    QWidget* owner);
+    // Stops the searches still running: nobody waits for them any more.
+    ~LoadOrderDialog() override;
 
     // Shows these lists; the dialog edits them until it closes.
     void setEditor(const LoadOrderEditor& editor);
@@ -69,5 +75,6 @@ private:
     LoadOrderEditor m_editor{{}, {}};
     std::shared_ptr<AddonOverlapFinder> m_overlapFinder;
     QFutureWatcher<OverlapReport> m_overlapSearch;
+    std::stop_source m_overlapSearchesStop;
     QString m_overlapLine; // in full; the label shows as much as fits
 };

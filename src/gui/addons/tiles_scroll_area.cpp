@@ -57,6 +57,8 @@ void TilesScrollArea::build(const QStringList& unreadable)
     m_progressBar->setRange(0, int(m_addonFiles.size()) - 1);
     m_progressBar->setValue(0);
     m_progressBar->setTextVisible(false);
+    // It lies over the tiles, and a press there is no more a window move than on them.
+    m_progressBar->setAttribute(Qt::WA_NoMousePropagation);
     placeProgressBar();
     m_progressBar->show();
     m_tilesPanel->build(m_addonFiles);
