@@ -109,6 +109,9 @@ private:
     QString m_addonTitle;
     AddonCatalogue m_addonFiles;
     bool m_exitRequested = false;
+    // What the window showed in place of a settings file it could not read:
+    // Play stores only the choices that differ from it.
+    std::optional<PlayerChoices> m_choicesShownForUnreadFile;
     // Distance from the settings panel's bottom to the window's bottom, once
     // the panel follows the window's height.
     std::optional<int> m_panelBottomDistance;

@@ -1,5 +1,6 @@
 #include "core/launcher_error.h"
 #include "core/settings/settings_file.h"
+#include "support/file_size_limit.h"
 #include "support/qt_printing.h"
 #include "support/unprivileged.h"
 
@@ -93,6 +94,66 @@ TEST(SettingsFilePermissions, SavesWhereverTheFileCanBeWrittenAndNamesWhatBlocks
         } else {
             EXPECT_FALSE(result.exists()) << c.name;
         }
+    }
+}
+
+// A write cut short, as by a full disk, keeps every old byte, whether the file
+// is replaced or written in place, and says which file and why.
+TEST(SettingsFilePermissions, AWriteCutShortKeepsTheOldFile)
+{
+    // Longer once saved: an empty line between the sections and two more keys.
+    QByteArray before = "[Other]\r\n";
+    for (int line = 0; line < 90; ++line)
+        before += "entry" + QByteArray::number(line) + "=a line the launcher does not use\r\n";
+    before += "[Launcher]\r\nDevCommentary=0\r\n";
+    const struct {
+        const char* name;
+        mode_t folderMode;
+        qsizetype limit; // how many bytes a file may hold
+    } cases[] = {
+        {"replaced, no byte written", 0777, 0},
+        {"replaced, cut short", 0777, before.size() + 8},
+        {"in place, cut short", 0555, before.size() + 8},
+    };
+
+    QTemporaryDir root;
+    ASSERT_EQ(::chmod(QFile::encodeName(root.path()).constData(), 0711), 0);
+    int index = 0;
+    for (const auto& c : cases) {
+        const QDir folder(root.filePath(QString::number(index++)));
+        ASSERT_TRUE(folder.mkpath("."));
+        const QString file = folder.filePath("vor-launcher.ini");
+        QFile initial(file);
+        ASSERT_TRUE(initial.open(QIODevice::WriteOnly));
+        initial.write(before);
+        initial.close();
+        ASSERT_EQ(::chmod(QFile::encodeName(file).constData(), 0666), 0);
+        ASSERT_EQ(::chmod(QFile::encodeName(folder.path()).constData(), c.folderMode), 0);
+
+        enum Outcome { saved, refusedNamingFileAndReason, refusedOtherwise };
+        const int outcome = runUnprivileged([&] {
+            PlayerChoices choices;
+            choices.developerCommentary = true;
+            try {
+                const FileSizeLimit limit{rlim_t(c.limit)};
+                saveSettingsFile(file, choices);
+                return saved;
+            } catch (const LauncherError& error) {
+                if (error.message().contains(file) && error.message().contains("File too large"))
+                    return refusedNamingFileAndReason;
+                std::fprintf(stderr, "%s\n", error.what());
+                return refusedOtherwise;
+            }
+        });
+        ::chmod(QFile::encodeName(folder.path()).constData(), 0700);
+
+        EXPECT_EQ(outcome, refusedNamingFileAndReason) << c.name;
+        QFile result(file);
+        ASSERT_TRUE(result.open(QIODevice::ReadOnly)) << c.name;
+        EXPECT_EQ(result.readAll(), before) << c.name;
+        EXPECT_EQ(folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                  QStringList{"vor-launcher.ini"})
+            << c.name << ": no temporary file stays";
     }
 }
 
