@@ -45,11 +45,10 @@ class SettingsWriteFailureTest(LauncherTestCase):
 
     @staticmethod
     def fill(mount_point):
-        with open(mount_point / "filler", "wb") as filler:
+        with open(mount_point / "filler", "wb", buffering=0) as filler:
             try:
                 while True:
                     filler.write(b"\0" * 4096)
-                    filler.flush()
             except OSError as error:
                 if error.errno != errno.ENOSPC:
                     raise

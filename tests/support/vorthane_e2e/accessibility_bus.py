@@ -82,6 +82,10 @@ class AccessibilityBus:
         self.user = unprivileged_process() if unprivileged else {}
         environment = dict(os.environ, DISPLAY=display)
         environment.pop("DBUS_SESSION_BUS_ADDRESS", None)
+        # Clients look for an accessibility bus on the X root window first: one
+        # of an earlier test may be gone, or another user's.
+        subprocess.run(["xprop", "-root", "-remove", "AT_SPI_BUS"], env=environment, check=True,
+                       timeout=DEFAULT_TIMEOUT)
         self.process = subprocess.Popen(
             ["dbus-daemon", "--session", "--nofork", "--nopidfile", "--print-address=1"],
             env=environment, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, **self.user)
