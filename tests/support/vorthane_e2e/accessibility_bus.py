@@ -85,7 +85,7 @@ class AccessibilityBus:
         # Clients look for an accessibility bus on the X root window first: one
         # of an earlier test may be gone, or another user's.
         subprocess.run(["xprop", "-root", "-remove", "AT_SPI_BUS"], env=environment, check=True,
-                       timeout=DEFAULT_TIMEOUT)
+                       stderr=subprocess.DEVNULL, timeout=DEFAULT_TIMEOUT)
         self.process = subprocess.Popen(
             ["dbus-daemon", "--session", "--nofork", "--nopidfile", "--print-address=1"],
             env=environment, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, **self.user)
