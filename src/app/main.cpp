@@ -13,6 +13,8 @@
 #include <QDir>
 #include <QTranslator>
 
+#include <cstdlib>
+
 int main(int argc, char** argv)
 {
     // Every argument but the program's name belongs to the launcher or the
@@ -39,8 +41,14 @@ int main(int argc, char** argv)
                                toolkitTranslationFileName(commandLine.launcherLanguage)))
         QCoreApplication::installTranslator(&toolkitTranslation);
 
-    LauncherWindow window(commandLine, texts);
-    applyApplicationIcon();
-    window.show();
-    return application.exec();
+    // "End program" before the event loop runs leaves from here, so that
+    // everything built so far is destroyed in order.
+    try {
+        LauncherWindow window(commandLine, texts);
+        applyApplicationIcon();
+        window.show();
+        return programEnding() ? EXIT_FAILURE : application.exec();
+    } catch (const ProgramEnding&) {
+        return EXIT_FAILURE;
+    }
 }

@@ -19,6 +19,12 @@ TranslatableTexts& errorDialogTexts()
     return texts;
 }
 
+bool& endChosen()
+{
+    static bool chosen = false;
+    return chosen;
+}
+
 } // namespace
 
 void translateErrorDialog(const TranslatableTexts& texts)
@@ -26,8 +32,15 @@ void translateErrorDialog(const TranslatableTexts& texts)
     errorDialogTexts() = texts;
 }
 
+bool programEnding()
+{
+    return endChosen();
+}
+
 void reportError(const QString& message)
 {
+    if (endChosen())
+        throw ProgramEnding();
     const TranslatableTexts& texts = errorDialogTexts();
     applyApplicationIcon();
     QMessageBox box(QMessageBox::Critical, QApplication::applicationName(), message);
@@ -38,8 +51,13 @@ void reportError(const QString& message)
     box.addButton(texts[TextId::errorEndProgram], QMessageBox::DestructiveRole);
     box.setDefaultButton(goOn);
     box.exec();
-    if (box.clickedButton() != goOn)
-        std::exit(EXIT_FAILURE);
+    if (box.clickedButton() == goOn)
+        return;
+    endChosen() = true;
+    // Ends every event loop that runs and keeps new ones from running; the
+    // program then leaves through main(), so that destructors run.
+    QCoreApplication::exit(EXIT_FAILURE);
+    throw ProgramEnding();
 }
 
 void reportErrors(const QStringList& messages)
@@ -54,5 +72,14 @@ void runReportingErrors(const std::function<void()>& handler)
         handler();
     } catch (const std::exception& error) {
         reportError(QString::fromStdString(error.what()));
+    }
+}
+
+void runHandler(const std::function<void()>& handler)
+{
+    try {
+        runReportingErrors(handler);
+    } catch (const ProgramEnding&) {
+        // The event loop ends the program once this handler has returned.
     }
 }

@@ -58,10 +58,13 @@ LauncherApplication::LauncherApplication(int& argc, char** argv)
 
 bool LauncherApplication::notify(QObject* receiver, QEvent* event)
 {
+    // The last net: handlers report their own errors.
     try {
         return QApplication::notify(receiver, event);
+    } catch (const ProgramEnding&) {
+        // The event loop ends the program.
     } catch (const std::exception& error) {
-        reportError(QString::fromStdString(error.what()));
-        return true;
+        runHandler([&] { reportError(QString::fromStdString(error.what())); });
     }
+    return true;
 }

@@ -31,7 +31,6 @@
 #include <QTimer>
 
 #include <algorithm>
-#include <exception>
 
 LauncherWindow::LauncherWindow(const CommandLine& commandLine, const TranslatableTexts& texts,
                                QWidget* parent)
@@ -65,12 +64,13 @@ void LauncherWindow::createControls()
 
     const auto button = [this](auto* control, const char* name, int width,
                                void (LauncherWindow::*handler)()) {
-        connect(setUpRowButton(control, name, width), &QPushButton::clicked, this, handler);
+        connect(setUpRowButton(control, name, width), &QPushButton::clicked, this,
+                reportingErrors(this, handler));
         return control;
     };
     m_playButton = button(new PlayButton(m_texts, this), "btnPlay", 75, &LauncherWindow::play);
     connect(m_playButton, &PlayButton::copyCommandLineRequested, this,
-            &LauncherWindow::copyCommandLine);
+            reportingErrors(this, &LauncherWindow::copyCommandLine));
     m_exitButton =
         button(new QPushButton(m_texts[TextId::exit], this), "btnExit", 75, &LauncherWindow::exit);
     m_scanAddonsButton = button(new QPushButton(m_texts[TextId::addonScan], this), "btnAddonScan",
@@ -82,18 +82,21 @@ void LauncherWindow::createControls()
     m_tilesScrollArea = new TilesScrollArea(m_addonFiles, m_texts, this);
     m_tilesScrollArea->hide();
     m_tilesPanel = m_tilesScrollArea->tilesPanel();
-    connect(m_tilesPanel, &AddonTilesPanel::tileSelected, this, &LauncherWindow::selectAddon);
+    connect(m_tilesPanel, &AddonTilesPanel::tileSelected, this,
+            reportingErrors(this, &LauncherWindow::selectAddon));
 
     m_dropImport = new AddonDropImport(m_texts, this);
     connect(m_dropImport, &AddonDropImport::dialogOpen, m_tilesPanel,
             &AddonTilesPanel::setBuildPaused);
-    connect(m_dropImport, &AddonDropImport::addonsAdded, this, &LauncherWindow::showAddedAddons);
+    connect(m_dropImport, &AddonDropImport::addonsAdded, this,
+            reportingErrors(this, &LauncherWindow::showAddedAddons));
 
     // Started once the window's state is loaded; runs when the window shows.
     m_fitTimer = new QTimer(this);
     m_fitTimer->setObjectName(QStringLiteral("delayedExecutionTimer"));
     m_fitTimer->setSingleShot(true);
-    connect(m_fitTimer, &QTimer::timeout, this, &LauncherWindow::fitControlsToTexts);
+    connect(m_fitTimer, &QTimer::timeout, this,
+            reportingErrors(this, &LauncherWindow::fitControlsToTexts));
 
     setFocusOrder();
     arrangeControls();
@@ -120,15 +123,16 @@ void LauncherWindow::loadState()
     m_fitTimer->start(1);
 }
 
-// A file that cannot be read leaves the defaults on screen, then reports.
+// A file that cannot be read leaves the defaults on screen, then reports
+// that Play will keep what the file holds of the choices left as they are.
 void LauncherWindow::loadSettings()
 {
     PlayerChoices stored;
-    std::exception_ptr failure;
+    std::optional<QString> failure;
     try {
         stored = readSettingsFile(settingsFilePath(m_commandLine.launcherMainPath));
-    } catch (const LauncherError&) {
-        failure = std::current_exception();
+    } catch (const LauncherError& error) {
+        failure = error.message();
     }
     m_settingsPanel->showChoices(stored);
     m_addonTitle = stored.addonTitle;
@@ -138,8 +142,10 @@ void LauncherWindow::loadSettings()
                        stored.launchWithAddon);
     else
         clearActiveAddon();
-    if (failure)
-        std::rethrow_exception(failure);
+    if (failure) {
+        m_choicesShownForUnreadFile = currentChoices();
+        throw LauncherError(*failure + u'\n' + m_texts[TextId::unreadSettingsKept]);
+    }
 }
 
 void LauncherWindow::loadLanguageOptions()
@@ -182,7 +188,11 @@ void LauncherWindow::copyCommandLine()
 void LauncherWindow::play()
 {
     const PlayerChoices choices = currentChoices();
-    saveSettingsFile(settingsFilePath(m_commandLine.launcherMainPath), choices);
+    const QString settingsFile = settingsFilePath(m_commandLine.launcherMainPath);
+    if (m_choicesShownForUnreadFile)
+        saveChangedSettings(settingsFile, choices, *m_choicesShownForUnreadFile);
+    else
+        saveSettingsFile(settingsFile, choices);
     startGame(gameCommand(choices));
     QApplication::quit();
 }

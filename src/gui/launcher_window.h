@@ -113,6 +113,9 @@ private:
     // The load-order dialogs' listings of archives, kept from one dialog to the next.
     std::shared_ptr<AddonOverlapFinder> m_overlapFinder;
     bool m_exitRequested = false;
+    // What the window showed in place of a settings file it could not read:
+    // Play stores only the choices that differ from it.
+    std::optional<PlayerChoices> m_choicesShownForUnreadFile;
     // Distance from the settings panel's bottom to the window's bottom, once
     // the panel follows the window's height.
     std::optional<int> m_panelBottomDistance;

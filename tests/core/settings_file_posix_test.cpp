@@ -1,10 +1,12 @@
 #include "core/launcher_error.h"
 #include "core/settings/settings_file.h"
+#include "support/file_size_limit.h"
 #include "support/qt_printing.h"
 #include "support/unprivileged.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -20,6 +22,25 @@ ino_t inodeOf(const QString& path)
 {
     struct stat status {};
     return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_ino : 0;
+}
+
+// The settings file in a new folder of `root`, named after `index`: holding
+// `content` with `fileMode`, or no file for mode 0; the folder takes `folderMode`.
+QString settingsFileInNewFolder(const QTemporaryDir& root, int index, mode_t fileMode,
+                                mode_t folderMode, const QByteArray& content)
+{
+    const QDir folder(root.filePath(QString::number(index)));
+    EXPECT_TRUE(folder.mkpath("."));
+    const QString file = folder.filePath("vor-launcher.ini");
+    if (fileMode != 0) {
+        QFile initial(file);
+        EXPECT_TRUE(initial.open(QIODevice::WriteOnly));
+        initial.write(content);
+        initial.close();
+        EXPECT_EQ(::chmod(QFile::encodeName(file).constData(), fileMode), 0);
+    }
+    EXPECT_EQ(::chmod(QFile::encodeName(folder.path()).constData(), folderMode), 0);
+    return file;
 }
 
 // Run as a user whom permissions bind, even when the tests run as root.
@@ -54,17 +75,9 @@ TEST(SettingsFilePermissions, SavesWhereverTheFileCanBeWrittenAndNamesWhatBlocks
     ASSERT_EQ(::chmod(QFile::encodeName(root.path()).constData(), 0711), 0);
     int index = 0;
     for (const auto& c : cases) {
-        const QDir folder(root.filePath(QString::number(index++)));
-        ASSERT_TRUE(folder.mkpath("."));
-        const QString file = folder.filePath("vor-launcher.ini");
-        if (c.fileMode != 0) {
-            QFile initial(file);
-            ASSERT_TRUE(initial.open(QIODevice::WriteOnly));
-            initial.write(before);
-            initial.close();
-            ASSERT_EQ(::chmod(QFile::encodeName(file).constData(), c.fileMode), 0);
-        }
-        ASSERT_EQ(::chmod(QFile::encodeName(folder.path()).constData(), c.folderMode), 0);
+        const QString file =
+            settingsFileInNewFolder(root, index++, c.fileMode, c.folderMode, before);
+        const QDir folder = QFileInfo(file).dir();
         const ino_t inodeBefore = inodeOf(file);
 
         const QString named = folder.filePath(c.named);
@@ -93,6 +106,80 @@ TEST(SettingsFilePermissions, SavesWhereverTheFileCanBeWrittenAndNamesWhatBlocks
         } else {
             EXPECT_FALSE(result.exists()) << c.name;
         }
+    }
+}
+
+// Written in place, a shorter new content leaves nothing of the old behind it.
+TEST(SettingsFilePermissions, InPlaceTheFileEndsWithItsNewContent)
+{
+    QTemporaryDir root;
+    ASSERT_EQ(::chmod(QFile::encodeName(root.path()).constData(), 0711), 0);
+    const QString file = settingsFileInNewFolder(root, 0, 0666, 0555,
+                                                 "[Launcher]\r\n;" + QByteArray(300, '.') +
+                                                     "\r\nDevCommentary=1\r\n\r\n\r\n\r\n");
+    const int outcome = runUnprivileged([&] {
+        saveSettingsFile(file, {});
+        return 0;
+    });
+    ::chmod(QFile::encodeName(QFileInfo(file).path()).constData(), 0700);
+    EXPECT_EQ(outcome, 0);
+    QFile result(file);
+    ASSERT_TRUE(result.open(QIODevice::ReadOnly));
+    EXPECT_EQ(result.readAll(), "[Launcher]\r\n;" + QByteArray(300, '.') +
+                                    "\r\nDevCommentary=0\r\nDisplacementTextures=0\r\n"
+                                    "LaunchWithAddon=0\r\n");
+}
+
+// A write cut short, as by a full disk, keeps every old byte, whether the file
+// is replaced or written in place, and says which file and why.
+TEST(SettingsFilePermissions, AWriteCutShortKeepsTheOldFile)
+{
+    // Longer once saved: an empty line between the sections and two more keys.
+    QByteArray before = "[Other]\r\n";
+    for (int line = 0; line < 90; ++line)
+        before += "entry" + QByteArray::number(line) + "=a line the launcher does not use\r\n";
+    before += "[Launcher]\r\nDevCommentary=0\r\n";
+    const struct {
+        const char* name;
+        mode_t folderMode;
+        qsizetype limit; // how many bytes a file may hold
+    } cases[] = {
+        {"replaced, no byte written", 0777, 0},
+        {"replaced, cut short", 0777, before.size() + 8},
+        {"in place, cut short", 0555, before.size() + 8},
+    };
+
+    QTemporaryDir root;
+    ASSERT_EQ(::chmod(QFile::encodeName(root.path()).constData(), 0711), 0);
+    int index = 0;
+    for (const auto& c : cases) {
+        const QString file = settingsFileInNewFolder(root, index++, 0666, c.folderMode, before);
+        const QDir folder = QFileInfo(file).dir();
+
+        enum Outcome { saved, refusedNamingFileAndReason, refusedOtherwise };
+        const int outcome = runUnprivileged([&] {
+            PlayerChoices choices;
+            choices.developerCommentary = true;
+            try {
+                const FileSizeLimit limit{rlim_t(c.limit)};
+                saveSettingsFile(file, choices);
+                return saved;
+            } catch (const LauncherError& error) {
+                if (error.message().contains(file) && error.message().contains("File too large"))
+                    return refusedNamingFileAndReason;
+                std::fprintf(stderr, "%s\n", error.what());
+                return refusedOtherwise;
+            }
+        });
+        ::chmod(QFile::encodeName(folder.path()).constData(), 0700);
+
+        EXPECT_EQ(outcome, refusedNamingFileAndReason) << c.name;
+        QFile result(file);
+        ASSERT_TRUE(result.open(QIODevice::ReadOnly)) << c.name;
+        EXPECT_EQ(result.readAll(), before) << c.name;
+        EXPECT_EQ(folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                  QStringList{"vor-launcher.ini"})
+            << c.name << ": no temporary file stays";
     }
 }
 

@@ -2,6 +2,7 @@
 #include "core/settings/settings_file.h"
 #include "support/qt_printing.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -101,6 +102,49 @@ TEST_F(SettingsFileTest, FolderThatCannotBeCreatedIsNamed)
             QDir::toNativeSeparators(m_folder.filePath("vor-launcher.ini/sub"))))
             << error.what();
     }
+}
+
+// The window showed defaults for a file it could not read; what the file holds
+// by Play stays, but for the choices the player changed since.
+TEST_F(SettingsFileTest, AfterAnUnreadFileOnlyChangedChoicesAreStored)
+{
+    const QByteArray stored = "[Launcher]\r\nDevCommentary=1\r\nDisplacementTextures=1\r\n"
+                              "LaunchWithAddon=1\r\naddonTitle=Old\r\naddonFileName=old.vor\r\n";
+    const PlayerChoices shown;
+    PlayerChoices commentaryOff;
+    commentaryOff.developerCommentary = true;
+    PlayerChoices texturesOn;
+    texturesOn.displacementTexturesIndex = 1;
+    PlayerChoices newAddon;
+    newAddon.launchWithAddon = true;
+    newAddon.addonTitle = "New";
+    newAddon.addonFileName = "new.vor";
+    const struct {
+        const char* name;
+        PlayerChoices shown;
+        PlayerChoices choices;
+        QByteArray expected;
+    } cases[] = {
+        {"nothing changed", shown, shown, stored},
+        {"commentary ticked, as the file holds it", shown, commentaryOff, stored},
+        {"commentary shown ticked, unticked by the player", commentaryOff, shown,
+         "[Launcher]\r\nDevCommentary=0\r\nDisplacementTextures=1\r\nLaunchWithAddon=1\r\n"
+         "addonTitle=Old\r\naddonFileName=old.vor\r\n"},
+        {"another addon", shown, newAddon,
+         "[Launcher]\r\nDevCommentary=1\r\nDisplacementTextures=1\r\nLaunchWithAddon=1\r\n"
+         "addonTitle=New\r\naddonFileName=new.vor\r\n"},
+        {"textures changed where the file holds the same", shown, texturesOn, stored},
+    };
+    for (const auto& c : cases) {
+        write(stored);
+        saveChangedSettings(path(), c.choices, c.shown);
+        EXPECT_EQ(read(), c.expected) << c.name;
+    }
+
+    ASSERT_TRUE(QFile::remove(path()));
+    ASSERT_TRUE(QDir(m_folder.path()).mkdir("vor-launcher.ini"));
+    EXPECT_THROW(saveChangedSettings(path(), newAddon, shown), LauncherError)
+        << "a file still unread is not written";
 }
 
 TEST_F(SettingsFileTest, UnreadableFileIsAnError)

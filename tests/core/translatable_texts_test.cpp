@@ -20,8 +20,9 @@ TEST(TranslatableTexts, RegistryHoldsEveryTextOnceInOrder)
         EXPECT_FALSE(keys.contains(key)) << definition.key;
         keys.insert(key);
     }
-    EXPECT_EQ(keys.size(), 52) << "the texts of both windows, the addon drop, the error dialog, "
-                                  "the copy, the overlaps and the screen reader's names";
+    EXPECT_EQ(keys.size(), 53) << "the texts of both windows, the addon drop, the error dialog, "
+                                  "the copy, the overlaps, the screen reader's names and the "
+                                  "unread settings";
 }
 
 TEST(TranslatableTexts, CatalogueReplacesOnlyTheTextsItTranslates)

@@ -2,6 +2,7 @@
 
 #include "core/addons/file_replacement.h"
 #include "core/archive/archive_members.h"
+#include "core/complete_write.h"
 #include "core/launcher_error.h"
 
 #include <QDir>
@@ -49,7 +50,7 @@ std::optional<QString> writeBeside(QFile& input, const QString& target,
     for (qint64 read; (read = input.read(buffer.data(), chunk)) != 0;) {
         if (read < 0)
             throw fileError(input.fileName(), input.errorString());
-        if (output.write(buffer.constData(), read) != read)
+        if (!writeCompletely(output, QByteArrayView(buffer.constData(), read)))
             throw fileError(target, output.errorString());
         copied += read;
         if (!progress(copied, total))
@@ -58,8 +59,6 @@ std::optional<QString> writeBeside(QFile& input, const QString& target,
     // A temporary file is the owner's only; an addon is everyone's to read.
     output.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                           QFileDevice::ReadGroup | QFileDevice::ReadOther);
-    if (!output.flush())
-        throw fileError(target, output.errorString());
     output.setAutoRemove(false);
     return output.fileName();
 }

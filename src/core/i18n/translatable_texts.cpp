@@ -96,6 +96,11 @@ const std::array<TextDefinition, textCount>& textDefinitions()
         {TextId::previewPicture, "unit1.rspreviewpicture", "Preview %d of %d",
          "The name a screen reader says for the picture of the preview window: the first %d is\n"
          "the picture's number, the second how many there are."},
+        {TextId::unreadSettingsKept, "unit1.rsunreadsettingskept",
+         "The window shows the default choices. \"Play\" will store only the choices you change "
+         "and keep the file's other values; it starts the game only once the file can be read.",
+         "Follows, on a line of its own, the message that the settings file cannot be read when\n"
+         "the launcher starts. \"Play\" is the button of that name."},
     }};
     return definitions;
 }

@@ -60,6 +60,7 @@ enum class TextId {
     endOfLoadOrder,
     readingAddons,
     previewPicture,
+    unreadSettingsKept,
     count // not a text: the number of texts, whatever the last one is
 };
 

@@ -1,5 +1,6 @@
 #include "core/settings/settings_file.h"
 
+#include "core/complete_write.h"
 #include "core/launcher_error.h"
 #include "core/settings/ini_document.h"
 
@@ -7,6 +8,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+
+#include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -17,15 +21,50 @@ QString shown(const QString& path)
     return QDir::toNativeSeparators(path);
 }
 
-IniDocument readDocument(const QString& path)
+// The file's bytes; nothing when there is no file.
+std::optional<QByteArray> readStoredBytes(const QString& path)
 {
     QFile file(path);
     if (!file.exists())
-        return {};
+        return std::nullopt;
     if (!file.open(QIODevice::ReadOnly))
         throw LauncherError(QStringLiteral("%1: the settings file cannot be read (%2).")
                                 .arg(shown(path), file.errorString()));
-    return IniDocument::parse(file.readAll());
+    return file.readAll();
+}
+
+LauncherError cannotBeWritten(const QString& path, const QString& reason)
+{
+    return LauncherError(
+        QStringLiteral("%1: the settings file cannot be written (%2).").arg(shown(path), reason));
+}
+
+// For a folder that takes no new file. The bytes the new content needs beyond
+// the old are written behind the old ones first, so that a full disk fails
+// before an old byte changes; any later failure puts the old bytes back.
+void writeInPlace(const QString& path, const QByteArray& stored, const QByteArray& content)
+{
+    QFile file(path);
+    // Unbuffered: no byte may reach the file after the old ones are back.
+    if (!file.open(QIODevice::ReadWrite | QIODevice::Unbuffered))
+        throw cannotBeWritten(path, file.errorString());
+    const qsizetype kept = std::min(stored.size(), content.size());
+    const QByteArrayView tail = QByteArrayView(content).sliced(kept);
+    if (!tail.isEmpty() && !(file.seek(stored.size()) && writeCompletely(file, tail))) {
+        const QString reason = file.errorString();
+        file.resize(stored.size());
+        throw cannotBeWritten(path, reason);
+    }
+    if (file.seek(0) && writeCompletely(file, QByteArrayView(content).first(kept)) &&
+        file.resize(content.size()))
+        return;
+    const QString reason = file.errorString();
+    if (file.seek(0) && writeCompletely(file, stored) && file.resize(stored.size()))
+        throw cannotBeWritten(path, reason);
+    throw LauncherError(
+        QStringLiteral("%1: the settings file cannot be written (%2), and its old content "
+                       "could not be put back.")
+            .arg(shown(path), reason));
 }
 
 bool readBoolean(const IniDocument& document, const QString& key)
@@ -54,7 +93,7 @@ QString settingsFilePath(const QString& launcherMainPath)
 
 PlayerChoices readSettingsFile(const QString& path)
 {
-    const IniDocument document = readDocument(path);
+    const IniDocument document = IniDocument::parse(readStoredBytes(path).value_or(QByteArray()));
     PlayerChoices choices;
     choices.developerCommentary = readBoolean(document, QStringLiteral("DevCommentary"));
     choices.displacementTexturesIndex =
@@ -68,7 +107,8 @@ PlayerChoices readSettingsFile(const QString& path)
 
 void saveSettingsFile(const QString& path, const PlayerChoices& choices)
 {
-    IniDocument document = readDocument(path);
+    const std::optional<QByteArray> stored = readStoredBytes(path);
+    IniDocument document = IniDocument::parse(stored.value_or(QByteArray()));
     document.setValue(section, QStringLiteral("DevCommentary"), flag(choices.developerCommentary));
     document.setValue(section, QStringLiteral("DisplacementTextures"),
                       QString::number(choices.displacementTexturesIndex));
@@ -87,11 +127,35 @@ void saveSettingsFile(const QString& path, const PlayerChoices& choices)
     if (target.exists() && !target.isWritable())
         throw LauncherError(QStringLiteral("%1: the settings file is read-only.").arg(shown(path)));
 
+    const QByteArray content = document.toBytes();
     QSaveFile file(path);
+    if (file.open(QIODevice::WriteOnly)) {
+        // commit() flushes the last buffered bytes without saying whether they
+        // were written: flush first. A file not committed is removed.
+        if (!writeCompletely(file, content) || !file.commit())
+            throw cannotBeWritten(path, file.errorString());
+        return;
+    }
     // A folder that refuses new files still lets a writable file be written in
     // place, without the crash safety of a replacement.
-    file.setDirectWriteFallback(true);
-    if (!file.open(QIODevice::WriteOnly) || file.write(document.toBytes()) < 0 || !file.commit())
-        throw LauncherError(QStringLiteral("%1: the settings file cannot be written (%2).")
-                                .arg(shown(path), file.errorString()));
+    if (!stored)
+        throw cannotBeWritten(path, file.errorString());
+    writeInPlace(path, *stored, content);
+}
+
+void saveChangedSettings(const QString& path, const PlayerChoices& choices,
+                         const PlayerChoices& shown)
+{
+    PlayerChoices kept = readSettingsFile(path);
+    if (choices.developerCommentary != shown.developerCommentary)
+        kept.developerCommentary = choices.developerCommentary;
+    if (choices.displacementTexturesIndex != shown.displacementTexturesIndex)
+        kept.displacementTexturesIndex = choices.displacementTexturesIndex;
+    if (choices.launchWithAddon != shown.launchWithAddon ||
+        choices.addonTitle != shown.addonTitle || choices.addonFileName != shown.addonFileName) {
+        kept.launchWithAddon = choices.launchWithAddon;
+        kept.addonTitle = choices.addonTitle;
+        kept.addonFileName = choices.addonFileName;
+    }
+    saveSettingsFile(path, kept);
 }

@@ -15,6 +15,14 @@ PlayerChoices readSettingsFile(const QString& path);
 // Rewrites the file with the choices it keeps, keeping everything else it holds; the
 // addon keys are written only when `launchWithAddon` is set. The folder is
 // created first, and the new content replaces the old in one step, so a crash
-// leaves either; where the folder takes no new file, a writable file is written
-// in place. Throws LauncherError naming the folder or file.
+// or a full disk leaves either; where the folder takes no new file, a writable
+// file is written in place, and a write that fails there puts the old bytes
+// back. Throws LauncherError naming the folder or file and the system's reason.
 void saveSettingsFile(const QString& path, const PlayerChoices& choices);
+
+// Saves the choices that differ from `shown`, which the window showed in place
+// of a file it could not read; for the others the file keeps what it holds now.
+// The addon, its title and "launch with" count as one choice. Throws as
+// saveSettingsFile, and when the file still cannot be read.
+void saveChangedSettings(const QString& path, const PlayerChoices& choices,
+                         const PlayerChoices& shown);

@@ -35,13 +35,14 @@ TilesScrollArea::TilesScrollArea(const AddonCatalogue& addonFiles, const Transla
     verticalScrollBar()->setPageStep(1);
     setWidget(m_tilesPanel);
     connect(m_tilesPanel, &AddonTilesPanel::tileFocused, this, &TilesScrollArea::keepInView);
-    connect(m_tilesPanel, &AddonTilesPanel::previewRequested, this, &TilesScrollArea::showPreview);
+    connect(m_tilesPanel, &AddonTilesPanel::previewRequested, this,
+            reportingErrors(this, &TilesScrollArea::showPreview));
     connect(m_tilesPanel, &AddonTilesPanel::buildProgressed, this,
             [this](int built) { m_progressBar->setValue(built); });
     // Connected before anyone else can: the bar is gone when others hear of the end.
     connect(m_tilesPanel, &AddonTilesPanel::buildFinished, this, [this] {
         delete m_progressBar;
-        reportErrors(std::exchange(m_unreadable, {}));
+        runHandler([this] { reportErrors(std::exchange(m_unreadable, {})); });
     });
 }
 

@@ -14,7 +14,7 @@ import subprocess
 import threading
 import time
 
-from .settings import DEFAULT_TIMEOUT
+from .settings import DEFAULT_TIMEOUT, unprivileged_process
 
 # Run by Debian's Python, which has pyatspi: prints the accessible tree of the
 # program with the given process id as JSON, or null while it shows none.
@@ -77,12 +77,18 @@ class AccessibilityBus:
     """A private D-Bus session bus; its first AT-SPI client starts the
     accessibility bus (at-spi-bus-launcher) by activation."""
 
-    def __init__(self, display):
+    def __init__(self, display, unprivileged=False):
+        # A bus lets only its own user in: the user of an unprivileged launcher.
+        self.user = unprivileged_process() if unprivileged else {}
         environment = dict(os.environ, DISPLAY=display)
         environment.pop("DBUS_SESSION_BUS_ADDRESS", None)
+        # Clients look for an accessibility bus on the X root window first: one
+        # of an earlier test may be gone, or another user's.
+        subprocess.run(["xprop", "-root", "-remove", "AT_SPI_BUS"], env=environment, check=True,
+                       stderr=subprocess.DEVNULL, timeout=DEFAULT_TIMEOUT)
         self.process = subprocess.Popen(
             ["dbus-daemon", "--session", "--nofork", "--nopidfile", "--print-address=1"],
-            env=environment, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+            env=environment, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, **self.user)
         self.address = self.process.stdout.readline().decode().strip()
         if not self.address:
             raise AssertionError("the session bus did not start")
@@ -101,7 +107,8 @@ class AccessibilityBus:
         while it has none."""
         result = subprocess.run(["/usr/bin/python3", "-c", READ_TREE, str(process_id)],
                                 env=dict(os.environ, **self.client_environment()),
-                                capture_output=True, text=True, timeout=DEFAULT_TIMEOUT)
+                                capture_output=True, text=True, timeout=DEFAULT_TIMEOUT,
+                                **self.user)
         if result.returncode != 0:
             raise AssertionError(f"reading the accessible tree failed:\n{result.stderr}")
         return json.loads(result.stdout)
@@ -123,7 +130,7 @@ class AccessibilityBus:
     def listen(self, process_id):
         """A listener whose `heard()` returns the events of the program with
         this process id, as dictionaries, from the time it was started."""
-        return EventListener(self.client_environment(), process_id)
+        return EventListener(self.client_environment(), process_id, self.user)
 
     def stop(self):
         self.process.terminate()
@@ -144,11 +151,11 @@ def showing(node, role):
 
 
 class EventListener:
-    def __init__(self, client_environment, process_id):
+    def __init__(self, client_environment, process_id, user):
         self.process = subprocess.Popen(["/usr/bin/python3", "-c", LISTEN, str(process_id)],
                                         env=dict(os.environ, **client_environment),
                                         stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
-                                        text=True)
+                                        text=True, **user)
         if self.process.stdout.readline().strip() != "listening":
             raise AssertionError("the event listener did not start")
         self.lines = queue.Queue()

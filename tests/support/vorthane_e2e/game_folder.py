@@ -44,6 +44,12 @@ class GameFolder:
     def cleanup(self):
         self._temporary.cleanup()
 
+    def open_to_everyone(self):
+        """Lets every user reach the folder and write in it (the engine
+        records there), as a game folder of a launcher run by another user."""
+        os.chmod(self._temporary.name, 0o755)
+        os.chmod(self.path, 0o777)
+
     def write(self, name, content: bytes):
         target = self.path / name
         target.parent.mkdir(parents=True, exist_ok=True)

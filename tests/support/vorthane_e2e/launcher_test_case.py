@@ -26,8 +26,13 @@ class LauncherTestCase(unittest.TestCase):
         self.game = InstalledGameFolder(demo=self.demo_folder)
         self.addCleanup(self.game.cleanup)
 
-    def start(self, *arguments, game=None, environment_changes=None):
+    def start(self, *arguments, game=None, environment_changes=None, unprivileged=False):
+        """A launcher of the game folder; with `unprivileged`, run as a user
+        whom file permissions bind, for whom the folder is opened."""
+        game = game or self.game
+        if unprivileged:
+            game.open_to_everyone()
         kind = DrivenLauncher if DISPLAY_SERVER == "wayland" else Launcher
-        launcher = kind(self.display_server, game or self.game, arguments, environment_changes)
+        launcher = kind(self.display_server, game, arguments, environment_changes, unprivileged)
         self.addCleanup(launcher.stop)
         return launcher

@@ -11,7 +11,7 @@ import time
 import unittest
 from pathlib import Path
 
-from .settings import BUILD_DIR, DEFAULT_TIMEOUT
+from .settings import BUILD_DIR, DEFAULT_TIMEOUT, unprivileged_process
 
 # How GNOME Shell and file managers start a desktop entry: GLib reads it from
 # its file (so that %k names the entry) and starts its command. Run by
@@ -77,7 +77,10 @@ class Launcher:
     """One run of the launcher, started from another folder than its own,
     driven with xdotool on an X server."""
 
-    def __init__(self, display_server, game, arguments=(), environment_changes=None):
+    def __init__(self, display_server, game, arguments=(), environment_changes=None,
+                 unprivileged=False):
+        # As a user whom file permissions bind, when asked, also under root.
+        self.user = unprivileged_process() if unprivileged else {}
         environment = dict(os.environ, LANG="C", LC_ALL="C")
         for name in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"):
             environment.pop(name, None)
@@ -95,7 +98,7 @@ class Launcher:
     def start_process(self, command, environment, pass_fds=()):
         """Starts the launcher; returns its process and the launcher's own process id."""
         process = subprocess.Popen(command, cwd="/", env=environment, stdout=subprocess.DEVNULL,
-                                   stderr=self.errors, pass_fds=pass_fds)
+                                   stderr=self.errors, pass_fds=pass_fds, **self.user)
         return process, process.pid
 
     def error_output(self, limit=4000):
