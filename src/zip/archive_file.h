@@ -23,17 +23,12 @@ public:
     std::uint64_t size() const { return m_size; }
 
     // Exactly `length` bytes from `offset`, which the caller has checked
-    // against size().
+    // against size(). Nothing is mapped: a file cut short meanwhile, as a
+    // copy over it does, is an error ("it ended early"), never a fault.
     std::string read(std::uint64_t offset, std::uint64_t length) const;
 
-    // Bytes that stay valid while this file is open, for a large region read
-    // many times (the central directory): mapped where the system serves it
-    // from the page cache without a copy. One region at a time: a second call
-    // releases the first.
-    std::string_view hold(std::uint64_t offset, std::uint64_t length);
-
 private:
-    struct System; // the platform's handle, and the held region
+    struct System; // the platform's handle
     [[noreturn]] void failWithSystemError(std::string_view problem) const;
 
     std::string m_fileName;

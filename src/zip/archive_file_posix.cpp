@@ -1,7 +1,6 @@
 #include "zip/archive_file.h"
 
 #include <fcntl.h>
-#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -10,18 +9,9 @@
 
 struct ArchiveFile::System {
     int descriptor = -1;
-    void* mapping = nullptr;
-    std::size_t mappingLength = 0;
 
-    void unmap()
-    {
-        if (mapping)
-            ::munmap(mapping, mappingLength);
-        mapping = nullptr;
-    }
     ~System()
     {
-        unmap();
         if (descriptor >= 0)
             ::close(descriptor);
     }
@@ -83,21 +73,4 @@ std::string ArchiveFile::read(std::uint64_t offset, std::uint64_t length) const
         done += std::uint64_t(got);
     }
     return bytes;
-}
-
-std::string_view ArchiveFile::hold(std::uint64_t offset, std::uint64_t length)
-{
-    // Mapped, all its pages at once: the page cache serves it without a copy.
-    m_system->unmap();
-    const std::uint64_t page = std::uint64_t(::sysconf(_SC_PAGESIZE));
-    const std::uint64_t mappingStart = offset / page * page;
-    const auto mappingLength = std::size_t(offset + length - mappingStart);
-    void* mapping = ::mmap(nullptr, mappingLength, PROT_READ, MAP_PRIVATE | MAP_POPULATE,
-                           m_system->descriptor, off_t(mappingStart));
-    if (mapping == MAP_FAILED)
-        failWithSystemError("the file cannot be read");
-    m_system->mapping = mapping;
-    m_system->mappingLength = mappingLength;
-    return std::string_view(static_cast<const char*>(mapping) + (offset - mappingStart),
-                            std::size_t(length));
 }

@@ -41,7 +41,6 @@ std::string systemMessage(DWORD code)
 
 struct ArchiveFile::System {
     HANDLE handle = INVALID_HANDLE_VALUE;
-    std::string held; // read into memory: the directory is small beside a mapping's set-up
 
     ~System()
     {
@@ -111,10 +110,4 @@ std::string ArchiveFile::read(std::uint64_t offset, std::uint64_t length) const
         done += got;
     }
     return bytes;
-}
-
-std::string_view ArchiveFile::hold(std::uint64_t offset, std::uint64_t length)
-{
-    m_system->held = read(offset, length);
-    return m_system->held;
 }

@@ -41,9 +41,9 @@ std::uint64_t le64(const char* p)
 constexpr std::string_view directoryDamaged = "the archive's directory is damaged";
 constexpr std::string_view headerDamaged = "its header is damaged";
 
-std::string tooLarge(std::uint64_t bytes)
+std::string tooLarge(std::string_view what, std::uint64_t bytes)
 {
-    return "it would take " + std::to_string(bytes >> 20) +
+    return std::string(what) + " would take " + std::to_string(bytes >> 20) +
            " MiB of memory, more than the launcher reads";
 }
 
@@ -82,8 +82,8 @@ void ZipArchive::findCentralDirectory()
     const std::uint64_t tailLength =
         std::min<std::uint64_t>(size, endOfDirectorySize + 0xFFFF + zip64LocatorSize);
     const std::uint64_t tailStart = size - tailLength;
-    m_tail = m_file.read(tailStart, tailLength);
-    const char* data = m_tail.data();
+    std::string tail = m_file.read(tailStart, tailLength);
+    const char* data = tail.data();
 
     std::uint64_t end = 0;
     bool found = false;
@@ -116,13 +116,17 @@ void ZipArchive::findCentralDirectory()
     if (directoryOffset > size || directorySize > size - directoryOffset ||
         count > directorySize / directoryHeaderSize)
         fail(directoryDamaged);
+    if (directorySize > maximumMemberSize)
+        fail(tooLarge("its directory", directorySize));
     m_entryCount = count;
     if (directoryOffset >= tailStart) {
-        m_directory = std::string_view(m_tail).substr(directoryOffset - tailStart, directorySize);
-        return;
+        // Small archives keep it in the tail already read.
+        tail.erase(0, directoryOffset - tailStart);
+        tail.resize(directorySize);
+        m_directory = std::move(tail);
+    } else {
+        m_directory = m_file.read(directoryOffset, directorySize);
     }
-    // A large directory stays in memory while the archive lives.
-    m_directory = m_file.hold(directoryOffset, directorySize);
 }
 
 void ZipArchive::forEachEntry(const std::function<void(const Entry&)>& visit) const
@@ -201,7 +205,7 @@ std::string ZipArchive::read(const Entry& entry) const
         fail(entry, "it is compressed with method " + std::to_string(entry.method) +
                         ", which the launcher cannot read");
     if (entry.uncompressedSize > maximumMemberSize)
-        fail(entry, tooLarge(entry.uncompressedSize));
+        fail(entry, tooLarge("it", entry.uncompressedSize));
 
     const std::uint64_t size = m_file.size();
     const std::uint64_t local = entry.localHeaderOffset;
@@ -215,7 +219,7 @@ std::string ZipArchive::read(const Entry& entry) const
     if (start > size || entry.compressedSize > size - start)
         fail(entry, "it reaches beyond the end of the file");
     if (entry.compressedSize > maximumMemberSize)
-        fail(entry, tooLarge(entry.compressedSize));
+        fail(entry, tooLarge("it", entry.compressedSize));
     std::string packed = m_file.read(start, entry.compressedSize);
 
     if (entry.method == storedMethod) {

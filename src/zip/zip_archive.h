@@ -8,18 +8,20 @@
 #include <string_view>
 
 // A ZIP archive opened for reading members into memory. Opening reads the
-// file's tail and finds the central directory; the directory is walked, never
-// copied into a table, so that a look-up in an archive of many thousand
-// entries costs one pass over its bytes. Every offset and size is checked
-// against the file's real size before use. Stored and deflate members are
-// read, ZIP64 and data descriptors understood, CRC-32 verified. Every failure
-// is an ArchiveError naming the archive (and member).
+// file's tail and its central directory into memory; the directory is walked,
+// never copied into a table, so that a look-up in an archive of many thousand
+// entries costs one pass over its bytes. Nothing is mapped: an archive
+// rewritten in place while it is open gives errors, never a crash. Every
+// offset and size is checked against the file's real size before use. Stored
+// and deflate members are read, ZIP64 and data descriptors understood, CRC-32
+// verified. Every failure is an ArchiveError naming the archive (and member).
 //
 // Standard C++, the system's file interface (archive_file.h) and zlib only: a
 // program that only reads archives starts without loading the toolkit.
 class ZipArchive {
 public:
-    // Members that would take more memory than this are refused, not read.
+    // Members, and central directories, that would take more memory than
+    // this are refused, not read.
     static constexpr std::uint64_t maximumMemberSize = 256u << 20;
 
     struct Entry {
@@ -65,7 +67,6 @@ private:
     void findCentralDirectory();
 
     ArchiveFile m_file;
-    std::string m_tail;           // the file's last bytes, where small archives keep everything
-    std::string_view m_directory; // within m_tail or held by m_file
+    std::string m_directory;
     std::uint64_t m_entryCount = 0;
 };

@@ -6,6 +6,7 @@
 #include "zip/zip_archive.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -219,6 +220,25 @@ TEST_F(ArchiveMembersTest, EveryReaderErrorNamesTheArchiveAndMember)
             << c.name << ": " << message;
         EXPECT_NE(message.find(c.problem), std::string::npos) << c.name << ": " << message;
     }
+}
+
+TEST_F(ArchiveMembersTest, ADirectoryLargerThanTheMemoryLimitIsRefused)
+{
+    // A sparse file whose end record declares a directory just over the limit.
+    const QString archive = path("huge.vor");
+    const auto directorySize = quint32(ZipArchive::maximumMemberSize + 1);
+    QByteArray endRecord(22, '\0');
+    put32(endRecord, 0, 0x06054b50);
+    put16(endRecord, 8, 1);
+    put16(endRecord, 10, 1);
+    put32(endRecord, 12, directorySize);
+    QFile file(archive);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.resize(directorySize) &&
+                file.seek(directorySize) && file.write(endRecord) == endRecord.size());
+    file.close();
+    EXPECT_EQ(errorOf(archive),
+              QDir::toNativeSeparators(archive).toStdString() +
+                  ": its directory would take 256 MiB of memory, more than the launcher reads.");
 }
 
 TEST_F(ArchiveMembersTest, ArchivesThatCannotBeOpenedAreErrors)
