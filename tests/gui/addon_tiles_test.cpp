@@ -911,7 +911,9 @@ TEST_F(AddonTilesTest, PreviewMembersTooLargeToReadShowNoImageAndCostNoMemory)
         EXPECT_EQ(previewShown(window, addon.name), addon.shows) << addon.name;
         const qint64 grown = peakMemory() - before;
         RecordProperty(addon.name, QString::number(grown / 1024).toStdString() + " KB");
-        EXPECT_LT(grown, 64 * 1024 * 1024) << addon.name;
+        // A member at the limit is held twice while it is read; one over it
+        // is never inflated.
+        EXPECT_LT(grown, 100 * 1024 * 1024) << addon.name;
     }
 }
 
