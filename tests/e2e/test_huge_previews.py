@@ -7,25 +7,15 @@ import struct
 import time
 import unittest
 import zipfile
-import zlib
 
 from vorthane_e2e import LauncherTestCase
+from vorthane_e2e.pictures import png
 
 HUGE = 200 << 20
 # The largest memory the launcher may have held; a single 200 MB member read
 # into memory would pass it.
 PEAK_LIMIT = 150 << 20
 FIRST_TITLE_FROM_TOP = 140 + 15 + 16 + 8  # the banner, the panel's gap, the tile's top
-
-
-def png(width, height):
-    """A grey picture of this size."""
-    def chunk(kind, data):
-        return (struct.pack(">I", len(data)) + kind + data
-                + struct.pack(">I", zlib.crc32(kind + data)))
-    rows = b"".join(b"\0" + b"\x80" * width for _ in range(height))
-    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 0, 0, 0, 0))
-            + chunk(b"IDAT", zlib.compress(rows)) + chunk(b"IEND", b""))
 
 
 def write_huge_preview(path, title, images, aliases=()):
