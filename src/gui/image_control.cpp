@@ -40,15 +40,6 @@ bool isProgressiveJpeg(const QByteArray& bytes)
 
 } // namespace
 
-QImage decodePicture(const QByteArray& bytes)
-{
-    QBuffer buffer;
-    buffer.setData(bytes);
-    QImageReader reader(&buffer);
-    reader.setDecideFormatFromContent(true);
-    return reader.read();
-}
-
 QSize fittedSize(QSize picture, QSize box)
 {
     const double tallness = double(picture.height()) / picture.width();
