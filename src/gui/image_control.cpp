@@ -40,15 +40,6 @@ bool isProgressiveJpeg(const QByteArray& bytes)
 
 } // namespace
 
-QImage decodePicture(const QByteArray& bytes)
-{
-    QBuffer buffer;
-    buffer.setData(bytes);
-    QImageReader reader(&buffer);
-    reader.setDecideFormatFromContent(true);
-    return reader.read();
-}
-
 QSize fittedSize(QSize picture, QSize box)
 {
     const double tallness = double(picture.height()) / picture.width();
@@ -57,7 +48,8 @@ QSize fittedSize(QSize picture, QSize box)
     return {std::max(1, int(box.height() / tallness)), box.height()};
 }
 
-QImage decodeFittedPicture(const QByteArray& bytes, QSize box, qreal devicePixelRatio)
+QImage decodeBoundedPicture(const QByteArray& bytes, const std::function<QSize(QSize)>& shownSize,
+                            qreal devicePixelRatio)
 {
     QBuffer buffer;
     buffer.setData(bytes);
@@ -68,13 +60,16 @@ QImage decodeFittedPicture(const QByteArray& bytes, QSize box, qreal devicePixel
     const QSize size = reader.size();
     if (size.isEmpty())
         return {};
-    const QSize shown = fittedSize(size, box);
-    const QSize pixels = shown * devicePixelRatio;
-    // Baseline JPEG decodes at down to an eighth of the size, then scales the
-    // rest of the way; the other pictures decode whole before they are scaled.
+    const QSize pixels = shownSize(size) * devicePixelRatio;
+    // Baseline JPEG decodes at down to an eighth of the size, never above it,
+    // then scales the rest of the way; the other pictures decode whole before
+    // they are scaled.
     const bool decodesScaled = reader.format() == "jpeg" && !isProgressiveJpeg(bytes);
-    const QSize decoded = decodesScaled ? (size / 8).expandedTo(pixels * 2) : size;
-    if (qint64(decoded.width()) * decoded.height() > decodedPixelLimit)
+    const QSize decoded = decodesScaled ? (size / 8).expandedTo(pixels * 2).boundedTo(size) : size;
+    const auto tooLarge = [](QSize extent) {
+        return qint64(extent.width()) * extent.height() > decodedPixelLimit;
+    };
+    if (tooLarge(decoded) || tooLarge(pixels))
         return {};
     if (decodesScaled)
         reader.setScaledSize(pixels);
@@ -84,6 +79,12 @@ QImage decodeFittedPicture(const QByteArray& bytes, QSize box, qreal devicePixel
         picture = picture.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     picture.setDevicePixelRatio(devicePixelRatio);
     return picture;
+}
+
+QImage decodeFittedPicture(const QByteArray& bytes, QSize box, qreal devicePixelRatio)
+{
+    return decodeBoundedPicture(
+        bytes, [box](QSize picture) { return fittedSize(picture, box); }, devicePixelRatio);
 }
 
 ImageControl::ImageControl(QWidget* parent)

@@ -5,17 +5,21 @@
 #include <QPixmap>
 #include <QWidget>
 
-// Decodes a picture by its content, whatever its member name says; a null
-// image when the bytes are in no format that can be decoded.
-QImage decodePicture(const QByteArray& bytes);
+#include <functional>
 
 // `picture` scaled into `box` in its proportions: as wide as the box unless
 // that makes it taller, at least one pixel either way.
 QSize fittedSize(QSize picture, QSize box);
 
-// Decodes a picture straight to its size fitted into `box` (in device
-// independent pixels), at `devicePixelRatio`. A null image as decodePicture
-// gives, and also when decoding it would take more than a few megabytes.
+// Decodes a picture by its content, whatever its member name says, straight
+// to the size `shownSize` gives for its own size (in device independent
+// pixels), at `devicePixelRatio`. A null image when the bytes are in no format
+// that can be decoded, and also when decoding it would take more than a few
+// megabytes.
+QImage decodeBoundedPicture(const QByteArray& bytes, const std::function<QSize(QSize)>& shownSize,
+                            qreal devicePixelRatio);
+
+// The same for the picture fitted into `box`.
 QImage decodeFittedPicture(const QByteArray& bytes, QSize box, qreal devicePixelRatio);
 
 // A picture stretched to fill the control. It reports presses, the second of

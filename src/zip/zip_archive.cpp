@@ -197,14 +197,14 @@ bool ZipArchive::nameEquals(const Entry& entry, std::string_view name)
                       [](char s, char n) { return comparedNameByte(s) == n; });
 }
 
-std::string ZipArchive::read(const Entry& entry) const
+std::string ZipArchive::read(const Entry& entry, std::uint64_t maximumSize) const
 {
     if (entry.flags & encryptedFlag)
         fail(entry, "it is encrypted, which the launcher cannot read");
     if (entry.method != storedMethod && entry.method != deflateMethod)
         fail(entry, "it is compressed with method " + std::to_string(entry.method) +
                         ", which the launcher cannot read");
-    if (entry.uncompressedSize > maximumMemberSize)
+    if (entry.uncompressedSize > std::min(maximumSize, maximumMemberSize))
         fail(entry, tooLarge("it", entry.uncompressedSize));
 
     const std::uint64_t size = m_file.size();

@@ -57,7 +57,8 @@ public:
     // Whether the stored name equals `name` byte for byte ("\" read as "/").
     static bool nameEquals(const Entry& entry, std::string_view name);
 
-    std::string read(const Entry& entry) const;
+    // Refuses, before reading anything, a member larger than `maximumSize`.
+    std::string read(const Entry& entry, std::uint64_t maximumSize = maximumMemberSize) const;
 
 private:
     [[noreturn]] void fail(std::string_view problem) const;

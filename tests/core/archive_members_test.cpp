@@ -252,4 +252,22 @@ TEST_F(ArchiveMembersTest, ArchivesThatCannotBeOpenedAreErrors)
     EXPECT_NE(errorOf(path("empty.vor")).find("not a ZIP archive"), std::string::npos);
 }
 
+TEST_F(ArchiveMembersTest, AMemberLargerThanTheCallersLimitIsAnErrorAndNotRead)
+{
+    const QString archive = path("limit.vor");
+    const QByteArray text = QByteArray("Vorthane ").repeated(100);
+    for (const bool deflate : {true, false}) {
+        writeZip(archive, {{"a.txt", text, deflate}});
+        EXPECT_EQ(readMember(archive, "a.txt", std::uint64_t(text.size())), text) << deflate;
+        try {
+            readMember(archive, "a.txt", std::uint64_t(text.size()) - 1);
+            ADD_FAILURE() << "read over the limit, deflate " << deflate;
+        } catch (const LauncherError& error) {
+            EXPECT_NE(std::string(error.what()).find("member \"a.txt\": it would take"),
+                      std::string::npos)
+                << error.what();
+        }
+    }
+}
+
 } // namespace

@@ -2,28 +2,17 @@
 bus: every control it can reach has a name, the selected tile is marked as
 such, and the changes a player makes are announced."""
 
-import struct
 import time
 import unittest
-import zlib
 
 from vorthane_e2e import LauncherTestCase
 from vorthane_e2e.accessibility_bus import AccessibilityBus, walk
+from vorthane_e2e.pictures import png
 
 DIALOG = "^Vorthane: select multiple addons$"
 # Roles a player reaches and a screen reader announces by name.
 NAMED_ROLES = {"push button", "toggle button", "check box", "combo box", "list item", "menu item",
                "radio button", "page tab"}
-
-
-def png(width, height):
-    """A grey picture of this size."""
-    def chunk(kind, data):
-        return (struct.pack(">I", len(data)) + kind + data
-                + struct.pack(">I", zlib.crc32(kind + data)))
-    rows = b"".join(b"\0" + b"\x80" * width for _ in range(height))
-    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 0, 0, 0, 0))
-            + chunk(b"IDAT", zlib.compress(rows)) + chunk(b"IEND", b""))
 
 
 def nameless(tree):

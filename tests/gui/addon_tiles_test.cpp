@@ -1,6 +1,9 @@
+#include "core/addons/tile_picture.h"
 #include "gui/addons/addon_preview.h"
 #include "gui/addons/addon_tile.h"
 #include "gui/addons/addon_tiles_panel.h"
+#include "gui/addons/preview_image_loader.h"
+#include "gui/addons/tiles_scroll_area.h"
 #include "gui/image_control.h"
 #include "launcher_window_fixture.h"
 #include "support/qt_printing.h"
@@ -546,18 +549,37 @@ QSize previewSize(QSize picture)
         .boundedTo(QSize(desktop.width() * 6 / 10, desktop.height() * 6 / 10));
 }
 
-// Runs `inspect` on the preview window once it shows, then closes it.
-void onPreview(const std::function<void(AddonPreview&)>& inspect, bool* shown)
+// Runs `open`, then `inspect` on the preview window if one shows, and closes
+// it; whether it showed, told once the preview's images are all let go.
+bool previewShown(LauncherWindow& window, const std::function<void()>& open,
+                  const std::function<void(AddonPreview&)>& inspect = {})
 {
-    QTimer::singleShot(0, [=] {
+    bool shown = false;
+    QTimer watcher;
+    QObject::connect(&watcher, &QTimer::timeout, [&] {
         auto* preview = qobject_cast<AddonPreview*>(QApplication::activeModalWidget());
-        *shown = preview != nullptr;
         if (!preview)
             return;
-        inspect(*preview);
+        watcher.stop();
+        shown = true;
+        if (inspect)
+            inspect(*preview);
         if (preview->isVisible())
             preview->reject();
     });
+    watcher.start(0);
+    open();
+    const TilesScrollArea* area = ui(window).tilesScrollArea;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return area->findChildren<PreviewImageLoader*>().isEmpty(); },
+                                60000));
+    return shown;
+}
+
+bool previewShown(LauncherWindow& window, const QString& fileName,
+                  const std::function<void(AddonPreview&)>& inspect = {})
+{
+    return previewShown(
+        window, [&] { ui(window).tilesScrollArea->showPreview(fileName); }, inspect);
 }
 
 TEST_F(AddonTilesTest, ABuildWaitsWhileAModalWindowIsOpen)
@@ -572,16 +594,17 @@ TEST_F(AddonTilesTest, ABuildWaitsWhileAModalWindowIsOpen)
         if (!window.addonTilesBuilding())
             return;
         watcher.stop();
-        onPreview(
-            [&](AddonPreview&) {
-                whenOpened = tiles(window).size();
-                // Long enough for every picture to be loaded meanwhile.
-                QTest::qWait(500);
-                whenClosed = tiles(window).size();
-                EXPECT_TRUE(window.addonTilesBuilding());
-            },
-            &shown);
-        ui(window).tilesScrollArea->showPreview("a-full.vor");
+        QDialog modal(&window);
+        QTimer::singleShot(0, [&] {
+            shown = modal.isVisible();
+            whenOpened = tiles(window).size();
+            // Long enough for every picture to be loaded meanwhile.
+            QTest::qWait(500);
+            whenClosed = tiles(window).size();
+            EXPECT_TRUE(window.addonTilesBuilding());
+            modal.reject();
+        });
+        ui(window).tilesScrollArea->runModal(modal);
     });
     watcher.start(0);
     scan(window);
@@ -595,47 +618,49 @@ TEST_F(AddonTilesTest, PreviewStepsThroughTheImagesThatExist)
 {
     writeZip("gaps.vor", {{"addoninfo.txt", "title=Gaps\npreviewimages=3"},
                           {"preview/1.jpg", pictureBytes({300, 200}, "JPG")},
-                          {"preview/3.jpg", pictureBytes({600, 400}, "PNG")}});
+                          {"preview/3.jpg", pictureBytes({600, 400}, "PNG", Qt::red)}});
     LauncherWindow& window = scan(showWindow());
-    bool shown = false;
-    onPreview(
-        [](AddonPreview& preview) {
-            EXPECT_EQ(preview.windowTitle(), "Addon preview (use arrow keys to see other images)");
-            const QSize size = previewSize({300, 200});
+    const auto inspect = [](AddonPreview& preview) {
+        EXPECT_EQ(preview.windowTitle(), "Addon preview (use arrow keys to see other images)");
+        const QSize size = previewSize({300, 200});
+        EXPECT_EQ(preview.size(), size);
+        EXPECT_EQ(preview.previewImage()->geometry(), QRect(QPoint(10, 10), size - QSize(20, 20)));
+        EXPECT_EQ(preview.previewImage()->accessibleName(), "Preview 1 of 2");
+        // The second image is shown in the first one's area.
+        const struct {
+            Qt::Key key;
+            int index;
+            bool red;
+        } steps[] = {{Qt::Key_Right, 1, true},
+                     {Qt::Key_Down, 1, true},
+                     {Qt::Key_Left, 0, false},
+                     {Qt::Key_Up, 0, false},
+                     {Qt::Key_Down, 1, true}};
+        for (const auto& step : steps) {
+            QTest::keyClick(&preview, step.key);
+            EXPECT_EQ(preview.previewIndex(), step.index);
+            // The second image may still be on its way.
+            EXPECT_TRUE(
+                QTest::qWaitFor([&] { return !preview.previewImage()->picture().isNull(); }));
+            const QImage& picture = preview.previewImage()->picture();
+            // The area of the first, shrunk to six tenths of the desktop.
+            EXPECT_EQ(picture.size(), (size - QSize(20, 20)) * preview.devicePixelRatioF());
+            EXPECT_EQ(picture.pixelColor(5, 5) == QColor(Qt::red), step.red) << step.index;
             EXPECT_EQ(preview.size(), size);
-            EXPECT_EQ(preview.previewImage()->geometry(),
-                      QRect(QPoint(10, 10), size - QSize(20, 20)));
-            EXPECT_EQ(preview.previewImage()->accessibleName(), "Preview 1 of 2");
-            const struct {
-                Qt::Key key;
-                int index;
-                QSize picture;
-            } steps[] = {{Qt::Key_Right, 1, {600, 400}},
-                         {Qt::Key_Down, 1, {600, 400}},
-                         {Qt::Key_Left, 0, {300, 200}},
-                         {Qt::Key_Up, 0, {300, 200}},
-                         {Qt::Key_Down, 1, {600, 400}}};
-            for (const auto& step : steps) {
-                QTest::keyClick(&preview, step.key);
-                EXPECT_EQ(preview.previewIndex(), step.index);
-                EXPECT_EQ(preview.previewImage()->picture().size(), step.picture);
-                EXPECT_EQ(preview.size(), size);
-                EXPECT_EQ(preview.previewImage()->accessibleName(),
-                          QStringLiteral("Preview %1 of 2").arg(step.index + 1));
-            }
-            QKeyEvent held(QEvent::KeyRelease, Qt::Key_Left, Qt::NoModifier, QString(), true);
-            QApplication::sendEvent(&preview, &held);
-            EXPECT_EQ(preview.previewIndex(), 1) << "an auto-repeated release changes nothing";
-            QTest::keyClick(&preview, Qt::Key_Escape);
-            EXPECT_FALSE(preview.isVisible());
-        },
-        &shown);
-    ui(window).tilesScrollArea->showPreview("gaps.vor");
-    EXPECT_TRUE(shown);
+            EXPECT_EQ(preview.previewImage()->accessibleName(),
+                      QStringLiteral("Preview %1 of 2").arg(step.index + 1));
+        }
+        QKeyEvent held(QEvent::KeyRelease, Qt::Key_Left, Qt::NoModifier, QString(), true);
+        QApplication::sendEvent(&preview, &held);
+        EXPECT_EQ(preview.previewIndex(), 1) << "an auto-repeated release changes nothing";
+        QTest::keyClick(&preview, Qt::Key_Escape);
+        EXPECT_FALSE(preview.isVisible());
+    };
+    EXPECT_TRUE(previewShown(window, "gaps.vor", inspect));
 
-    onPreview([](AddonPreview& preview) { EXPECT_EQ(preview.previewIndex(), 0); }, &shown);
-    ui(window).tilesScrollArea->showPreview("gaps.vor");
-    EXPECT_TRUE(shown) << "a second opening starts again at the first image";
+    EXPECT_TRUE(previewShown(window, "gaps.vor", [](AddonPreview& preview) {
+        EXPECT_EQ(preview.previewIndex(), 0);
+    })) << "a second opening starts again at the first image";
 }
 
 TEST_F(AddonTilesTest, ReturnOnATitleOpensThePreviewOfAnAddonThatHasOne)
@@ -649,27 +674,23 @@ TEST_F(AddonTilesTest, ReturnOnATitleOpensThePreviewOfAnAddonThatHasOne)
         full.titleButton()->setFocus();
         const Qt::KeyboardModifiers modifiers =
             key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
-        bool shown = false;
-        onPreview(
-            [&](AddonPreview& preview) {
-                EXPECT_EQ(preview.previewIndex(), 0);
-                // The key is let go once the preview has opened, over it.
-                QTest::keyRelease(&preview, key, modifiers);
-                EXPECT_TRUE(preview.isVisible()) << "closed by the key that opened it";
-            },
-            &shown);
-        QTest::keyPress(full.titleButton(), key, modifiers);
-        EXPECT_TRUE(shown) << "key " << key;
+        const auto inspect = [&](AddonPreview& preview) {
+            EXPECT_EQ(preview.previewIndex(), 0);
+            // The key is let go once the preview has opened, over it.
+            QTest::keyRelease(&preview, key, modifiers);
+            EXPECT_TRUE(preview.isVisible()) << "closed by the key that opened it";
+        };
+        EXPECT_TRUE(previewShown(
+            window, [&] { QTest::keyPress(full.titleButton(), key, modifiers); }, inspect))
+            << "key " << key;
     }
     // Neither a tile without preview images nor Return with a modifier opens one.
     for (const auto& [tile, modifier] : {std::pair{tiles(window)[3], Qt::NoModifier},
                                          std::pair{tiles(window)[0], Qt::ControlModifier}}) {
         tile->titleButton()->setFocus();
-        bool shown = true;
-        onPreview([](AddonPreview&) {}, &shown);
-        QTest::keyClick(tile->titleButton(), Qt::Key_Return, modifier);
-        QTest::qWait(50);
-        EXPECT_FALSE(shown) << tile->title().toStdString();
+        EXPECT_FALSE(previewShown(window, [&] {
+            QTest::keyClick(tile->titleButton(), Qt::Key_Return, modifier);
+        })) << tile->title().toStdString();
     }
 }
 
@@ -699,25 +720,35 @@ TEST_F(AddonTilesTest, AScreenReaderReadsEachTileAndWhichOneIsSelected)
     EXPECT_EQ(window.addonFileName(), "c-only-jpg.vor");
 }
 
-TEST_F(AddonTilesTest, PreviewOfOneImageIsLimitedToTheDesktopAndClosesOnClick)
+TEST_F(AddonTilesTest, PreviewOfOneImageIsLimitedToTheDesktopAndClosesOnAPrimaryClick)
 {
     writeZip("wide.vor", {{"addoninfo.txt", "title=Wide\npreviewimages=2147483647"},
                           {"preview/1.jpg", pictureBytes({1600, 400}, "JPG")}});
     LauncherWindow& window = scan(showWindow());
-    bool shown = false;
-    onPreview(
-        [&](AddonPreview& preview) {
-            EXPECT_EQ(preview.windowTitle(), "Addon preview");
-            EXPECT_EQ(preview.size(), previewSize({1600, 400}));
-            EXPECT_LT(preview.width(), 1620) << "the desktop limits the width";
-            QTest::keyClick(&preview, Qt::Key_Right);
-            EXPECT_EQ(preview.previewIndex(), 0);
-            QTest::mouseClick(preview.previewImage(), Qt::LeftButton);
-            EXPECT_FALSE(preview.isVisible());
-        },
-        &shown);
-    ui(window).tilesScrollArea->showPreview("wide.vor");
-    EXPECT_TRUE(shown);
+    EXPECT_TRUE(previewShown(window, "wide.vor", [&](AddonPreview& preview) {
+        EXPECT_EQ(preview.windowTitle(), "Addon preview");
+        EXPECT_EQ(preview.size(), previewSize({1600, 400}));
+        EXPECT_LT(preview.width(), 1620) << "the desktop limits the width";
+        QTest::keyClick(&preview, Qt::Key_Right);
+        EXPECT_EQ(preview.previewIndex(), 0);
+        // On the picture and on the black frame around it.
+        const struct {
+            QWidget* widget;
+            QPoint position;
+        } places[] = {{preview.previewImage(), QPoint(20, 20)}, {&preview, QPoint(3, 3)}};
+        for (const auto& place : places) {
+            for (const auto button : {Qt::RightButton, Qt::MiddleButton}) {
+                QTest::mouseClick(place.widget, button, {}, place.position);
+                EXPECT_TRUE(preview.isVisible()) << "closed by button " << button;
+            }
+        }
+        QTest::mouseClick(preview.previewImage(), Qt::LeftButton, {}, QPoint(20, 20));
+        EXPECT_FALSE(preview.isVisible());
+    }));
+    EXPECT_TRUE(previewShown(window, "wide.vor", [&](AddonPreview& preview) {
+        QTest::mouseClick(&preview, Qt::LeftButton, {}, QPoint(3, 3));
+        EXPECT_FALSE(preview.isVisible()) << "a click on the frame closes too";
+    }));
 }
 
 TEST_F(AddonTilesTest, PreviewWithoutReadableImagesShowsNoWindow)
@@ -726,11 +757,164 @@ TEST_F(AddonTilesTest, PreviewWithoutReadableImagesShowsNoWindow)
                           {"preview/icon.png", pictureBytes({64, 64}, "PNG")},
                           {"preview/2.jpg", "no picture here"}});
     LauncherWindow& window = scan(showWindow());
-    bool shown = true;
-    onPreview([](AddonPreview&) {}, &shown);
-    ui(window).tilesScrollArea->showPreview("none.vor");
-    QTest::qWait(20);
-    EXPECT_FALSE(shown);
+    EXPECT_FALSE(previewShown(window, "none.vor"));
+}
+
+// Steps to the later images the moment the preview shows, before any of
+// them can have arrived: the window opens on its first picture.
+class StepsOnShow : public QObject {
+public:
+    int steps = 0;
+    std::function<void(AddonPreview&)> stepped;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* preview = qobject_cast<AddonPreview*>(watched);
+        if (preview && event->type() == QEvent::Show) {
+            for (int step = 0; step < steps; ++step)
+                QTest::keyClick(preview, Qt::Key_Right);
+            stepped(*preview);
+        }
+        return false;
+    }
+};
+
+TEST_F(AddonTilesTest, PreviewOpensOnItsFirstPictureAndShowsLaterOnesAsTheyArrive)
+{
+    writeZip("slow.vor", {{"addoninfo.txt", "title=Slow\npreviewimages=3"},
+                          {"preview/1.jpg", pictureBytes({300, 200}, "JPG")},
+                          {"preview/2.jpg", pictureBytes({100, 50}, "PNG", Qt::red)},
+                          {"preview/3.jpg", "no picture here"}});
+    LauncherWindow& window = scan(showWindow());
+    StepsOnShow stepper;
+    stepper.steps = 2;
+    bool stepped = false;
+    stepper.stepped = [&](AddonPreview& preview) {
+        stepped = true;
+        EXPECT_EQ(preview.previewIndex(), 2);
+        EXPECT_TRUE(preview.previewImage()->picture().isNull()) << "shown before it arrived";
+        EXPECT_EQ(preview.previewImage()->accessibleName(), "Preview 3 of 3");
+        EXPECT_EQ(preview.windowTitle(), "Addon preview (use arrow keys to see other images)");
+        EXPECT_EQ(preview.size(), previewSize({300, 200}));
+    };
+    qApp->installEventFilter(&stepper);
+    EXPECT_TRUE(previewShown(window, "slow.vor", [&](AddonPreview& preview) {
+        // The third image does not decode: the window falls back on the second.
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return preview.previewImage()->accessibleName() == "Preview 2 of 2"; }));
+        EXPECT_EQ(preview.previewIndex(), 1);
+        const QImage& picture = preview.previewImage()->picture();
+        EXPECT_EQ(picture.size(), QSize(100, 50) * preview.devicePixelRatioF());
+        EXPECT_EQ(picture.pixelColor(5, 5), QColor(Qt::red));
+        EXPECT_EQ(preview.size(), previewSize({300, 200}));
+    }));
+    qApp->removeEventFilter(&stepper);
+    EXPECT_TRUE(stepped);
+}
+
+// The largest memory the process has held since the last reset, in bytes.
+qint64 peakMemory()
+{
+    QFile status("/proc/self/status");
+    EXPECT_TRUE(status.open(QIODevice::ReadOnly));
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLongLong() * 1024;
+    }
+    return -1;
+}
+
+void resetPeakMemory()
+{
+    QFile refs("/proc/self/clear_refs");
+    ASSERT_TRUE(refs.open(QIODevice::WriteOnly));
+    refs.write("5");
+}
+
+// An archive whose members all name the record of the first: one deflated
+// record read as many pictures. Each name is as long as the first's.
+QByteArray withAliases(QByteArray zip, const QList<QByteArray>& names)
+{
+    const auto le16 = [&](qsizetype at) {
+        return quint16(uchar(zip[at]) | uchar(zip[at + 1]) << 8);
+    };
+    const auto le32 = [&](qsizetype at) {
+        return quint32(le16(at) | quint32(le16(at + 2)) << 16);
+    };
+    const auto put16 = [&](qsizetype at, quint32 value) {
+        zip[at] = char(value & 0xFF);
+        zip[at + 1] = char(value >> 8 & 0xFF);
+    };
+    const qsizetype end = zip.size() - 22; // no archive comment
+    const qsizetype directory = le32(end + 16);
+    const qsizetype firstLength =
+        46 + le16(directory + 28) + le16(directory + 30) + le16(directory + 32);
+    const QByteArray first = zip.mid(directory, firstLength);
+    QByteArray aliases;
+    for (const QByteArray& name : names)
+        aliases += first.left(46) + name + first.mid(46 + name.size());
+    zip.insert(directory + firstLength, aliases);
+    const qsizetype moved = zip.size() - 22;
+    put16(moved + 8, le16(moved + 8) + names.size());
+    put16(moved + 10, le16(moved + 10) + names.size());
+    const quint32 size = le32(moved + 12) + quint32(aliases.size());
+    put16(moved + 12, size & 0xFFFF);
+    put16(moved + 14, size >> 16);
+    return zip;
+}
+
+TEST_F(AddonTilesTest, PreviewMembersTooLargeToReadShowNoImageAndCostNoMemory)
+{
+    // A picture that decodes, padded: a JPEG decoder stops at its end.
+    const auto padded = [](qint64 size) {
+        const QByteArray picture = pictureBytes({300, 200}, "JPG");
+        return picture + QByteArray(qsizetype(size) - picture.size(), '\0');
+    };
+    const qint64 huge = 200 * 1024 * 1024;
+    const struct {
+        const char* name;
+        int previewImages;
+        std::function<QByteArray()> content; // of "preview/1.jpg"
+        QList<QByteArray> aliases;
+        bool shows;
+    } cases[] = {
+        {"one.vor", 1, [&] { return padded(huge); }, {}, false},
+        {"six-names.vor",
+         6,
+         [&] { return padded(huge); },
+         {"preview/2.jpg", "preview/3.jpg", "preview/4.jpg", "preview/5.jpg", "preview/6.jpg"},
+         false},
+        {"over.vor", 1, [&] { return padded(pictureMemberLimit + 1); }, {}, false},
+        {"at-limit.vor", 1, [&] { return padded(pictureMemberLimit); }, {}, true},
+        // Small as a member, but it would decode to 100 MB.
+        {"wide-png.vor",
+         1,
+         [] {
+             return blackPng({5000, 5000});
+         },
+         {},
+         false},
+    };
+    for (const auto& addon : cases) {
+        // The picture first, so that the aliases follow its directory entry.
+        writeZip(addon.name, {{"preview/1.jpg", addon.content()},
+                              {"addoninfo.txt", "title=Addon\npreviewimages=" +
+                                                    QByteArray::number(addon.previewImages)}});
+        if (!addon.aliases.isEmpty())
+            writeBytes(addon.name, withAliases(readBytes(addon.name), addon.aliases));
+    }
+    LauncherWindow& window = scan(showWindow());
+    for (const auto& addon : cases) {
+        resetPeakMemory();
+        const qint64 before = peakMemory();
+        EXPECT_EQ(previewShown(window, addon.name), addon.shows) << addon.name;
+        const qint64 grown = peakMemory() - before;
+        RecordProperty(addon.name, QString::number(grown / 1024).toStdString() + " KB");
+        // A member at the limit is held twice while it is read; one over it
+        // is never inflated.
+        EXPECT_LT(grown, 100 * 1024 * 1024) << addon.name;
+    }
 }
 
 } // namespace

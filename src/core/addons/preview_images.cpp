@@ -1,11 +1,13 @@
 #include "core/addons/preview_images.h"
 
+#include "core/addons/tile_picture.h"
 #include "core/archive/archive_members.h"
 
 #include <map>
 #include <optional>
 #include <set>
 #include <string_view>
+#include <utility>
 
 namespace {
 
@@ -44,30 +46,38 @@ std::optional<std::int32_t> previewNumber(std::string_view stored, bool ignoreCa
 
 } // namespace
 
-QList<QByteArray> readPreviewImages(const QString& archiveName, std::int32_t count)
+void readPreviewImages(const QString& archiveName, std::int32_t count,
+                       const std::function<void(qsizetype images)>& found,
+                       const std::function<bool(std::optional<QByteArray> bytes)>& take)
 {
-    QList<QByteArray> images;
-    if (count <= 0)
-        return images;
+    if (count <= 0) {
+        found(0);
+        return;
+    }
+    std::set<std::int32_t> named;                        // exactly named members
+    std::map<std::int32_t, ZipArchive::Entry> extracted; // the last in any letter case
     try {
         const ZipArchive archive = openArchive(archiveName);
-        std::set<std::int32_t> named;                        // exactly named members
-        std::map<std::int32_t, ZipArchive::Entry> extracted; // the last in any letter case
         archive.forEachEntry([&](const ZipArchive::Entry& entry) {
             if (const auto number = previewNumber(entry.storedName, false, count))
                 named.insert(*number);
             if (const auto number = previewNumber(entry.storedName, true, count))
                 extracted[*number] = entry;
         });
+        found(qsizetype(named.size()));
         for (const std::int32_t number : named) {
+            const ZipArchive::Entry& entry = extracted.at(number);
+            std::optional<QByteArray> bytes;
             try {
-                images.append(QByteArray::fromStdString(archive.read(extracted.at(number))));
+                bytes = QByteArray::fromStdString(archive.read(entry, pictureMemberLimit));
             } catch (const ArchiveError&) {
                 // A damaged image is left out like a missing one.
             }
+            if (!take(std::move(bytes)))
+                return;
         }
     } catch (const ArchiveError&) {
         // An archive that cannot be read shows no preview.
+        found(0);
     }
-    return images;
 }

@@ -7,10 +7,11 @@ std::optional<QByteArray> readTilePicture(const QString& archiveName,
                                           std::int32_t previewImageCount)
 {
     try {
-        if (auto icon = readMember(archiveName, QStringLiteral("preview/icon.png")))
+        if (auto icon =
+                readMember(archiveName, QStringLiteral("preview/icon.png"), pictureMemberLimit))
             return icon;
         if (previewImageCount > 0)
-            return readMember(archiveName, QStringLiteral("preview/1.jpg"));
+            return readMember(archiveName, QStringLiteral("preview/1.jpg"), pictureMemberLimit);
     } catch (const LauncherError&) {
         // A damaged picture must not stop the other tiles; the tile shows none.
     }

@@ -71,14 +71,15 @@ ZipArchive openArchive(const QString& archiveName)
     return ZipArchive(encodeKeepingBytes(QDir::toNativeSeparators(archiveName)).toStdString());
 }
 
-std::optional<QByteArray> readMember(const QString& archiveName, const QString& memberName)
+std::optional<QByteArray> readMember(const QString& archiveName, const QString& memberName,
+                                     std::uint64_t maximumSize)
 {
     try {
         const ZipArchive archive = openArchive(archiveName);
         const MemberMatch match = matchMember(archive, memberName.toUtf8());
         if (!match.exact)
             return std::nullopt;
-        return QByteArray::fromStdString(archive.read(*match.lastMatch));
+        return QByteArray::fromStdString(archive.read(*match.lastMatch, maximumSize));
     } catch (const ArchiveError& error) {
         throw LauncherError(error);
     }

@@ -14,8 +14,10 @@ ZipArchive openArchive(const QString& archiveName);
 
 // The whole member, read into memory; empty when no entry has exactly that
 // name. When several entries match it ignoring letter case, the last one is
-// read. Errors of the archive are LauncherErrors naming it.
-std::optional<QByteArray> readMember(const QString& archiveName, const QString& memberName);
+// read. Errors of the archive are LauncherErrors naming it; a member larger
+// than `maximumSize` is one, found before it is read.
+std::optional<QByteArray> readMember(const QString& archiveName, const QString& memberName,
+                                     std::uint64_t maximumSize = ZipArchive::maximumMemberSize);
 
 // The member as text lines (see decodeMemberText and splitTextLines).
 std::optional<QStringList> readMemberLines(const QString& archiveName, const QString& memberName);

@@ -1,6 +1,7 @@
 #include "gui/addons/addon_preview.h"
 
 #include "core/text/text_rules.h"
+#include "gui/addons/preview_image_loader.h"
 #include "gui/image_control.h"
 
 #include <QGuiApplication>
@@ -8,48 +9,73 @@
 #include <QScreen>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
 constexpr int frame = 10; // black border around the picture
 
+// Six tenths of the whole desktop, for the window's inner size.
+QSize largestWindow()
+{
+    const QRect desktop = QGuiApplication::primaryScreen()->virtualGeometry();
+    return {desktop.width() * 6 / 10, desktop.height() * 6 / 10};
+}
+
 } // namespace
 
-AddonPreview::AddonPreview(const QList<QByteArray>& previewStreams, const TranslatableTexts& texts,
+AddonPreview::AddonPreview(const PreviewImageLoader& images, const TranslatableTexts& texts,
                            QWidget* owner)
     : QDialog(owner,
               Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
-    , m_previewStreams(previewStreams)
+    , m_images(images)
+    , m_texts(texts)
     , m_previewImage(new ImageControl(this))
-    , m_pictureName(texts[TextId::previewPicture])
 {
     setObjectName(QStringLiteral("previewForm"));
-    setWindowTitle(previewStreams.size() >= 2 ? texts[TextId::addonPreviewAlt]
-                                              : texts[TextId::addonPreview]);
     QPalette black = palette();
     black.setColor(QPalette::Window, Qt::black);
     setPalette(black);
     setAutoFillBackground(true);
     m_previewImage->setObjectName(QStringLiteral("previewImage"));
-    connect(m_previewImage, &ImageControl::clicked, this, &QDialog::reject);
+    m_previewImage->installEventFilter(this);
 
-    showPreview(0);
     // The first picture sets the size, within six tenths of the whole desktop.
-    const QRect desktop = QGuiApplication::primaryScreen()->virtualGeometry();
-    const QSize inner = (m_previewImage->picture().size() + QSize(2 * frame, 2 * frame))
-                            .boundedTo(QSize(desktop.width() * 6 / 10, desktop.height() * 6 / 10));
+    const QSize inner = (images.area() + QSize(2 * frame, 2 * frame)).boundedTo(largestWindow());
     setFixedSize(inner);
     m_previewImage->setGeometry(frame, frame, inner.width() - 2 * frame,
                                 inner.height() - 2 * frame);
     move(QGuiApplication::primaryScreen()->availableGeometry().center() - rect().center());
+    showPreview(0);
+    connect(&images, &PreviewImageLoader::changed, this, &AddonPreview::imagesChanged);
+}
+
+QSize AddonPreview::largestPictureArea()
+{
+    return largestWindow() - QSize(2 * frame, 2 * frame);
+}
+
+int AddonPreview::imageCount() const
+{
+    return int(m_images.pictures().size()) + m_images.pending();
 }
 
 void AddonPreview::showPreview(int index)
 {
     m_previewIndex = index;
-    m_previewImage->setPicture(decodePicture(m_previewStreams[index]));
+    const QList<QImage>& pictures = m_images.pictures();
+    // One still to come shows once it arrives; meanwhile the frame is empty.
+    m_previewImage->setPicture(index < pictures.size() ? pictures[index] : QImage());
+    const int count = imageCount();
+    setWindowTitle(count >= 2 ? m_texts[TextId::addonPreviewAlt] : m_texts[TextId::addonPreview]);
     m_previewImage->setAccessibleName(substitutedInTurn(
-        m_pictureName, {QString::number(index + 1), QString::number(m_previewStreams.size())}));
+        m_texts[TextId::previewPicture], {QString::number(index + 1), QString::number(count)}));
+}
+
+void AddonPreview::imagesChanged()
+{
+    // An image that does not decode leaves the count, and may have been the last one.
+    showPreview(std::min(m_previewIndex, imageCount() - 1));
 }
 
 void AddonPreview::stepOrClose(int key)
@@ -61,7 +87,7 @@ void AddonPreview::stepOrClose(int key)
         break;
     case Qt::Key_Right:
     case Qt::Key_Down:
-        showPreview(std::min(m_previewIndex + 1, int(m_previewStreams.size()) - 1));
+        showPreview(std::min(m_previewIndex + 1, imageCount() - 1));
         break;
     default:
         reject();
@@ -85,7 +111,35 @@ void AddonPreview::keyReleaseEvent(QKeyEvent* event)
         stepOrClose(event->key());
 }
 
-void AddonPreview::mouseReleaseEvent(QMouseEvent*)
+bool AddonPreview::eventFilter(QObject* watched, QEvent* event)
 {
-    reject();
+    // Presses on the picture are the window's.
+    if (watched == m_previewImage && (event->type() == QEvent::MouseButtonPress ||
+                                      event->type() == QEvent::MouseButtonRelease)) {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        pressOrRelease(*mouse, m_previewImage->mapTo(this, mouse->position().toPoint()));
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void AddonPreview::mousePressEvent(QMouseEvent* event)
+{
+    pressOrRelease(*event, event->position().toPoint());
+}
+
+void AddonPreview::mouseReleaseEvent(QMouseEvent* event)
+{
+    pressOrRelease(*event, event->position().toPoint());
+}
+
+void AddonPreview::pressOrRelease(const QMouseEvent& event, QPoint position)
+{
+    // Only a click of the primary button closes, pressed and let go on the window.
+    if (event.button() != Qt::LeftButton)
+        return;
+    if (event.type() == QEvent::MouseButtonPress)
+        m_clickStarted = true;
+    else if (std::exchange(m_clickStarted, false) && rect().contains(position))
+        reject();
 }

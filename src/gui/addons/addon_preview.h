@@ -2,40 +2,51 @@
 
 #include "core/i18n/translatable_texts.h"
 
-#include <QByteArray>
 #include <QDialog>
-#include <QList>
 #include <QSet>
 
 class ImageControl;
+class PreviewImageLoader;
 
 // The modal window that shows an addon's preview images one at a time in a
 // black frame: arrow keys step through them when released, any other key or a
-// click closes it. It keeps the images as read and decodes the shown one anew.
+// click of the primary button closes it. The images arrive from `images`
+// while it is open; stepping to one still to come shows it once it arrives.
 class AddonPreview : public QDialog {
     Q_OBJECT
 
 public:
-    // `previewStreams` holds at least one decodable picture.
-    AddonPreview(const QList<QByteArray>& previewStreams, const TranslatableTexts& texts,
-                 QWidget* owner);
+    // `images` holds at least one picture and outlives the window.
+    AddonPreview(const PreviewImageLoader& images, const TranslatableTexts& texts, QWidget* owner);
+
+    // The largest area a picture is shown in, for the desktop as it is now.
+    static QSize largestPictureArea();
 
     int previewIndex() const { return m_previewIndex; }
     ImageControl* previewImage() const { return m_previewImage; }
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     // An arrow key steps to the previous or next image; any other key closes.
     void stepOrClose(int key);
     void showPreview(int index);
+    // A press or release of a button at `position` in the window.
+    void pressOrRelease(const QMouseEvent& event, QPoint position);
+    // The pictures and the images still to come.
+    int imageCount() const;
+    // The caption and the shown picture, after images arrived or fell out.
+    void imagesChanged();
 
-    const QList<QByteArray> m_previewStreams;
+    const PreviewImageLoader& m_images;
+    const TranslatableTexts m_texts;
     ImageControl* m_previewImage;
-    const QString m_pictureName; // its accessible name, with the number and the count to fill in
     int m_previewIndex = 0;
-    QSet<int> m_pressedKeys; // pressed while the window was open, not yet released
+    QSet<int> m_pressedKeys;     // pressed while the window was open, not yet released
+    bool m_clickStarted = false; // the primary button was pressed on the window
 };

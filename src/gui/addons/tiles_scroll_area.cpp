@@ -1,12 +1,12 @@
 #include "gui/addons/tiles_scroll_area.h"
 
-#include "core/addons/preview_images.h"
 #include "gui/addons/addon_preview.h"
 #include "gui/addons/addon_tile.h"
 #include "gui/addons/addon_tiles_panel.h"
+#include "gui/addons/preview_image_loader.h"
 #include "gui/error_dialog.h"
-#include "gui/image_control.h"
 
+#include <QApplication>
 #include <QScopeGuard>
 #include <QScrollBar>
 #include <QWheelEvent>
@@ -76,13 +76,26 @@ void TilesScrollArea::showPreview(const QString& fileName)
     const AddonRecord* record = findAddon(m_addonFiles, fileName);
     if (!record || record->info.previewImageCount <= 0)
         return;
-    QList<QByteArray> previewStreams =
-        readPreviewImages(record->fileName, record->info.previewImageCount);
-    previewStreams.removeIf([](const QByteArray& bytes) { return decodePicture(bytes).isNull(); });
-    if (previewStreams.isEmpty())
-        return;
-    AddonPreview preview(previewStreams, m_texts, window());
-    runModal(preview);
+    // A new request replaces one whose images are still being read.
+    delete m_previewImages;
+    auto* images = new PreviewImageLoader(record->fileName, record->info.previewImageCount,
+                                          AddonPreview::largestPictureArea(),
+                                          window()->devicePixelRatioF(), this);
+    m_previewImages = images;
+    connect(images, &PreviewImageLoader::changed, this, [this, images] {
+        if (images->pictures().isEmpty() && images->pending() > 0)
+            return;
+        disconnect(images, &PreviewImageLoader::changed, this, nullptr);
+        m_previewImages = nullptr;
+        // Without a picture that decodes, or once the player has gone on to
+        // another modal window, there is nothing to show.
+        if (!images->pictures().isEmpty() && !QApplication::activeModalWidget()) {
+            AddonPreview preview(*images, m_texts, window());
+            runModal(preview);
+        }
+        // Maybe still reading: it stops after the image under way.
+        images->deleteLater();
+    });
 }
 
 int TilesScrollArea::runModal(QDialog& window)

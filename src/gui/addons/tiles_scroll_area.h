@@ -10,6 +10,7 @@
 
 class AddonTile;
 class AddonTilesPanel;
+class PreviewImageLoader;
 class QDialog;
 
 // The scroll area of the addon tiles of a catalogue. It shows a build's
@@ -37,7 +38,9 @@ public:
     void dropReport() { m_unreadable.clear(); }
     // The bar while tiles are built; null otherwise.
     QProgressBar* progressBar() const { return m_progressBar; }
-    // The preview window of this addon's images, when it has any that can be shown.
+    // Starts reading this addon's preview images off the window's thread; the
+    // preview window opens once the first of them has decoded, and not at all
+    // when none does.
     void showPreview(const QString& fileName);
     // Runs a modal window; the build waits until it closes.
     int runModal(QDialog& window);
@@ -59,4 +62,6 @@ private:
     AddonTilesPanel* m_tilesPanel;
     QPointer<QProgressBar> m_progressBar;
     QStringList m_unreadable;
+    // The images of the preview asked for last, while they are read or shown.
+    QPointer<PreviewImageLoader> m_previewImages;
 };
