@@ -147,7 +147,8 @@ TEST_F(ArchiveRewrittenInPlaceTest, ReadersOfAnArchiveRewrittenMeanwhileReportEr
          }},
         {"overlaps",
          [&] {
-             const OverlapReport report = AddonOverlapFinder().find({earlier, later});
+             const std::optional<OverlapReport> report =
+                 AddonOverlapFinder().find({earlier, later});
              if (report == OverlapReport{{{1, 0, {"maps/shared.txt"}}}, {}})
                  return Outcome::read;
              return report == OverlapReport{{}, {1}} ? Outcome::reportedError : Outcome::wrong;
@@ -161,10 +162,17 @@ TEST_F(ArchiveRewrittenInPlaceTest, ReadersOfAnArchiveRewrittenMeanwhileReportEr
          }},
         {"previewImages",
          [&] {
-             const QList<QByteArray> images = readPreviewImages(later, 1);
-             if (images.isEmpty())
+             QList<std::optional<QByteArray>> images;
+             readPreviewImages(
+                 later, 1, [](qsizetype) {},
+                 [&](std::optional<QByteArray> bytes) {
+                     images.append(std::move(bytes));
+                     return true;
+                 });
+             if (images.isEmpty() || !images.front())
                  return Outcome::reportedError;
-             return images == QList<QByteArray>{firstPreview} ? Outcome::read : Outcome::wrong;
+             return images == QList<std::optional<QByteArray>>{firstPreview} ? Outcome::read
+                                                                             : Outcome::wrong;
          }},
     };
 
