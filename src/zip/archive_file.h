@@ -27,9 +27,15 @@ public:
     // copy over it does, is an error ("it ended early"), never a fault.
     std::string read(std::uint64_t offset, std::uint64_t length) const;
 
+    // The same, read into memory that this file keeps while it is open, for
+    // a large region read many times (the central directory). One region at a
+    // time: a second call releases the first.
+    std::string_view hold(std::uint64_t offset, std::uint64_t length);
+
 private:
-    struct System; // the platform's handle
+    struct System; // the platform's handle, and the held region
     [[noreturn]] void failWithSystemError(std::string_view problem) const;
+    void readInto(char* bytes, std::uint64_t offset, std::uint64_t length) const;
 
     std::string m_fileName;
     std::unique_ptr<System> m_system;

@@ -1,14 +1,28 @@
 #include "zip/archive_file.h"
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
+#include <new>
+
+namespace {
+
+constexpr std::size_t hugePage = 2u << 20;
+
+struct FreeMemory {
+    void operator()(char* bytes) const { std::free(bytes); }
+};
+
+} // namespace
 
 struct ArchiveFile::System {
     int descriptor = -1;
+    std::unique_ptr<char[], FreeMemory> held;
 
     ~System()
     {
@@ -60,10 +74,16 @@ void ArchiveFile::failWithSystemError(std::string_view problem) const
 std::string ArchiveFile::read(std::uint64_t offset, std::uint64_t length) const
 {
     std::string bytes(length, '\0');
+    readInto(bytes.data(), offset, length);
+    return bytes;
+}
+
+void ArchiveFile::readInto(char* bytes, std::uint64_t offset, std::uint64_t length) const
+{
     std::uint64_t done = 0;
     while (done < length) {
         const ssize_t got =
-            ::pread(m_system->descriptor, bytes.data() + done, length - done, off_t(offset + done));
+            ::pread(m_system->descriptor, bytes + done, length - done, off_t(offset + done));
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0)
@@ -72,5 +92,19 @@ std::string ArchiveFile::read(std::uint64_t offset, std::uint64_t length) const
             throwArchiveError(m_fileName, "the file cannot be read (it ended early)");
         done += std::uint64_t(got);
     }
-    return bytes;
+}
+
+std::string_view ArchiveFile::hold(std::uint64_t offset, std::uint64_t length)
+{
+    // In huge pages where the system offers them: faulting a few fresh
+    // megabytes in page by page cost four times the read itself.
+    m_system->held.reset();
+    // Never empty: aligned_alloc may answer a request for nothing with nothing.
+    const std::size_t capacity = (std::size_t(length) / hugePage + 1) * hugePage;
+    m_system->held.reset(static_cast<char*>(std::aligned_alloc(hugePage, capacity)));
+    if (!m_system->held)
+        throw std::bad_alloc();
+    ::madvise(m_system->held.get(), capacity, MADV_HUGEPAGE);
+    readInto(m_system->held.get(), offset, length);
+    return std::string_view(m_system->held.get(), std::size_t(length));
 }

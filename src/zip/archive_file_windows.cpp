@@ -41,6 +41,7 @@ std::string systemMessage(DWORD code)
 
 struct ArchiveFile::System {
     HANDLE handle = INVALID_HANDLE_VALUE;
+    std::string held;
 
     ~System()
     {
@@ -92,6 +93,12 @@ void ArchiveFile::failWithSystemError(std::string_view problem) const
 std::string ArchiveFile::read(std::uint64_t offset, std::uint64_t length) const
 {
     std::string bytes(length, '\0');
+    readInto(bytes.data(), offset, length);
+    return bytes;
+}
+
+void ArchiveFile::readInto(char* bytes, std::uint64_t offset, std::uint64_t length) const
+{
     std::uint64_t done = 0;
     while (done < length) {
         // The offset travels with each read, so no shared file position is moved.
@@ -100,7 +107,7 @@ std::string ArchiveFile::read(std::uint64_t offset, std::uint64_t length) const
         at.OffsetHigh = DWORD((offset + done) >> 32);
         const auto chunk = DWORD(std::min<std::uint64_t>(length - done, 1u << 30));
         DWORD got = 0;
-        if (!ReadFile(m_system->handle, bytes.data() + done, chunk, &got, &at)) {
+        if (!ReadFile(m_system->handle, bytes + done, chunk, &got, &at)) {
             if (GetLastError() == ERROR_HANDLE_EOF)
                 throwArchiveError(m_fileName, "the file cannot be read (it ended early)");
             failWithSystemError("the file cannot be read");
@@ -109,5 +116,10 @@ std::string ArchiveFile::read(std::uint64_t offset, std::uint64_t length) const
             throwArchiveError(m_fileName, "the file cannot be read (it ended early)");
         done += got;
     }
-    return bytes;
+}
+
+std::string_view ArchiveFile::hold(std::uint64_t offset, std::uint64_t length)
+{
+    m_system->held = read(offset, length);
+    return m_system->held;
 }

@@ -82,8 +82,8 @@ void ZipArchive::findCentralDirectory()
     const std::uint64_t tailLength =
         std::min<std::uint64_t>(size, endOfDirectorySize + 0xFFFF + zip64LocatorSize);
     const std::uint64_t tailStart = size - tailLength;
-    std::string tail = m_file.read(tailStart, tailLength);
-    const char* data = tail.data();
+    m_tail = m_file.read(tailStart, tailLength);
+    const char* data = m_tail.data();
 
     std::uint64_t end = 0;
     bool found = false;
@@ -120,13 +120,11 @@ void ZipArchive::findCentralDirectory()
         fail(tooLarge("its directory", directorySize));
     m_entryCount = count;
     if (directoryOffset >= tailStart) {
-        // Small archives keep it in the tail already read.
-        tail.erase(0, directoryOffset - tailStart);
-        tail.resize(directorySize);
-        m_directory = std::move(tail);
-    } else {
-        m_directory = m_file.read(directoryOffset, directorySize);
+        m_directory = std::string_view(m_tail).substr(directoryOffset - tailStart, directorySize);
+        return;
     }
+    // A large directory stays in memory while the archive lives.
+    m_directory = m_file.hold(directoryOffset, directorySize);
 }
 
 void ZipArchive::forEachEntry(const std::function<void(const Entry&)>& visit) const

@@ -68,6 +68,7 @@ private:
     void findCentralDirectory();
 
     ArchiveFile m_file;
-    std::string m_directory;
+    std::string m_tail;           // the file's last bytes, where small archives keep everything
+    std::string_view m_directory; // within m_tail or held by m_file
     std::uint64_t m_entryCount = 0;
 };
