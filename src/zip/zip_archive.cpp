@@ -202,7 +202,8 @@ std::string ZipArchive::read(const Entry& entry, std::uint64_t maximumSize) cons
     if (entry.method != storedMethod && entry.method != deflateMethod)
         fail(entry, "it is compressed with method " + std::to_string(entry.method) +
                         ", which the launcher cannot read");
-    if (entry.uncompressedSize > std::min(maximumSize, maximumMemberSize))
+    const std::uint64_t limit = std::min(maximumSize, maximumMemberSize);
+    if (entry.uncompressedSize > limit)
         fail(entry, tooLarge("it", entry.uncompressedSize));
 
     const std::uint64_t size = m_file.size();
@@ -216,7 +217,10 @@ std::string ZipArchive::read(const Entry& entry, std::uint64_t maximumSize) cons
         local + localHeaderSize + le16(header.data() + 26) + le16(header.data() + 28);
     if (start > size || entry.compressedSize > size - start)
         fail(entry, "it reaches beyond the end of the file");
-    if (entry.compressedSize > maximumMemberSize)
+    // No compressor makes more of `limit` bytes than zlib's compressBound()
+    // says: a member of more is padded, and its bytes are not read either.
+    const std::uint64_t packedLimit = limit + (limit >> 12) + (limit >> 14) + (limit >> 25) + 13;
+    if (entry.compressedSize > std::min(packedLimit, maximumMemberSize))
         fail(entry, tooLarge("it", entry.compressedSize));
     std::string packed = m_file.read(start, entry.compressedSize);
 

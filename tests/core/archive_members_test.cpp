@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+#include <zlib.h>
 
 namespace {
 
@@ -267,6 +268,57 @@ TEST_F(ArchiveMembersTest, AMemberLargerThanTheCallersLimitIsAnErrorAndNotRead)
                       std::string::npos)
                 << error.what();
         }
+    }
+}
+
+TEST_F(ArchiveMembersTest, ADeflatedMemberPaddedBeyondTheCallersLimitIsNotRead)
+{
+    // A valid deflate stream: empty stored blocks, then the text in a final
+    // one. It inflates to no more than the limit, yet its bytes are more than
+    // any compressor makes of that many.
+    const QByteArray text = QByteArray("Vorthane ").repeated(100);
+    QByteArray packed = QByteArray("\x00\x00\x00\xFF\xFF", 5).repeated(100);
+    QByteArray last(5, '\0');
+    last[0] = 1;
+    put16(last, 1, quint16(text.size()));
+    put16(last, 3, quint16(~text.size()));
+    packed += last + text;
+    const QByteArray name = "a.txt";
+    const auto crc =
+        quint32(crc32(0, reinterpret_cast<const Bytef*>(text.constData()), uInt(text.size())));
+
+    QByteArray local(30, '\0');
+    put32(local, 0, 0x04034b50);
+    put16(local, 4, 20);
+    put16(local, 8, 8);
+    put32(local, 14, crc);
+    put32(local, 18, quint32(packed.size()));
+    put32(local, 22, quint32(text.size()));
+    put16(local, 26, quint16(name.size()));
+    // The directory entry repeats the local header's fields from "version
+    // needed" to the extra field's length, after its own "version made by".
+    QByteArray central(46, '\0');
+    put32(central, 0, 0x02014b50);
+    put16(central, 4, 20);
+    central.replace(6, 26, local.mid(4, 26));
+    const QByteArray body = local + name + packed;
+    QByteArray end(22, '\0');
+    put32(end, 0, 0x06054b50);
+    put16(end, 8, 1);
+    put16(end, 10, 1);
+    put32(end, 12, quint32(central.size() + name.size()));
+    put32(end, 16, quint32(body.size()));
+    const QString archive = path("padded.vor");
+    writeBytes(archive, body + central + name + end);
+
+    ASSERT_EQ(readMember(archive, "a.txt"), text);
+    try {
+        readMember(archive, "a.txt", std::uint64_t(text.size()));
+        ADD_FAILURE() << "read a member padded beyond the limit";
+    } catch (const LauncherError& error) {
+        EXPECT_NE(std::string(error.what()).find("member \"a.txt\": it would take"),
+                  std::string::npos)
+            << error.what();
     }
 }
 
