@@ -280,6 +280,7 @@ TEST_F(GameProcessWindowsTest, StartFailureCarriesTheSystemErrorCode)
         QString code;
     } cases[] = {
         {"missing.exe", "(error 2)"},
+        {"missing.bat", "(error 2)"},
         {"plain.exe", "(error 193)"},
     };
     for (const auto& c : cases) {

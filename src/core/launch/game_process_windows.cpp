@@ -5,6 +5,7 @@
 #include "core/launcher_error.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 #include <windows.h>
 
@@ -114,7 +115,8 @@ void startGame(const GameCommand& command)
     const bool script = runsInCommandInterpreter(command.program);
     const QString programPath =
         QDir::current().absoluteFilePath(windowsProgramFile(command.program));
-    if (script)
+    // A missing one is the system's to report, with its error code.
+    if (script && QFileInfo(programPath).isFile())
         requireReadableScript(programPath);
     const std::wstring path = QDir::toNativeSeparators(programPath).toStdWString();
     if (createProcess(path.c_str(), commandLine))
