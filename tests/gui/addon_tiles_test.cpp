@@ -122,9 +122,15 @@ protected:
         return window;
     }
 
+    // Every tile placed, built where it was not: the window builds only
+    // those in and near the view.
     static QList<AddonTile*> tiles(const LauncherWindow& window)
     {
-        return ui(window).tilesPanel->tiles();
+        AddonTilesPanel* panel = ui(window).tilesPanel;
+        QList<AddonTile*> all;
+        for (int index = 0; index < panel->count(); ++index)
+            all.append(panel->tile(index));
+        return all;
     }
 
     // Device pixels: the picture is 128 px at 96 dots per inch.
@@ -410,18 +416,22 @@ TEST_F(AddonTilesTest, FocusKeepsTheTileInView)
     for (int i = 0; i < 20; ++i)
         writeZip(QString("addon%1.vor").arg(i, 2, 10, QChar('0')), {{"readme.txt", "x"}});
     LauncherWindow& window = scan(showWindow());
-    const QList<AddonTile*> all = tiles(window);
-    ASSERT_EQ(all.size(), 20);
+    AddonTilesPanel* panel = ui(window).tilesPanel;
+    ASSERT_EQ(panel->count(), 20);
+    // Asked for each time: a tile the view has left far behind is released.
+    const auto tile = [&](int index) {
+        return panel->tile(index);
+    };
     QScrollBar* bar = ui(window).tilesScrollArea->verticalScrollBar();
     const int quarterLine = 3 * ui(window).tilesScrollArea->height() / 4;
 
     const auto focus = [&](int index) {
-        all[index]->titleButton()->setFocus(Qt::TabFocusReason);
-        return all[index]->y() - 15;
+        tile(index)->titleButton()->setFocus(Qt::TabFocusReason);
+        return tile(index)->y() - 15;
     };
     bar->setValue(0);
     int inUpperPart = 0;
-    while (all[inUpperPart + 1]->y() - 15 <= quarterLine)
+    while (tile(inUpperPart + 1)->y() - 15 <= quarterLine)
         ++inUpperPart;
     focus(inUpperPart);
     EXPECT_EQ(bar->value(), 0) << "a tile in the upper three quarters leaves the view";
@@ -440,12 +450,12 @@ TEST_F(AddonTilesTest, FocusKeepsTheTileInView)
     for (const Qt::FocusReason reason :
          {Qt::ActiveWindowFocusReason, Qt::OtherFocusReason, Qt::PopupFocusReason}) {
         ui(window).playButton->setFocus();
-        all[19]->titleButton()->setFocus(reason);
+        tile(19)->titleButton()->setFocus(reason);
         EXPECT_EQ(bar->value(), 0) << "focus reason " << reason;
     }
     ui(window).playButton->setFocus();
-    QTest::mouseClick(all[inUpperPart + 1]->titleButton(), Qt::LeftButton);
-    EXPECT_EQ(bar->value(), all[inUpperPart + 1]->y() - 15) << "a click brings it into view";
+    QTest::mouseClick(tile(inUpperPart + 1)->titleButton(), Qt::LeftButton);
+    EXPECT_EQ(bar->value(), tile(inUpperPart + 1)->y() - 15) << "a click brings it into view";
 }
 
 TEST_F(AddonTilesTest, TypingMovesToTheNextTitleHoldingTheText)

@@ -16,25 +16,51 @@ TilePictureLoader::~TilePictureLoader()
 void TilePictureLoader::load(int index, const AddonRecord& record, QSize box,
                              qreal devicePixelRatio)
 {
-    const int generation = m_generation;
-    m_pool.start([this, generation, index, box, devicePixelRatio, fileName = record.fileName,
+    {
+        const QMutexLocker lock(&m_wanted->mutex);
+        m_wanted->indexes.insert(index);
+    }
+    m_pool.start([this, wanted = m_wanted, index, box, devicePixelRatio, fileName = record.fileName,
                   previewImageCount = record.info.previewImageCount] {
+        {
+            const QMutexLocker lock(&wanted->mutex);
+            if (!wanted->indexes.contains(index))
+                return;
+        }
         QImage picture;
         if (const auto bytes = readTilePicture(fileName, previewImageCount))
             picture = decodeFittedPicture(*bytes, box, devicePixelRatio);
         // The destructor waits for this task, so the loader outlives the call.
         QMetaObject::invokeMethod(
             this,
-            [this, generation, index, picture = std::move(picture)] {
-                if (generation == m_generation)
+            [this, wanted, index, picture = std::move(picture)] {
+                bool stillWanted = false;
+                {
+                    const QMutexLocker lock(&wanted->mutex);
+                    stillWanted = wanted->indexes.remove(index);
+                }
+                if (stillWanted)
                     emit loaded(index, picture);
             },
             Qt::QueuedConnection);
     });
 }
 
+void TilePictureLoader::drop(int index)
+{
+    const QMutexLocker lock(&m_wanted->mutex);
+    m_wanted->indexes.remove(index);
+}
+
 void TilePictureLoader::cancel()
 {
     m_pool.clear();
-    ++m_generation;
+    // Tasks under way keep the set they were given.
+    m_wanted = std::make_shared<Wanted>();
+}
+
+bool TilePictureLoader::isLoading() const
+{
+    const QMutexLocker lock(&m_wanted->mutex);
+    return !m_wanted->indexes.isEmpty();
 }

@@ -48,14 +48,22 @@ QAccessibleInterface* tileTitleAccessible(const QString& className, QObject* obj
 
 } // namespace
 
-TileTitleButton::TileTitleButton(QWidget* parent)
+TileTitleButton::TileTitleButton(const QString& title, QWidget* parent)
     : QPushButton(parent)
 {
+    // Left-aligned, the title leaves the button's right end to the credits over it.
+    setStyleSheet(QStringLiteral("text-align: left; padding: 4px 10px;"));
+    setTitle(title);
     static const bool factoryInstalled = [] {
         QAccessible::installFactory(&tileTitleAccessible);
         return true;
     }();
     Q_UNUSED(factoryInstalled)
+}
+
+void TileTitleButton::setTitle(const QString& title)
+{
+    setText(QString(title).replace(u'&', QStringLiteral("&&")));
 }
 
 void TileTitleButton::setSelectedTile(bool selected)

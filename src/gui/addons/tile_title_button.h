@@ -9,7 +9,9 @@ class TileTitleButton : public QPushButton {
     Q_OBJECT
 
 public:
-    explicit TileTitleButton(QWidget* parent);
+    // The title shows as written: an "&" is no mnemonic marker here.
+    TileTitleButton(const QString& title, QWidget* parent);
+    void setTitle(const QString& title);
 
     bool isSelectedTile() const { return m_selectedTile; }
     void setSelectedTile(bool selected);

@@ -1,0 +1,80 @@
+#include "gui/addons/addon_scanner.h"
+
+#include "core/addons/tile_picture.h"
+#include "core/launcher_error.h"
+#include "gui/image_control.h"
+
+#include <algorithm>
+
+namespace {
+
+// Large enough that the window's thread takes records in few turns, small
+// enough that it is soon given more to place.
+constexpr qsizetype largestBatch = 256;
+
+} // namespace
+
+AddonScanner::AddonScanner(QObject* parent)
+    : QObject(parent)
+    , m_cancelled(std::make_shared<std::atomic_bool>(false))
+{
+    m_pool.setMaxThreadCount(1);
+}
+
+AddonScanner::~AddonScanner()
+{
+    cancel();
+    m_pool.waitForDone();
+}
+
+void AddonScanner::cancel()
+{
+    m_cancelled->store(true);
+    m_pool.clear();
+}
+
+void AddonScanner::start(const QString& launcherLanguage, QSize pictureBox, qreal devicePixelRatio)
+{
+    cancel();
+    auto cancelled = std::make_shared<std::atomic_bool>(false);
+    m_cancelled = cancelled;
+    // Runs on the scanner's thread unless this scan was cancelled meanwhile;
+    // the destructor waits for the task, so the scanner outlives the call.
+    const auto post = [this, cancelled](auto&& signal) {
+        QMetaObject::invokeMethod(
+            this,
+            [cancelled, signal = std::move(signal)] {
+                if (!cancelled->load())
+                    signal();
+            },
+            Qt::QueuedConnection);
+    };
+    m_pool.start([this, post, cancelled, launcherLanguage, pictureBox, devicePixelRatio] {
+        QStringList errors;
+        const QStringList names = addonArchiveNames(errors);
+        post([this, count = int(names.size())] { emit listed(count); });
+        QList<AddonTileRecord> batch;
+        qsizetype sent = 0;
+        for (qsizetype i = 0; i < names.size() && !cancelled->load(); ++i) {
+            try {
+                AddonTileRecord tile{readAddon(names[i], launcherLanguage), std::nullopt};
+                if (tile.record.hasAddonInfo) {
+                    if (const auto bytes =
+                            readTilePicture(names[i], tile.record.info.previewImageCount))
+                        tile.pictureSize = fittedPictureSize(*bytes, pictureBox, devicePixelRatio);
+                }
+                batch.append(std::move(tile));
+            } catch (const LauncherError& error) {
+                errors.append(error.message());
+            }
+            if (batch.size() >= std::clamp<qsizetype>(sent, 1, largestBatch) ||
+                i + 1 == names.size()) {
+                sent += batch.size();
+                post([this, records = std::exchange(batch, {}), scanned = int(i + 1)] {
+                    emit read(records, scanned);
+                });
+            }
+        }
+        post([this, errors] { emit finished(errors); });
+    });
+}
