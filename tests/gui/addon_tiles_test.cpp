@@ -550,6 +550,96 @@ TEST_F(AddonTilesTest, TabEntersAndLeavesTheTilesOnATitle)
     EXPECT_EQ(QApplication::focusWidget(), tiles(window)[1]->titleButton());
 }
 
+// Ten thousand addons, a descriptor and an icon in every hundredth: the copies
+// of two archives, so that writing them costs little.
+void writeManyAddons(int count)
+{
+    writeZip("bare.template", {{"readme.txt", "x"}});
+    for (int index = 0; index < count; ++index) {
+        const QString name = QString("addon-%1.vor").arg(index, 5, 10, QChar('0'));
+        if (index % 100 == 50)
+            writeZip(name, {{"addoninfo.txt", QString("title=Described %1\ndescription=Roads "
+                                                      "through the hills.\npreviewimages=0\n")
+                                                  .arg(index)
+                                                  .toUtf8()},
+                            {"preview/icon.png", pictureBytes({64, 32}, "PNG")}});
+        else
+            ASSERT_TRUE(QFile::copy("bare.template", name));
+    }
+}
+
+TEST_F(AddonTilesTest, TenThousandTilesAreWalkedByTabAndTheLastIsFoundByTyping)
+{
+    constexpr int addons = 10000;
+    writeManyAddons(addons);
+    LauncherWindow& window = scan(showWindow());
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    AddonTilesPanel* panel = ui(window).tilesPanel;
+    ASSERT_EQ(panel->count(), addons);
+    const TilesScrollArea* area = ui(window).tilesScrollArea;
+    const QScrollBar* bar = area->verticalScrollBar();
+    EXPECT_EQ(panel->height(), panel->tileGeometry(addons - 1).bottom() + 1 + 15);
+
+    // Each Tab focuses the next title and scrolls as Tab onto a built tile does.
+    ui(window).selectMultipleAddonsButton->setFocus();
+    qsizetype mostBuilt = 0;
+    for (int index = 0; index < addons; ++index) {
+        const int before = bar->value();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        const AddonTile* focused = panel->builtTile(index);
+        ASSERT_NE(focused, nullptr) << index;
+        ASSERT_TRUE(focused->titleButton()->hasFocus()) << index;
+        ASSERT_EQ(focused->geometry(), panel->tileGeometry(index)) << index;
+        const int target = focused->y() - 15;
+        const bool scrolls = before > target || target - before > 3 * area->height() / 4;
+        ASSERT_EQ(bar->value(), scrolls ? std::min(target, bar->maximum()) : before) << index;
+        mostBuilt = std::max(mostBuilt, panel->tiles().size());
+        // As the event loop would, between one key and the next.
+        if (index % 100 == 0)
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    EXPECT_LT(mostBuilt, 100) << "tiles far from the view stayed built";
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), ui(window).detailPresetList) << "Tab leaves the last";
+
+    // Back on the first title, typing finds the last one, far below.
+    ui(window).selectMultipleAddonsButton->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_TRUE(panel->builtTile(0) && panel->builtTile(0)->titleButton()->hasFocus());
+    EXPECT_EQ(bar->value(), 0);
+    QTest::keyClicks(QApplication::focusWidget(), "09999");
+    const AddonTile* last = panel->builtTile(addons - 1);
+    ASSERT_NE(last, nullptr);
+    EXPECT_TRUE(last->titleButton()->hasFocus());
+    EXPECT_EQ(bar->value(), bar->maximum()) << "the last tiles stop at the end";
+    EXPECT_TRUE(window.addonFileName().isEmpty()) << "finding selects nothing";
+
+    // A screen reader finds every tile by its title, built or not, and hears
+    // which one is selected.
+    QAccessibleInterface* pane = QAccessible::queryAccessibleInterface(panel);
+    ASSERT_EQ(pane->childCount(), addons);
+    ASSERT_EQ(panel->builtTile(5050), nullptr);
+    QAccessibleInterface* described = pane->child(5050);
+    ASSERT_NE(described, nullptr);
+    EXPECT_EQ(described->role(), QAccessible::Button);
+    EXPECT_EQ(described->text(QAccessible::Name), "Described 5050");
+    EXPECT_EQ(described->text(QAccessible::Description),
+              "by missing credits\nDescription:\nRoads through the hills.");
+    EXPECT_TRUE(described->state().offscreen);
+    EXPECT_FALSE(described->state().checked);
+    EXPECT_EQ(pane->indexOfChild(described), 5050);
+    EXPECT_EQ(pane->indexOfChild(pane->child(addons - 1)), addons - 1) << "a built tile";
+    described->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(window.addonFileName(), "addon-05050.vor");
+    EXPECT_TRUE(described->state().checked);
+    EXPECT_TRUE(panel->tile(5050)->isHighlighted()) << "built after it was chosen";
+    const QAccessibleInterface* title =
+        QAccessible::queryAccessibleInterface(panel->tile(5050)->titleButton());
+    EXPECT_EQ(title->text(QAccessible::Name), "Described 5050");
+    EXPECT_TRUE(title->state().checked);
+}
+
 // The preview's size for a first picture: its own size and the frame, within
 // six tenths of the whole desktop.
 QSize previewSize(QSize picture)
