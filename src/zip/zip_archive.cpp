@@ -21,6 +21,8 @@ constexpr std::uint16_t encryptedFlag = 0x0001;
 constexpr std::uint16_t storedMethod = 0;
 constexpr std::uint16_t deflateMethod = 8;
 constexpr std::uint64_t initialInflateBuffer = 64u << 10;
+// The compressed bytes read at a time for the start of a member.
+constexpr std::uint64_t startChunkSize = 16u << 10;
 
 std::uint16_t le16(const char* p)
 {
@@ -195,7 +197,7 @@ bool ZipArchive::nameEquals(const Entry& entry, std::string_view name)
                       [](char s, char n) { return comparedNameByte(s) == n; });
 }
 
-std::string ZipArchive::read(const Entry& entry, std::uint64_t maximumSize) const
+std::uint64_t ZipArchive::dataStart(const Entry& entry, std::uint64_t maximumSize) const
 {
     if (entry.flags & encryptedFlag)
         fail(entry, "it is encrypted, which the launcher cannot read");
@@ -222,13 +224,17 @@ std::string ZipArchive::read(const Entry& entry, std::uint64_t maximumSize) cons
     const std::uint64_t packedLimit = limit + (limit >> 12) + (limit >> 14) + (limit >> 25) + 13;
     if (entry.compressedSize > std::min(packedLimit, maximumMemberSize))
         fail(entry, tooLarge("it", entry.compressedSize));
-    std::string packed = m_file.read(start, entry.compressedSize);
+    if (entry.method == storedMethod && entry.compressedSize != entry.uncompressedSize)
+        fail(entry, "its stored size is damaged");
+    return start;
+}
 
-    if (entry.method == storedMethod) {
-        if (entry.compressedSize != entry.uncompressedSize)
-            fail(entry, "its stored size is damaged");
+std::string ZipArchive::read(const Entry& entry, std::uint64_t maximumSize) const
+{
+    const std::uint64_t start = dataStart(entry, maximumSize);
+    std::string packed = m_file.read(start, entry.compressedSize);
+    if (entry.method == storedMethod)
         return checked(entry, std::move(packed));
-    }
     // The buffer grows with the data actually produced, so that a size the
     // directory overstates costs no memory; one byte more than declared
     // shows a member that inflates beyond its size.
@@ -258,6 +264,43 @@ std::string ZipArchive::read(const Entry& entry, std::uint64_t maximumSize) cons
         fail(entry, "its compressed data is damaged");
     content.resize(produced);
     return checked(entry, std::move(content));
+}
+
+std::string ZipArchive::readStart(const Entry& entry, std::uint64_t length,
+                                  std::uint64_t maximumSize) const
+{
+    if (length >= entry.uncompressedSize)
+        return read(entry, maximumSize);
+    const std::uint64_t start = dataStart(entry, maximumSize);
+    if (entry.method == storedMethod)
+        return m_file.read(start, length);
+    z_stream stream{};
+    if (inflateInit2(&stream, -MAX_WBITS) != Z_OK)
+        fail(entry, "it cannot be decompressed");
+    std::string content(length, '\0');
+    stream.next_out = reinterpret_cast<Bytef*>(content.data());
+    stream.avail_out = uInt(length);
+    std::string packed;
+    std::uint64_t taken = 0;
+    int status = Z_OK;
+    while (status == Z_OK && stream.avail_out > 0) {
+        if (stream.avail_in == 0) {
+            if (taken == entry.compressedSize)
+                break;
+            const std::uint64_t chunk =
+                std::min<std::uint64_t>(startChunkSize, entry.compressedSize - taken);
+            packed = m_file.read(start + taken, chunk);
+            taken += chunk;
+            stream.next_in = reinterpret_cast<Bytef*>(packed.data());
+            stream.avail_in = uInt(packed.size());
+        }
+        status = inflate(&stream, Z_NO_FLUSH);
+    }
+    inflateEnd(&stream);
+    // The member is longer than `length`: all of it must have come.
+    if (stream.avail_out > 0)
+        fail(entry, "its compressed data is damaged");
+    return content;
 }
 
 std::string ZipArchive::checked(const Entry& entry, std::string content) const

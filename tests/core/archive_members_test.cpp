@@ -223,6 +223,53 @@ TEST_F(ArchiveMembersTest, EveryReaderErrorNamesTheArchiveAndMember)
     }
 }
 
+TEST_F(ArchiveMembersTest, TheStartOfAMemberIsItsFirstBytesAndIsRefusedAsTheWholeIs)
+{
+    // Bytes that deflate poorly, so that the start lies in the first of
+    // several chunks of compressed data.
+    QByteArray text;
+    for (int i = 0; i < 100000; ++i)
+        text.append(char((i * 7919) >> 3 ^ i));
+    const QString archive = path("start.vor");
+    for (const bool deflate : {true, false}) {
+        writeZip(archive, {{"a.bin", text, deflate}});
+        for (const qsizetype length : {qsizetype(0), qsizetype(33), qsizetype(40000),
+                                       text.size() - 1, text.size(), text.size() + 1}) {
+            EXPECT_EQ(readMemberStart(archive, "a.bin", std::uint64_t(length)), text.left(length))
+                << "deflate " << deflate << ", " << length << " bytes";
+        }
+        EXPECT_EQ(readMemberStart(archive, "A.BIN", 10), std::nullopt);
+        try {
+            readMemberStart(archive, "a.bin", 10, std::uint64_t(text.size()) - 1);
+            ADD_FAILURE() << "read over the limit, deflate " << deflate;
+        } catch (const LauncherError& error) {
+            EXPECT_NE(std::string(error.what()).find("member \"a.bin\": it would take"),
+                      std::string::npos)
+                << error.what();
+        }
+    }
+
+    // Compressed data that ends before the start asked for is damaged; a
+    // start as long as the member is read and checked as the whole is.
+    writeZip(archive, {{"a.bin", text}});
+    Layout cut = layoutOf(archive);
+    put32(cut.bytes, cut.directory + 20, 100); // its compressed size
+    writeBytes(archive, cut.bytes);
+    const struct {
+        std::uint64_t length;
+        const char* problem;
+    } damaged[] = {{50000, "its compressed data is damaged"},
+                   {std::uint64_t(text.size()), "its compressed data is damaged"}};
+    for (const auto& c : damaged) {
+        try {
+            readMemberStart(archive, "a.bin", c.length);
+            ADD_FAILURE() << "read " << c.length << " bytes of a cut member";
+        } catch (const LauncherError& error) {
+            EXPECT_NE(std::string(error.what()).find(c.problem), std::string::npos) << error.what();
+        }
+    }
+}
+
 TEST_F(ArchiveMembersTest, ADirectoryLargerThanTheMemoryLimitIsRefused)
 {
     // A sparse file whose end record declares a directory just over the limit.

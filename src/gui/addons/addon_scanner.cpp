@@ -12,6 +12,26 @@ namespace {
 // enough that it is soon given more to place.
 constexpr qsizetype largestBatch = 256;
 
+// Where a PNG's or JPEG's header lies, but for a JPEG with a large thumbnail
+// in front of its frame.
+constexpr std::uint64_t pictureHeaderBytes = 64u << 10;
+
+// The size of the tile's picture, from its header: the picture's start is
+// read, its whole member only when the header lies beyond that.
+std::optional<QSize> pictureSize(const QString& archiveName, std::int32_t previewImageCount,
+                                 QSize box, qreal devicePixelRatio)
+{
+    const auto start = readTilePictureStart(archiveName, previewImageCount, pictureHeaderBytes);
+    if (!start)
+        return std::nullopt;
+    if (const auto size = fittedPictureSize(*start, box, devicePixelRatio))
+        return size;
+    if (std::uint64_t(start->size()) < pictureHeaderBytes)
+        return std::nullopt;
+    const auto whole = readTilePicture(archiveName, previewImageCount);
+    return whole ? fittedPictureSize(*whole, box, devicePixelRatio) : std::nullopt;
+}
+
 } // namespace
 
 AddonScanner::AddonScanner(QObject* parent)
@@ -58,11 +78,9 @@ void AddonScanner::start(const QString& launcherLanguage, QSize pictureBox, qrea
         for (qsizetype i = 0; i < names.size() && !cancelled->load(); ++i) {
             try {
                 AddonTileRecord tile{readAddon(names[i], launcherLanguage), std::nullopt};
-                if (tile.record.hasAddonInfo) {
-                    if (const auto bytes =
-                            readTilePicture(names[i], tile.record.info.previewImageCount))
-                        tile.pictureSize = fittedPictureSize(*bytes, pictureBox, devicePixelRatio);
-                }
+                if (tile.record.hasAddonInfo)
+                    tile.pictureSize = pictureSize(names[i], tile.record.info.previewImageCount,
+                                                   pictureBox, devicePixelRatio);
                 batch.append(std::move(tile));
             } catch (const LauncherError& error) {
                 errors.append(error.message());
