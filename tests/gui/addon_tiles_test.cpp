@@ -1,5 +1,6 @@
 #include "core/addons/tile_picture.h"
 #include "gui/addons/addon_preview.h"
+#include "gui/addons/addon_scanner.h"
 #include "gui/addons/addon_tile.h"
 #include "gui/addons/addon_tiles_panel.h"
 #include "gui/addons/preview_image_loader.h"
@@ -15,6 +16,7 @@
 #include <QDataStream>
 #include <QImageWriter>
 #include <QLabel>
+#include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
@@ -346,6 +348,71 @@ TEST_F(AddonTilesTest, HidingTheTilesDuringABuildLeavesTheProgressBarShown)
     EXPECT_TRUE(hidden);
     EXPECT_TRUE(barShown);
     EXPECT_EQ(ui(window).tilesScrollArea->progressBar(), nullptr);
+}
+
+TEST_F(AddonTilesTest, ArchivesTheScanCannotReadAreNamedOnceTheOtherTilesStand)
+{
+    writeZip("a-good.vor", {{"addoninfo.txt", "title=Good"}});
+    writeFile("b-broken.vor", "a truncated download");
+    writeZip("c-bad-count.vor", {{"addoninfo.txt", "title=Bad\npreviewimages=many"}});
+    writeZip("d-good.vor", {{"addoninfo.txt", "title=Also good"}});
+    AddonCatalogue readHere;
+    const QStringList unreadable = scanAddonFiles(readHere, "en");
+    ASSERT_EQ(unreadable.size(), 2);
+
+    LauncherWindow& window = showWindow();
+    QString reported;
+    bool buildingWhenReported = true;
+    int tilesWhenReported = -1;
+    QTimer watcher;
+    QObject::connect(&watcher, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        reported = box->text();
+        buildingWhenReported = window.addonTilesBuilding();
+        tilesWhenReported = ui(window).tilesPanel->count();
+        box->defaultButton()->click();
+    });
+    watcher.start(0);
+    scan(window);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !reported.isEmpty(); }));
+    EXPECT_EQ(reported, unreadable.join('\n')) << "as the scan on the window's thread names them";
+    EXPECT_FALSE(buildingWhenReported);
+    EXPECT_EQ(tilesWhenReported, 2);
+    QStringList titles;
+    for (const AddonRecord& record : window.addonFiles())
+        titles.append(record.info.title);
+    EXPECT_EQ(titles, (QStringList{"Good", "Also good"}));
+}
+
+// The load-order dialog reads the catalogue again while the tiles' scan is
+// under way: its records make the catalogue, and the scan's later ones
+// still make tiles.
+TEST_F(AddonTilesTest, ALoadOrderDialogOpenedDuringTheScanLeavesOneCatalogue)
+{
+    writeAddons();
+    LauncherWindow& window = showWindow();
+    auto* scanner = ui(window).tilesScrollArea->findChild<AddonScanner*>();
+    ASSERT_NE(scanner, nullptr);
+    bool opened = false;
+    bool scanned = false;
+    QObject::connect(scanner, &AddonScanner::finished, [&] { scanned = true; });
+    QObject::connect(scanner, &AddonScanner::read, [&] {
+        if (std::exchange(opened, true))
+            return;
+        QTimer::singleShot(0, [&] {
+            EXPECT_TRUE(QTest::qWaitFor([&] { return scanned; }));
+            if (auto* dialog = qobject_cast<LoadOrderDialog*>(QApplication::activeModalWidget()))
+                dialog->reject();
+        });
+        // After the scan's first record, while the others are still to come.
+        QTest::mouseClick(ui(window).selectMultipleAddonsButton, Qt::LeftButton);
+    });
+    scan(window);
+    EXPECT_TRUE(opened);
+    EXPECT_EQ(window.addonFiles().size(), 6);
+    EXPECT_EQ(ui(window).tilesPanel->count(), 6);
 }
 
 TEST_F(AddonTilesTest, TitlesFromArchivesShowAsWritten)
