@@ -647,6 +647,11 @@ TEST_F(AddonTilesTest, TenThousandTilesAreWalkedByTabAndTheLastIsFoundByTyping)
     const TilesScrollArea* area = ui(window).tilesScrollArea;
     const QScrollBar* bar = area->verticalScrollBar();
     EXPECT_EQ(panel->height(), panel->tileGeometry(addons - 1).bottom() + 1 + 15);
+    // Where each tile was placed before it was built: its place once built.
+    QList<QRect> placed;
+    for (int index = 0; index < addons; ++index)
+        placed.append(panel->tileGeometry(index));
+    const int placedHeight = panel->height();
 
     // Each Tab focuses the next title and scrolls as Tab onto a built tile does.
     ui(window).selectMultipleAddonsButton->setFocus();
@@ -657,7 +662,7 @@ TEST_F(AddonTilesTest, TenThousandTilesAreWalkedByTabAndTheLastIsFoundByTyping)
         const AddonTile* focused = panel->builtTile(index);
         ASSERT_NE(focused, nullptr) << index;
         ASSERT_TRUE(focused->titleButton()->hasFocus()) << index;
-        ASSERT_EQ(focused->geometry(), panel->tileGeometry(index)) << index;
+        ASSERT_EQ(focused->geometry(), placed[index]) << index;
         const int target = focused->y() - 15;
         const bool scrolls = before > target || target - before > 3 * area->height() / 4;
         ASSERT_EQ(bar->value(), scrolls ? std::min(target, bar->maximum()) : before) << index;
@@ -667,6 +672,7 @@ TEST_F(AddonTilesTest, TenThousandTilesAreWalkedByTabAndTheLastIsFoundByTyping)
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     EXPECT_LT(mostBuilt, 100) << "tiles far from the view stayed built";
+    EXPECT_EQ(panel->height(), placedHeight);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), ui(window).detailPresetList) << "Tab leaves the last";
 
