@@ -54,7 +54,6 @@ public:
 
     // The tiles placed, in catalogue order.
     int count() const { return int(m_placed.size()); }
-    const AddonTileRecord& record(int index) const { return m_placed[index].tile; }
     AddonTileTexts texts(int index) const;
     // Within the panel.
     QRect tileGeometry(int index) const;
