@@ -49,6 +49,19 @@ QByteArray progressiveJpeg(QSize size)
     return buffer.data();
 }
 
+// The JPEG with 128 KB of comment segments in front of its frame.
+QByteArray withLongComments(const QByteArray& jpeg)
+{
+    QByteArray comments;
+    for (int segment = 0; segment < 2; ++segment) {
+        const QByteArray text(65000, 'c');
+        QDataStream(&comments, QIODevice::Append)
+            << quint8(0xFF) << quint8(0xFE) << quint16(text.size() + 2);
+        comments += text;
+    }
+    return jpeg.left(2) + comments + jpeg.mid(2);
+}
+
 // A black PNG of one bit per pixel, written row by row: a picture of any
 // size costs the test no more than its few compressed bytes.
 QByteArray blackPng(QSize size)
@@ -245,18 +258,21 @@ TEST_F(AddonTilesTest, APictureOfAnyShapeIsFittedIntoABoundedBox)
         const char* name;
         QByteArray picture;
         std::optional<QSizeF> shownInColumns;
-    } cases[] = {{"tall", blackPng({1, 20000}), QSizeF(0, 2)},
-                 {"very-tall", blackPng({1, 60000}), QSizeF(0, 2)},
-                 {"wide", blackPng({20000, 1}), QSizeF(1, 0)},
-                 {"portrait", blackPng({100, 150}), QSizeF(1, 1.5)},
-                 {"large", blackPng({2000, 2000}), QSizeF(1, 1)},
-                 {"too-large", blackPng({5000, 5000}), std::nullopt},
-                 {"huge", blackPng({20000, 20000}), std::nullopt},
-                 // JPEG decodes straight to a fraction of its size.
-                 {"photo", pictureBytes({4000, 3000}, "JPG"), QSizeF(1, 0.75)},
-                 // Unless progressive: then the decoder keeps the whole picture.
-                 {"progressive", progressiveJpeg({400, 300}), QSizeF(1, 0.75)},
-                 {"progressive-large", progressiveJpeg({2100, 2100}), std::nullopt}};
+    } cases[] = {
+        {"tall", blackPng({1, 20000}), QSizeF(0, 2)},
+        {"very-tall", blackPng({1, 60000}), QSizeF(0, 2)},
+        {"wide", blackPng({20000, 1}), QSizeF(1, 0)},
+        {"portrait", blackPng({100, 150}), QSizeF(1, 1.5)},
+        {"large", blackPng({2000, 2000}), QSizeF(1, 1)},
+        {"too-large", blackPng({5000, 5000}), std::nullopt},
+        {"huge", blackPng({20000, 20000}), std::nullopt},
+        // JPEG decodes straight to a fraction of its size.
+        {"photo", pictureBytes({4000, 3000}, "JPG"), QSizeF(1, 0.75)},
+        // Unless progressive: then the decoder keeps the whole picture.
+        {"progressive", progressiveJpeg({400, 300}), QSizeF(1, 0.75)},
+        {"progressive-large", progressiveJpeg({2100, 2100}), std::nullopt},
+        // Its size lies far into the member, behind long comments.
+        {"late-header", withLongComments(pictureBytes({400, 200}, "JPG")), QSizeF(1, 0.5)}};
     for (const auto& c : cases) {
         writeZip(QString("%1.vor").arg(c.name), {{"addoninfo.txt", QByteArray("title=") + c.name},
                                                  {"preview/icon.png", c.picture}});
