@@ -651,6 +651,40 @@ void writeManyAddons(int count)
     }
 }
 
+TEST_F(AddonTilesTest, AtANewWidthTheViewStaysOnItsTilesWhileTheOthersAreMeasuredAgain)
+{
+    // A description that wraps onto fewer lines in a wider tile.
+    writeZip("described.template",
+             {{"addoninfo.txt", "title=Long\ndescription=" +
+                                    QByteArray("Roads over the passes and down. ").repeated(12)}});
+    for (int index = 0; index < 400; ++index)
+        ASSERT_TRUE(QFile::copy("described.template",
+                                QString("addon-%1.vor").arg(index, 3, 10, QChar('0'))));
+    LauncherWindow& window = scan(showWindow());
+    AddonTilesPanel* panel = ui(window).tilesPanel;
+    QScrollBar* bar = ui(window).tilesScrollArea->verticalScrollBar();
+    ASSERT_EQ(panel->count(), 400);
+    const int narrowHeight = panel->height();
+    bar->setValue(panel->tileGeometry(300).top() + 7);
+    const auto shownAt = [&] {
+        return panel->tileGeometry(300).top() - bar->value();
+    };
+
+    window.resize(window.width() + 400, window.height());
+    EXPECT_TRUE(panel->isMeasuring());
+    EXPECT_EQ(shownAt(), -7) << "at once";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !panel->isMeasuring(); }));
+    EXPECT_EQ(shownAt(), -7) << "once every tile is measured again";
+    const int wideHeight = panel->height();
+    EXPECT_LT(wideHeight, narrowHeight);
+    EXPECT_EQ(wideHeight, panel->tileGeometry(399).bottom() + 1 + 15);
+
+    // Tiles built anew at this width stand as those measured again.
+    QTest::mouseClick(ui(window).scanAddonsButton, Qt::LeftButton);
+    scan(window);
+    EXPECT_EQ(panel->height(), wideHeight);
+}
+
 TEST_F(AddonTilesTest, TenThousandTilesAreWalkedByTabAndTheLastIsFoundByTyping)
 {
     constexpr int addons = 10000;
