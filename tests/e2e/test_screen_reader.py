@@ -133,10 +133,21 @@ class ManyTilesScreenReaderTest(LauncherTestCase):
         self.assertNotIn("showing", far["states"])
         self.assertNotIn("checked", far["states"])
 
-        # From the first title, typing finds it and Space chooses it.
+        # A screen reader's press on it chooses it, and tells it is checked.
+        listener = self.bus.listen(self.launcher.pid)
+        self.addCleanup(listener.stop)
+        self.bus.do_action(self.launcher.pid, "addon-120.vor", "Press")
+        listener.wait_for(lambda event: event["type"].endswith("checked")
+                          and event["name"] == "addon-120.vor" and event["detail"] == 1)
+        listener.wait_for(lambda event: event["type"].endswith("accessible-name")
+                          and event["name"] == "\"addon-120.vor\"")
+
+        # From the first title, typing finds another and Space chooses it.
         self.launcher.press(self.window, "Tab", "Tab", "1", "0", "0", "space")
         self.bus.wait_for(self.launcher.pid, lambda node: node["name"] == "addon-100.vor"
                           and "showing" in node["states"] and "checked" in node["states"])
+        listener.wait_for(lambda event: event["type"].endswith("checked")
+                          and event["name"] == "addon-120.vor" and event["detail"] == 0)
 
 
 if __name__ == "__main__":

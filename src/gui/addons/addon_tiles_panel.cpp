@@ -4,6 +4,7 @@
 #include "gui/addons/tile_picture_loader.h"
 #include "gui/addons/tiles_panel_accessible.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QPushButton>
 
@@ -134,9 +135,27 @@ void AddonTilesPanel::placeNext()
 
 void AddonTilesPanel::highlight(const QString& fileName)
 {
+    std::vector<int> changed;
+    for (int index = 0; index < count(); ++index) {
+        if (isHighlighted(index) != sameFileName(m_placed[index].tile.record.fileName, fileName))
+            changed.push_back(index);
+    }
     m_highlighted = fileName;
-    for (const auto& [index, tile] : m_built)
-        tile->setHighlighted(isHighlighted(index));
+    for (const int index : changed) {
+        if (AddonTile* tile = builtTile(index)) {
+            tile->setHighlighted(isHighlighted(index));
+            continue;
+        }
+        // Its title tells itself once built; until then a screen reader
+        // hears of it from the tile's stand-in.
+        if (QAccessibleInterface* standIn =
+                QAccessible::queryAccessibleInterface(this)->child(index)) {
+            QAccessible::State checked;
+            checked.checked = true;
+            QAccessibleStateChangeEvent event(standIn, checked);
+            QAccessible::updateAccessibility(&event);
+        }
+    }
 }
 
 bool AddonTilesPanel::isHighlighted(int index) const
