@@ -87,9 +87,7 @@ void AddonScanner::start(const QString& launcherLanguage, QSize pictureBox, qrea
             if (batch.size() >= std::clamp<qsizetype>(sent, 1, largestBatch) ||
                 i + 1 == names.size()) {
                 sent += batch.size();
-                post([this, records = std::exchange(batch, {}), scanned = int(i + 1)] {
-                    emit read(records, scanned);
-                });
+                post([this, records = std::exchange(batch, {})] { emit read(records); });
             }
         }
         post([this, errors] { emit finished(errors); });
