@@ -366,6 +366,24 @@ TEST_F(AddonTilesTest, HidingTheTilesDuringABuildLeavesTheProgressBarShown)
     EXPECT_EQ(ui(window).tilesScrollArea->progressBar(), nullptr);
 }
 
+TEST_F(AddonTilesTest, TheProgressBarReachesItsEndOnceTheLastTileIsPlaced)
+{
+    writeAddons();
+    LauncherWindow& window = showWindow();
+    QTest::mouseClick(ui(window).scanAddonsButton, Qt::LeftButton);
+    QProgressBar* bar = ui(window).tilesScrollArea->progressBar();
+    ASSERT_NE(bar, nullptr);
+    int maximum = -1;
+    int furthest = -1;
+    QObject::connect(bar, &QProgressBar::valueChanged, [&](int value) {
+        maximum = bar->maximum();
+        furthest = std::max(furthest, value);
+    });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window.addonTilesBuilding(); }));
+    EXPECT_EQ(maximum, 5) << "one step for each of the six archives";
+    EXPECT_EQ(furthest, maximum);
+}
+
 TEST_F(AddonTilesTest, ArchivesTheScanCannotReadAreNamedOnceTheOtherTilesStand)
 {
     writeZip("a-good.vor", {{"addoninfo.txt", "title=Good"}});

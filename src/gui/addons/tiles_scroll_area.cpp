@@ -42,8 +42,9 @@ TilesScrollArea::TilesScrollArea(AddonCatalogue& addonFiles, const TranslatableT
     connect(m_tilesPanel, &AddonTilesPanel::viewShiftNeeded, this, [this](int pixels) {
         verticalScrollBar()->setValue(verticalScrollBar()->value() + pixels);
     });
+    // The bar counts the tiles from 0: its position is the tile placed last.
     connect(m_tilesPanel, &AddonTilesPanel::buildProgressed, this,
-            [this](int placed) { m_progressBar->setValue(placed); });
+            [this](int placed) { m_progressBar->setValue(placed - 1); });
     connect(m_scanner, &AddonScanner::listed, this,
             [this](int archives) { m_progressBar->setRange(0, archives - 1); });
     connect(m_scanner, &AddonScanner::read, this, [this](const QList<AddonTileRecord>& records) {
