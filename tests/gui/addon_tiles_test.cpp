@@ -19,6 +19,7 @@
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRandomGenerator>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -101,6 +102,26 @@ QByteArray blackPng(QSize size)
     deflateEnd(&stream);
     return "\x89PNG\r\n\x1a\n" + chunk("IHDR", header) + chunk("IDAT", compressed) +
            chunk("IEND", {});
+}
+
+// A picture of noise around `colour`: slow to decode, as a large photograph is.
+QByteArray noisyPng(QSize size, QColor colour)
+{
+    QImage image(size, QImage::Format_RGB32);
+    QRandomGenerator random(1);
+    for (int y = 0; y < size.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < size.width(); ++x) {
+            const int noise = int(random.bounded(40));
+            line[x] =
+                qRgb(std::min(255, colour.red() + noise), std::min(255, colour.green() + noise),
+                     std::min(255, colour.blue() + noise));
+        }
+    }
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return buffer.data();
 }
 
 // Tiles of a game folder's addons, built by "Scan for addons" as a player would.
@@ -382,6 +403,28 @@ TEST_F(AddonTilesTest, TheProgressBarReachesItsEndOnceTheLastTileIsPlaced)
     ASSERT_TRUE(QTest::qWaitFor([&] { return !window.addonTilesBuilding(); }));
     EXPECT_EQ(maximum, 5) << "one step for each of the six archives";
     EXPECT_EQ(furthest, maximum);
+}
+
+// An addon comes in front while the first tile's picture is still being
+// decoded; that picture, once it comes, is no longer the first tile's.
+TEST_F(AddonTilesTest, APictureOfAnEarlierBuildNeverLandsOnATileOfALaterOne)
+{
+    writeZip("b.vor", {{"addoninfo.txt", "title=Red\n"},
+                       {"preview/icon.png", noisyPng({2000, 1500}, Qt::red), false}});
+    LauncherWindow& window = showWindow();
+    AddonTilesPanel* panel = ui(window).tilesPanel;
+    QTest::mouseClick(ui(window).scanAddonsButton, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window.addonTilesBuilding(); }));
+    ASSERT_TRUE(panel->loadsPictures());
+    writeZip("a.vor", {{"addoninfo.txt", "title=Blue\n"},
+                       {"preview/icon.png", pictureBytes({40, 30}, "PNG", Qt::blue)}});
+    // Hidden, then shown: built anew.
+    QTest::mouseClick(ui(window).scanAddonsButton, Qt::LeftButton);
+    scan(window);
+    ASSERT_EQ(panel->count(), 2);
+    const QImage shown = panel->tile(0)->picture()->picture();
+    ASSERT_FALSE(shown.isNull());
+    EXPECT_EQ(shown.pixel(shown.rect().center()), QColor(Qt::blue).rgb());
 }
 
 TEST_F(AddonTilesTest, ArchivesTheScanCannotReadAreNamedOnceTheOtherTilesStand)

@@ -55,12 +55,22 @@ void TilePictureLoader::drop(int index)
 void TilePictureLoader::cancel()
 {
     m_pool.clear();
-    // Tasks under way keep the set they were given.
+    // Tasks under way keep the set they were given: emptied, it lets none of
+    // their pictures through onto the tiles of a later build.
+    {
+        const QMutexLocker lock(&m_wanted->mutex);
+        m_wanted->indexes.clear();
+    }
     m_wanted = std::make_shared<Wanted>();
 }
 
 bool TilePictureLoader::isLoading() const
 {
-    const QMutexLocker lock(&m_wanted->mutex);
-    return !m_wanted->indexes.isEmpty();
+    {
+        const QMutexLocker lock(&m_wanted->mutex);
+        if (!m_wanted->indexes.isEmpty())
+            return true;
+    }
+    // Those of a cancelled build may still be under way.
+    return m_pool.activeThreadCount() > 0;
 }

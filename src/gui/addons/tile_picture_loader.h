@@ -30,6 +30,8 @@ public:
     void drop(int index);
     // No `loaded` follows for the loads started so far.
     void cancel();
+    // Whether a picture wanted has not come yet, or a worker still reads or
+    // decodes one, cancelled or not.
     bool isLoading() const;
 
 signals:
