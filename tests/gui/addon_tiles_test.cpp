@@ -364,26 +364,27 @@ TEST_F(AddonTilesTest, ClickingADescriptionSelectsItsAddon)
 }
 
 // The bar belongs to the window: hiding the tiles during a build leaves it
-// shown until the build ends.
+// shown, within the window of settings in a row, until the build ends.
 TEST_F(AddonTilesTest, HidingTheTilesDuringABuildLeavesTheProgressBarShown)
 {
     writeAddons();
     LauncherWindow& window = showWindow();
-    bool hidden = false;
-    bool barShown = false;
-    QTimer watcher;
-    QObject::connect(&watcher, &QTimer::timeout, [&] {
-        if (hidden || !window.addonTilesBuilding())
-            return;
-        hidden = true;
-        QTest::mouseClick(ui(window).scanAddonsButton, Qt::LeftButton);
-        const QProgressBar* progress = ui(window).tilesScrollArea->progressBar();
-        barShown = ui(window).tilesScrollArea->isHidden() && progress && progress->isVisible();
-    });
-    watcher.start(0);
-    scan(window);
-    EXPECT_TRUE(hidden);
-    EXPECT_TRUE(barShown);
+    QTest::mouseClick(ui(window).scanAddonsButton, Qt::LeftButton);
+    ASSERT_TRUE(window.addonTilesBuilding());
+    // The build waits while the window takes its new shape.
+    ui(window).tilesPanel->setBuildPaused(true);
+    const int heightWithTiles = window.height();
+    QTest::mouseClick(ui(window).scanAddonsButton, Qt::LeftButton);
+    const QProgressBar* progress = ui(window).tilesScrollArea->progressBar();
+    ASSERT_NE(progress, nullptr);
+    EXPECT_TRUE(ui(window).tilesScrollArea->isHidden());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.height() != heightWithTiles; }));
+    EXPECT_TRUE(progress->isVisible());
+    EXPECT_TRUE(window.rect().contains(progress->geometry()))
+        << testing::PrintToString(progress->geometry()) << " in "
+        << testing::PrintToString(window.rect());
+    ui(window).tilesPanel->setBuildPaused(false);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window.addonTilesBuilding(); }));
     EXPECT_EQ(ui(window).tilesScrollArea->progressBar(), nullptr);
 }
 

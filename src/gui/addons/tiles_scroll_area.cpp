@@ -82,6 +82,8 @@ void TilesScrollArea::build(const QString& launcherLanguage)
     m_progressBar->setTextVisible(false);
     // It lies over the tiles, and a press there is no more a window move than on them.
     m_progressBar->setAttribute(Qt::WA_NoMousePropagation);
+    // The bar follows the window once the tiles are hidden.
+    parentWidget()->installEventFilter(this);
     placeProgressBar();
     m_progressBar->show();
     m_tilesPanel->startBuild();
@@ -142,7 +144,30 @@ void TilesScrollArea::placeProgressBar()
     if (!m_progressBar)
         return;
     const int barHeight = m_progressBar->sizeHint().height();
-    m_progressBar->setGeometry(x(), y() + height() - barHeight, width(), barHeight);
+    // Hidden, the area may lie beyond the window's new arrangement: the bar
+    // then runs along the window's bottom, where the player still sees it.
+    const QRect along = isHidden() ? parentWidget()->rect() : geometry();
+    m_progressBar->setGeometry(along.x(), along.y() + along.height() - barHeight, along.width(),
+                               barHeight);
+}
+
+bool TilesScrollArea::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == parentWidget() && event->type() == QEvent::Resize)
+        placeProgressBar();
+    return QScrollArea::eventFilter(watched, event);
+}
+
+void TilesScrollArea::showEvent(QShowEvent* event)
+{
+    QScrollArea::showEvent(event);
+    placeProgressBar();
+}
+
+void TilesScrollArea::hideEvent(QHideEvent* event)
+{
+    QScrollArea::hideEvent(event);
+    placeProgressBar();
 }
 
 void TilesScrollArea::resizeEvent(QResizeEvent* event)

@@ -17,13 +17,11 @@ class QDialog;
 // The scroll area of the addon tiles of a catalogue. A build reads the
 // catalogue off the window's thread, so that the first tiles stand while
 // later archives are still being read; it shows its progress in a bar along
-// its bottom, reports the archives it could not read once it ends, and the
-// area opens an addon's preview. It
-// scrolls a pixel per step of its bar and as far as elsewhere per turn of the
-// wheel, and brings a tile reached by Tab or typing into view itself: Tab
-// moves focus here without scrolling. The area itself takes no focus: it has
-// no name, and typing to find a title works only while a tile's title has
-// focus.
+// its bottom (the window's, while the area is hidden), reports the archives it could not read once
+// it ends, and the area opens an addon's preview. It scrolls a pixel per step of its bar and as far
+// as elsewhere per turn of the wheel, and brings a tile reached by Tab or typing into view itself:
+// Tab moves focus here without scrolling. The area itself takes no focus: it has no name, and
+// typing to find a title works only while a tile's title has focus.
 class TilesScrollArea : public QScrollArea {
     Q_OBJECT
 
@@ -56,6 +54,9 @@ protected:
     bool viewportEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // Scrolls so that the gap above the tile starts the view, when the tile is
