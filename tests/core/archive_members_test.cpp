@@ -12,6 +12,8 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
+#include <functional>
+
 namespace {
 
 // Index, in directory order, of the first entry named exactly `name`; -1 when none.
@@ -266,6 +268,48 @@ TEST_F(ArchiveMembersTest, TheStartOfAMemberIsItsFirstBytesAndIsRefusedAsTheWhol
             ADD_FAILURE() << "read " << c.length << " bytes of a cut member";
         } catch (const LauncherError& error) {
             EXPECT_NE(std::string(error.what()).find(c.problem), std::string::npos) << error.what();
+        }
+    }
+}
+
+// The end record is looked for in a short tail first: a comment after it,
+// a ZIP64 locator before it or a directory longer than that tail send the
+// reader further back.
+TEST_F(ArchiveMembersTest, ArchivesAreReadWhateverTheCommentAfterTheirDirectory)
+{
+    const QString archive = path("commented.vor");
+    QList<ZipMember> many{{"a.txt", "alpha"}};
+    for (int i = 0; i < 2000; ++i)
+        many.append({QByteArray("filler/") + QByteArray::number(i) + ".txt", "x"});
+    const struct {
+        const char* layout;
+        std::function<void()> write;
+    } layouts[] = {
+        {"two members",
+         [&] {
+             writeZip(archive, {{"a.txt", "alpha"}, {"b.txt", "beta"}});
+         }},
+        {"a directory of over 64 KiB",
+         [&] {
+             writeZip(archive, many);
+         }},
+        {"a directory of a few KiB",
+         [&] {
+             writeZip(archive, many.mid(0, 60));
+         }},
+        {"ZIP64",
+         [&] {
+             writeZipWithPython(archive, "zip64", {{"a.txt", "alpha"}});
+         }},
+    };
+    for (const auto& layout : layouts) {
+        for (const int commentLength : {0, 990, 1000, 1002, 1010, 4000, 65535}) {
+            layout.write();
+            QByteArray bytes = readBytes(archive);
+            put16(bytes, bytes.size() - 2, quint16(commentLength));
+            writeBytes(archive, bytes + QByteArray(commentLength, 'c'));
+            EXPECT_EQ(readMember(archive, "a.txt"), "alpha")
+                << layout.layout << ", a comment of " << commentLength << " bytes";
         }
     }
 }

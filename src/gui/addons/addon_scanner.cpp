@@ -15,23 +15,24 @@ namespace {
 // enough that it is soon given more to place.
 constexpr qsizetype largestBatch = 256;
 
-// Where a PNG's or JPEG's header lies, but for a JPEG with a large thumbnail
-// in front of its frame.
-constexpr std::uint64_t pictureHeaderBytes = 64u << 10;
+// Holds a PNG's header (its first 33 bytes) and the frame header of a JPEG
+// without a large block of metadata in front.
+constexpr std::uint64_t firstPictureStart = 1u << 10;
 
 // The size of the tile's picture, from its header: the picture's start is
-// read, its whole member only when the header lies beyond that.
+// read, twice as much of it while the header lies beyond, up to the whole
+// member, so that no picture is read whole for a tile that is not built.
 std::optional<QSize> pictureSize(const QString& archiveName, std::int32_t previewImageCount,
                                  QSize box, qreal devicePixelRatio)
 {
-    const auto start = readTilePictureStart(archiveName, previewImageCount, pictureHeaderBytes);
-    if (!start)
-        return std::nullopt;
-    // Shorter, it is the whole member.
-    if (std::uint64_t(start->size()) < pictureHeaderBytes || tellsPictureSize(*start))
-        return fittedPictureSize(*start, box, devicePixelRatio);
-    const auto whole = readTilePicture(archiveName, previewImageCount);
-    return whole ? fittedPictureSize(*whole, box, devicePixelRatio) : std::nullopt;
+    for (std::uint64_t length = firstPictureStart;; length *= 2) {
+        const auto start = readTilePictureStart(archiveName, previewImageCount, length);
+        if (!start)
+            return std::nullopt;
+        // Shorter, it is the whole member.
+        if (std::uint64_t(start->size()) < length || tellsPictureSize(*start))
+            return fittedPictureSize(*start, box, devicePixelRatio);
+    }
 }
 
 // An error the reader does not name the file in, memory running out say: the
