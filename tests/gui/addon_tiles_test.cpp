@@ -7,6 +7,7 @@
 #include "gui/addons/tiles_scroll_area.h"
 #include "gui/image_control.h"
 #include "launcher_window_fixture.h"
+#include "noisy_picture.h"
 #include "support/qt_printing.h"
 #include "support/zip_fixture.h"
 
@@ -19,7 +20,6 @@
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QRandomGenerator>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -102,26 +102,6 @@ QByteArray blackPng(QSize size)
     deflateEnd(&stream);
     return "\x89PNG\r\n\x1a\n" + chunk("IHDR", header) + chunk("IDAT", compressed) +
            chunk("IEND", {});
-}
-
-// A picture of noise around `colour`: slow to decode, as a large photograph is.
-QByteArray noisyPng(QSize size, QColor colour)
-{
-    QImage image(size, QImage::Format_RGB32);
-    QRandomGenerator random(1);
-    for (int y = 0; y < size.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < size.width(); ++x) {
-            const int noise = int(random.bounded(40));
-            line[x] =
-                qRgb(std::min(255, colour.red() + noise), std::min(255, colour.green() + noise),
-                     std::min(255, colour.blue() + noise));
-        }
-    }
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return buffer.data();
 }
 
 // Tiles of a game folder's addons, built by "Scan for addons" as a player would.

@@ -1,10 +1,9 @@
 #include "gui/addons/addon_scanner.h"
 #include "gui/image_control.h"
 #include "launcher_window_fixture.h"
+#include "noisy_picture.h"
 #include "support/zip_fixture.h"
 
-#include <QBuffer>
-#include <QRandomGenerator>
 #include <QSignalSpy>
 
 #include <fstream>
@@ -25,22 +24,6 @@ qint64 bytesRead()
     return -1;
 }
 
-// An icon of noise, which no compression makes smaller, as a photograph is.
-QByteArray noisyIcon(QSize size)
-{
-    QImage image(size, QImage::Format_RGB32);
-    QRandomGenerator random(7);
-    for (int y = 0; y < size.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < size.width(); ++x)
-            line[x] = random.generate() | 0xFF000000;
-    }
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return buffer.data();
-}
-
 class ScanReadsTest : public LauncherWindowTest {};
 
 } // namespace
@@ -50,7 +33,7 @@ class ScanReadsTest : public LauncherWindowTest {};
 TEST_F(ScanReadsTest, TheScanReadsLittleMoreOfEachAddonThanItsPicturesHeader)
 {
     constexpr int addons = 100;
-    const QByteArray icon = noisyIcon({128, 96});
+    const QByteArray icon = noisyPng({200, 150}, Qt::darkCyan);
     ASSERT_GT(icon.size(), 32 << 10);
     writeZip("template", {{"addoninfo.txt", "title=Addon\n"}, {"preview/icon.png", icon}});
     for (int index = 0; index < addons; ++index)
