@@ -165,9 +165,14 @@ int measure(const QString& mode, const QString& folder)
     const double cpuBefore = cpuMs(RUSAGE_SELF);
     const double threadCpuBefore = cpuMs(RUSAGE_THREAD);
     clock.start();
-    if (mode == "floor")
-        panel->build(floorRecords);
-    else
+    if (mode == "floor") {
+        QList<AddonTileRecord> records;
+        for (const AddonRecord& record : floorRecords)
+            records.append({record, std::nullopt});
+        panel->startBuild();
+        panel->addRecords(records);
+        panel->endOfRecords();
+    } else
         QTest::mouseClick(scanButton, Qt::LeftButton);
     if (panel->isBuilding())
         loop.exec();

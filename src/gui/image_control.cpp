@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <optional>
 #include <utility>
 
 namespace {
@@ -38,6 +39,52 @@ bool isProgressiveJpeg(const QByteArray& bytes)
     return true;
 }
 
+// A picture's reader that goes by the bytes, whatever a member's name says.
+struct ContentReader {
+    explicit ContentReader(const QByteArray& bytes)
+    {
+        buffer.setData(bytes);
+        reader.setDevice(&buffer);
+        reader.setDecideFormatFromContent(true);
+    }
+
+    QBuffer buffer;
+    QImageReader reader;
+};
+
+// How the reader's picture decodes to `shownSize`, from its header alone.
+struct DecodePlan {
+    QSize shown;  // device independent pixels
+    QSize pixels; // at the device pixel ratio
+    bool decodesScaled = false;
+};
+
+std::optional<DecodePlan> decodePlan(QImageReader& reader, const QByteArray& bytes,
+                                     const std::function<QSize(QSize)>& shownSize,
+                                     qreal devicePixelRatio)
+{
+    // The header tells the size before anything is decoded; a picture that
+    // does not is refused rather than decoded to an unknown size.
+    const QSize size = reader.size();
+    if (size.isEmpty())
+        return std::nullopt;
+    DecodePlan plan;
+    plan.shown = shownSize(size);
+    plan.pixels = plan.shown * devicePixelRatio;
+    // Baseline JPEG decodes at down to an eighth of the size, never above it,
+    // then scales the rest of the way; the other pictures decode whole before
+    // they are scaled.
+    plan.decodesScaled = reader.format() == "jpeg" && !isProgressiveJpeg(bytes);
+    const QSize decoded =
+        plan.decodesScaled ? (size / 8).expandedTo(plan.pixels * 2).boundedTo(size) : size;
+    const auto tooLarge = [](QSize extent) {
+        return qint64(extent.width()) * extent.height() > decodedPixelLimit;
+    };
+    if (tooLarge(decoded) || tooLarge(plan.pixels))
+        return std::nullopt;
+    return plan;
+}
+
 } // namespace
 
 QSize fittedSize(QSize picture, QSize box)
@@ -51,34 +98,35 @@ QSize fittedSize(QSize picture, QSize box)
 QImage decodeBoundedPicture(const QByteArray& bytes, const std::function<QSize(QSize)>& shownSize,
                             qreal devicePixelRatio)
 {
-    QBuffer buffer;
-    buffer.setData(bytes);
-    QImageReader reader(&buffer);
-    reader.setDecideFormatFromContent(true);
-    // The header tells the size before anything is decoded; a picture that
-    // does not is refused rather than decoded to an unknown size.
-    const QSize size = reader.size();
-    if (size.isEmpty())
+    ContentReader content(bytes);
+    QImageReader& reader = content.reader;
+    const auto plan = decodePlan(reader, bytes, shownSize, devicePixelRatio);
+    if (!plan)
         return {};
-    const QSize pixels = shownSize(size) * devicePixelRatio;
-    // Baseline JPEG decodes at down to an eighth of the size, never above it,
-    // then scales the rest of the way; the other pictures decode whole before
-    // they are scaled.
-    const bool decodesScaled = reader.format() == "jpeg" && !isProgressiveJpeg(bytes);
-    const QSize decoded = decodesScaled ? (size / 8).expandedTo(pixels * 2).boundedTo(size) : size;
-    const auto tooLarge = [](QSize extent) {
-        return qint64(extent.width()) * extent.height() > decodedPixelLimit;
-    };
-    if (tooLarge(decoded) || tooLarge(pixels))
-        return {};
-    if (decodesScaled)
-        reader.setScaledSize(pixels);
+    if (plan->decodesScaled)
+        reader.setScaledSize(plan->pixels);
     QImage picture = reader.read();
     // Scaled here rather than by the reader: PNG's own scaling takes twice as long.
-    if (!picture.isNull() && picture.size() != pixels)
-        picture = picture.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    if (!picture.isNull() && picture.size() != plan->pixels)
+        picture = picture.scaled(plan->pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     picture.setDevicePixelRatio(devicePixelRatio);
     return picture;
+}
+
+std::optional<QSize> fittedPictureSize(const QByteArray& bytes, QSize box, qreal devicePixelRatio)
+{
+    ContentReader content(bytes);
+    QImageReader& reader = content.reader;
+    const auto plan = decodePlan(
+        reader, bytes, [box](QSize picture) { return fittedSize(picture, box); }, devicePixelRatio);
+    if (!plan)
+        return std::nullopt;
+    return plan->shown;
+}
+
+bool tellsPictureSize(const QByteArray& bytes)
+{
+    return ContentReader(bytes).reader.size().isValid();
 }
 
 QImage decodeFittedPicture(const QByteArray& bytes, QSize box, qreal devicePixelRatio)

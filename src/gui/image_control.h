@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 
 // `picture` scaled into `box` in its proportions: as wide as the box unless
 // that makes it taller, at least one pixel either way.
@@ -21,6 +22,14 @@ QImage decodeBoundedPicture(const QByteArray& bytes, const std::function<QSize(Q
 
 // The same for the picture fitted into `box`.
 QImage decodeFittedPicture(const QByteArray& bytes, QSize box, qreal devicePixelRatio);
+
+// The size, in device independent pixels, that decodeFittedPicture gives the
+// picture, read from its header alone; none when its header tells of no
+// picture it would decode. Bytes that fail only further on still decode to
+// a null image.
+std::optional<QSize> fittedPictureSize(const QByteArray& bytes, QSize box, qreal devicePixelRatio);
+// Whether the bytes start with a picture's header that tells its size.
+bool tellsPictureSize(const QByteArray& bytes);
 
 // A picture stretched to fill the control. It reports presses, the second of
 // a double-click too (the banner drags the window by them), clicks and

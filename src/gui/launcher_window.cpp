@@ -246,7 +246,7 @@ void LauncherWindow::toggleAddonTiles()
 
 void LauncherWindow::buildAddonTiles()
 {
-    m_tilesScrollArea->build(scanAddonFiles(m_addonFiles, m_commandLine.launcherLanguage));
+    m_tilesScrollArea->build(m_commandLine.launcherLanguage);
 }
 
 void LauncherWindow::selectAddon(const QString& fileName)
@@ -294,7 +294,7 @@ void LauncherWindow::selectMultipleAddons()
 {
     LoadOrderDialog dialog(m_texts, m_overlapFinder, this);
     // This scan reports for itself; a build in progress keeps nothing to report.
-    m_tilesScrollArea->dropReport();
+    m_tilesScrollArea->catalogueRescanned();
     reportErrors(scanAddonFiles(m_addonFiles, m_commandLine.launcherLanguage));
     dialog.setEditor(LoadOrderEditor(m_addonFiles, m_addonFileName));
     if (m_tilesScrollArea->runModal(dialog) != QDialog::Accepted)

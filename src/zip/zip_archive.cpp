@@ -21,6 +21,11 @@ constexpr std::uint16_t encryptedFlag = 0x0001;
 constexpr std::uint16_t storedMethod = 0;
 constexpr std::uint16_t deflateMethod = 8;
 constexpr std::uint64_t initialInflateBuffer = 64u << 10;
+// The compressed bytes read at a time for the start of a member, at most.
+constexpr std::uint64_t startChunkSize = 16u << 10;
+constexpr std::uint64_t startChunkSlack = 1u << 10;
+// The file's last bytes read first, for the end record.
+constexpr std::uint64_t shortTail = 1u << 10;
 
 std::uint16_t le16(const char* p)
 {
@@ -77,26 +82,33 @@ void ZipArchive::fail(const Entry& entry, std::string_view problem) const
 void ZipArchive::findCentralDirectory()
 {
     // The end record lies within the last 64 KiB (its comment) of the file, a
-    // ZIP64 locator right before it.
+    // ZIP64 locator right before it. Most archives have no comment: a short
+    // tail then holds the end record and the locator, so that a small
+    // archive is not read whole.
     const std::uint64_t size = m_file.size();
-    const std::uint64_t tailLength =
+    const std::uint64_t longestTail =
         std::min<std::uint64_t>(size, endOfDirectorySize + 0xFFFF + zip64LocatorSize);
-    const std::uint64_t tailStart = size - tailLength;
-    m_tail = m_file.read(tailStart, tailLength);
-    const char* data = m_tail.data();
-
+    std::uint64_t tailLength = std::min(longestTail, shortTail);
     std::uint64_t end = 0;
-    bool found = false;
-    for (std::uint64_t at = tailLength - endOfDirectorySize + 1; at-- > 0;) {
-        if (le32(data + at) == endOfDirectorySignature &&
-            at + endOfDirectorySize + le16(data + at + 20) <= tailLength) {
-            end = at;
-            found = true;
-            break;
+    for (;;) {
+        m_tail = m_file.read(size - tailLength, tailLength);
+        bool found = false;
+        // Searched from the file's end, as the longest tail would be.
+        for (std::uint64_t at = tailLength - endOfDirectorySize + 1; at-- > 0;) {
+            if (le32(m_tail.data() + at) == endOfDirectorySignature &&
+                at + endOfDirectorySize + le16(m_tail.data() + at + 20) <= tailLength) {
+                end = at;
+                found = at >= zip64LocatorSize || tailLength == longestTail;
+                break;
+            }
         }
+        if (found)
+            break;
+        if (tailLength == longestTail)
+            fail("not a ZIP archive");
+        tailLength = longestTail;
     }
-    if (!found)
-        fail("not a ZIP archive");
+    const char* data = m_tail.data();
 
     std::uint64_t count = le16(data + end + 10);
     std::uint64_t directorySize = le32(data + end + 12);
@@ -119,6 +131,13 @@ void ZipArchive::findCentralDirectory()
     if (directorySize > maximumMemberSize)
         fail(tooLarge("its directory", directorySize));
     m_entryCount = count;
+    std::uint64_t tailStart = size - tailLength;
+    // A directory beyond the short tail, but no longer than the longest, is
+    // read as the tail would have held it.
+    if (directoryOffset < tailStart && size - directoryOffset <= longestTail) {
+        tailStart = directoryOffset;
+        m_tail = m_file.read(tailStart, size - tailStart);
+    }
     if (directoryOffset >= tailStart) {
         m_directory = std::string_view(m_tail).substr(directoryOffset - tailStart, directorySize);
         return;
@@ -195,7 +214,7 @@ bool ZipArchive::nameEquals(const Entry& entry, std::string_view name)
                       [](char s, char n) { return comparedNameByte(s) == n; });
 }
 
-std::string ZipArchive::read(const Entry& entry, std::uint64_t maximumSize) const
+std::uint64_t ZipArchive::dataStart(const Entry& entry, std::uint64_t maximumSize) const
 {
     if (entry.flags & encryptedFlag)
         fail(entry, "it is encrypted, which the launcher cannot read");
@@ -222,13 +241,17 @@ std::string ZipArchive::read(const Entry& entry, std::uint64_t maximumSize) cons
     const std::uint64_t packedLimit = limit + (limit >> 12) + (limit >> 14) + (limit >> 25) + 13;
     if (entry.compressedSize > std::min(packedLimit, maximumMemberSize))
         fail(entry, tooLarge("it", entry.compressedSize));
-    std::string packed = m_file.read(start, entry.compressedSize);
+    if (entry.method == storedMethod && entry.compressedSize != entry.uncompressedSize)
+        fail(entry, "its stored size is damaged");
+    return start;
+}
 
-    if (entry.method == storedMethod) {
-        if (entry.compressedSize != entry.uncompressedSize)
-            fail(entry, "its stored size is damaged");
+std::string ZipArchive::read(const Entry& entry, std::uint64_t maximumSize) const
+{
+    const std::uint64_t start = dataStart(entry, maximumSize);
+    std::string packed = m_file.read(start, entry.compressedSize);
+    if (entry.method == storedMethod)
         return checked(entry, std::move(packed));
-    }
     // The buffer grows with the data actually produced, so that a size the
     // directory overstates costs no memory; one byte more than declared
     // shows a member that inflates beyond its size.
@@ -258,6 +281,45 @@ std::string ZipArchive::read(const Entry& entry, std::uint64_t maximumSize) cons
         fail(entry, "its compressed data is damaged");
     content.resize(produced);
     return checked(entry, std::move(content));
+}
+
+std::string ZipArchive::readStart(const Entry& entry, std::uint64_t length,
+                                  std::uint64_t maximumSize) const
+{
+    if (length >= entry.uncompressedSize)
+        return read(entry, maximumSize);
+    const std::uint64_t start = dataStart(entry, maximumSize);
+    if (entry.method == storedMethod)
+        return m_file.read(start, length);
+    z_stream stream{};
+    if (inflateInit2(&stream, -MAX_WBITS) != Z_OK)
+        fail(entry, "it cannot be decompressed");
+    std::string content(length, '\0');
+    stream.next_out = reinterpret_cast<Bytef*>(content.data());
+    stream.avail_out = uInt(length);
+    std::string packed;
+    std::uint64_t taken = 0;
+    int status = Z_OK;
+    while (status == Z_OK && stream.avail_out > 0) {
+        if (stream.avail_in == 0) {
+            if (taken == entry.compressedSize)
+                break;
+            // A short start needs about as many compressed bytes, and room
+            // for the blocks' headers.
+            const std::uint64_t chunk =
+                std::min({startChunkSize, length + startChunkSlack, entry.compressedSize - taken});
+            packed = m_file.read(start + taken, chunk);
+            taken += chunk;
+            stream.next_in = reinterpret_cast<Bytef*>(packed.data());
+            stream.avail_in = uInt(packed.size());
+        }
+        status = inflate(&stream, Z_NO_FLUSH);
+    }
+    inflateEnd(&stream);
+    // The member is longer than `length`: all of it must have come.
+    if (stream.avail_out > 0)
+        fail(entry, "its compressed data is damaged");
+    return content;
 }
 
 std::string ZipArchive::checked(const Entry& entry, std::string content) const

@@ -59,10 +59,17 @@ public:
 
     // Refuses, before reading anything, a member larger than `maximumSize`.
     std::string read(const Entry& entry, std::uint64_t maximumSize = maximumMemberSize) const;
+    // The member's first `length` bytes, or the whole member when it is no
+    // longer, for which no more of it is read and inflated than they need.
+    // Refuses what read() refuses; only a whole member's CRC-32 is checked.
+    std::string readStart(const Entry& entry, std::uint64_t length,
+                          std::uint64_t maximumSize = maximumMemberSize) const;
 
 private:
     [[noreturn]] void fail(std::string_view problem) const;
     [[noreturn]] void fail(const Entry& entry, std::string_view problem) const;
+    // Where the member's data starts, once what read() refuses is ruled out.
+    std::uint64_t dataStart(const Entry& entry, std::uint64_t maximumSize) const;
     // The content, once its CRC-32 matches the directory's.
     std::string checked(const Entry& entry, std::string content) const;
     void findCentralDirectory();

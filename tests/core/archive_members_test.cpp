@@ -12,6 +12,8 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
+#include <functional>
+
 namespace {
 
 // Index, in directory order, of the first entry named exactly `name`; -1 when none.
@@ -220,6 +222,95 @@ TEST_F(ArchiveMembersTest, EveryReaderErrorNamesTheArchiveAndMember)
                   std::string::npos)
             << c.name << ": " << message;
         EXPECT_NE(message.find(c.problem), std::string::npos) << c.name << ": " << message;
+    }
+}
+
+TEST_F(ArchiveMembersTest, TheStartOfAMemberIsItsFirstBytesAndIsRefusedAsTheWholeIs)
+{
+    // Bytes that deflate poorly, so that the start lies in the first of
+    // several chunks of compressed data.
+    QByteArray text;
+    for (int i = 0; i < 100000; ++i)
+        text.append(char((i * 7919) >> 3 ^ i));
+    const QString archive = path("start.vor");
+    for (const bool deflate : {true, false}) {
+        writeZip(archive, {{"a.bin", text, deflate}});
+        for (const qsizetype length : {qsizetype(0), qsizetype(33), qsizetype(40000),
+                                       text.size() - 1, text.size(), text.size() + 1}) {
+            EXPECT_EQ(readMemberStart(archive, "a.bin", std::uint64_t(length)), text.left(length))
+                << "deflate " << deflate << ", " << length << " bytes";
+        }
+        EXPECT_EQ(readMemberStart(archive, "A.BIN", 10), std::nullopt);
+        try {
+            readMemberStart(archive, "a.bin", 10, std::uint64_t(text.size()) - 1);
+            ADD_FAILURE() << "read over the limit, deflate " << deflate;
+        } catch (const LauncherError& error) {
+            EXPECT_NE(std::string(error.what()).find("member \"a.bin\": it would take"),
+                      std::string::npos)
+                << error.what();
+        }
+    }
+
+    // Compressed data that ends before the start asked for is damaged; a
+    // start as long as the member is read and checked as the whole is.
+    writeZip(archive, {{"a.bin", text}});
+    Layout cut = layoutOf(archive);
+    put32(cut.bytes, cut.directory + 20, 100); // its compressed size
+    writeBytes(archive, cut.bytes);
+    const struct {
+        std::uint64_t length;
+        const char* problem;
+    } damaged[] = {{50000, "its compressed data is damaged"},
+                   {std::uint64_t(text.size()), "its compressed data is damaged"}};
+    for (const auto& c : damaged) {
+        try {
+            readMemberStart(archive, "a.bin", c.length);
+            ADD_FAILURE() << "read " << c.length << " bytes of a cut member";
+        } catch (const LauncherError& error) {
+            EXPECT_NE(std::string(error.what()).find(c.problem), std::string::npos) << error.what();
+        }
+    }
+}
+
+// The end record is looked for in a short tail first: a comment after it,
+// a ZIP64 locator before it or a directory longer than that tail send the
+// reader further back.
+TEST_F(ArchiveMembersTest, ArchivesAreReadWhateverTheCommentAfterTheirDirectory)
+{
+    const QString archive = path("commented.vor");
+    QList<ZipMember> many{{"a.txt", "alpha"}};
+    for (int i = 0; i < 2000; ++i)
+        many.append({QByteArray("filler/") + QByteArray::number(i) + ".txt", "x"});
+    const struct {
+        const char* layout;
+        std::function<void()> write;
+    } layouts[] = {
+        {"two members",
+         [&] {
+             writeZip(archive, {{"a.txt", "alpha"}, {"b.txt", "beta"}});
+         }},
+        {"a directory of over 64 KiB",
+         [&] {
+             writeZip(archive, many);
+         }},
+        {"a directory of a few KiB",
+         [&] {
+             writeZip(archive, many.mid(0, 60));
+         }},
+        {"ZIP64",
+         [&] {
+             writeZipWithPython(archive, "zip64", {{"a.txt", "alpha"}});
+         }},
+    };
+    for (const auto& layout : layouts) {
+        for (const int commentLength : {0, 990, 1000, 1002, 1010, 4000, 65535}) {
+            layout.write();
+            QByteArray bytes = readBytes(archive);
+            put16(bytes, bytes.size() - 2, quint16(commentLength));
+            writeBytes(archive, bytes + QByteArray(commentLength, 'c'));
+            EXPECT_EQ(readMember(archive, "a.txt"), "alpha")
+                << layout.layout << ", a comment of " << commentLength << " bytes";
+        }
     }
 }
 

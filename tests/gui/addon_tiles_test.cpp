@@ -1,11 +1,13 @@
 #include "core/addons/tile_picture.h"
 #include "gui/addons/addon_preview.h"
+#include "gui/addons/addon_scanner.h"
 #include "gui/addons/addon_tile.h"
 #include "gui/addons/addon_tiles_panel.h"
 #include "gui/addons/preview_image_loader.h"
 #include "gui/addons/tiles_scroll_area.h"
 #include "gui/image_control.h"
 #include "launcher_window_fixture.h"
+#include "noisy_picture.h"
 #include "support/qt_printing.h"
 #include "support/zip_fixture.h"
 
@@ -15,6 +17,7 @@
 #include <QDataStream>
 #include <QImageWriter>
 #include <QLabel>
+#include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
@@ -45,6 +48,19 @@ QByteArray progressiveJpeg(QSize size)
     writer.setProgressiveScanWrite(true);
     writer.write(image);
     return buffer.data();
+}
+
+// The JPEG with 128 KB of comment segments in front of its frame.
+QByteArray withLongComments(const QByteArray& jpeg)
+{
+    QByteArray comments;
+    for (int segment = 0; segment < 2; ++segment) {
+        const QByteArray text(65000, 'c');
+        QDataStream(&comments, QIODevice::Append)
+            << quint8(0xFF) << quint8(0xFE) << quint16(text.size() + 2);
+        comments += text;
+    }
+    return jpeg.left(2) + comments + jpeg.mid(2);
 }
 
 // A black PNG of one bit per pixel, written row by row: a picture of any
@@ -122,9 +138,15 @@ protected:
         return window;
     }
 
+    // Every tile placed, built where it was not: the window builds only
+    // those in and near the view.
     static QList<AddonTile*> tiles(const LauncherWindow& window)
     {
-        return ui(window).tilesPanel->tiles();
+        AddonTilesPanel* panel = ui(window).tilesPanel;
+        QList<AddonTile*> all;
+        for (int index = 0; index < panel->count(); ++index)
+            all.append(panel->tile(index));
+        return all;
     }
 
     // Device pixels: the picture is 128 px at 96 dots per inch.
@@ -237,18 +259,21 @@ TEST_F(AddonTilesTest, APictureOfAnyShapeIsFittedIntoABoundedBox)
         const char* name;
         QByteArray picture;
         std::optional<QSizeF> shownInColumns;
-    } cases[] = {{"tall", blackPng({1, 20000}), QSizeF(0, 2)},
-                 {"very-tall", blackPng({1, 60000}), QSizeF(0, 2)},
-                 {"wide", blackPng({20000, 1}), QSizeF(1, 0)},
-                 {"portrait", blackPng({100, 150}), QSizeF(1, 1.5)},
-                 {"large", blackPng({2000, 2000}), QSizeF(1, 1)},
-                 {"too-large", blackPng({5000, 5000}), std::nullopt},
-                 {"huge", blackPng({20000, 20000}), std::nullopt},
-                 // JPEG decodes straight to a fraction of its size.
-                 {"photo", pictureBytes({4000, 3000}, "JPG"), QSizeF(1, 0.75)},
-                 // Unless progressive: then the decoder keeps the whole picture.
-                 {"progressive", progressiveJpeg({400, 300}), QSizeF(1, 0.75)},
-                 {"progressive-large", progressiveJpeg({2100, 2100}), std::nullopt}};
+    } cases[] = {
+        {"tall", blackPng({1, 20000}), QSizeF(0, 2)},
+        {"very-tall", blackPng({1, 60000}), QSizeF(0, 2)},
+        {"wide", blackPng({20000, 1}), QSizeF(1, 0)},
+        {"portrait", blackPng({100, 150}), QSizeF(1, 1.5)},
+        {"large", blackPng({2000, 2000}), QSizeF(1, 1)},
+        {"too-large", blackPng({5000, 5000}), std::nullopt},
+        {"huge", blackPng({20000, 20000}), std::nullopt},
+        // JPEG decodes straight to a fraction of its size.
+        {"photo", pictureBytes({4000, 3000}, "JPG"), QSizeF(1, 0.75)},
+        // Unless progressive: then the decoder keeps the whole picture.
+        {"progressive", progressiveJpeg({400, 300}), QSizeF(1, 0.75)},
+        {"progressive-large", progressiveJpeg({2100, 2100}), std::nullopt},
+        // Its size lies far into the member, behind long comments.
+        {"late-header", withLongComments(pictureBytes({400, 200}, "JPG")), QSizeF(1, 0.5)}};
     for (const auto& c : cases) {
         writeZip(QString("%1.vor").arg(c.name), {{"addoninfo.txt", QByteArray("title=") + c.name},
                                                  {"preview/icon.png", c.picture}});
@@ -319,27 +344,133 @@ TEST_F(AddonTilesTest, ClickingADescriptionSelectsItsAddon)
 }
 
 // The bar belongs to the window: hiding the tiles during a build leaves it
-// shown until the build ends.
+// shown, within the window of settings in a row, until the build ends.
 TEST_F(AddonTilesTest, HidingTheTilesDuringABuildLeavesTheProgressBarShown)
 {
     writeAddons();
     LauncherWindow& window = showWindow();
-    bool hidden = false;
-    bool barShown = false;
+    QTest::mouseClick(ui(window).scanAddonsButton, Qt::LeftButton);
+    ASSERT_TRUE(window.addonTilesBuilding());
+    // The build waits while the window takes its new shape.
+    ui(window).tilesPanel->setBuildPaused(true);
+    const int heightWithTiles = window.height();
+    QTest::mouseClick(ui(window).scanAddonsButton, Qt::LeftButton);
+    const QProgressBar* progress = ui(window).tilesScrollArea->progressBar();
+    ASSERT_NE(progress, nullptr);
+    EXPECT_TRUE(ui(window).tilesScrollArea->isHidden());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.height() != heightWithTiles; }));
+    EXPECT_TRUE(progress->isVisible());
+    EXPECT_TRUE(window.rect().contains(progress->geometry()))
+        << testing::PrintToString(progress->geometry()) << " in "
+        << testing::PrintToString(window.rect());
+    ui(window).tilesPanel->setBuildPaused(false);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window.addonTilesBuilding(); }));
+    EXPECT_EQ(ui(window).tilesScrollArea->progressBar(), nullptr);
+}
+
+TEST_F(AddonTilesTest, TheProgressBarReachesItsEndOnceTheLastTileIsPlaced)
+{
+    writeAddons();
+    LauncherWindow& window = showWindow();
+    QTest::mouseClick(ui(window).scanAddonsButton, Qt::LeftButton);
+    QProgressBar* bar = ui(window).tilesScrollArea->progressBar();
+    ASSERT_NE(bar, nullptr);
+    int maximum = -1;
+    int furthest = -1;
+    QObject::connect(bar, &QProgressBar::valueChanged, [&](int value) {
+        maximum = bar->maximum();
+        furthest = std::max(furthest, value);
+    });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window.addonTilesBuilding(); }));
+    EXPECT_EQ(maximum, 5) << "one step for each of the six archives";
+    EXPECT_EQ(furthest, maximum);
+}
+
+// An addon comes in front while the first tile's picture is still being
+// decoded; that picture, once it comes, is no longer the first tile's.
+TEST_F(AddonTilesTest, APictureOfAnEarlierBuildNeverLandsOnATileOfALaterOne)
+{
+    writeZip("b.vor", {{"addoninfo.txt", "title=Red\n"},
+                       {"preview/icon.png", noisyPng({2000, 1500}, Qt::red), false}});
+    LauncherWindow& window = showWindow();
+    AddonTilesPanel* panel = ui(window).tilesPanel;
+    QTest::mouseClick(ui(window).scanAddonsButton, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window.addonTilesBuilding(); }));
+    ASSERT_TRUE(panel->loadsPictures());
+    writeZip("a.vor", {{"addoninfo.txt", "title=Blue\n"},
+                       {"preview/icon.png", pictureBytes({40, 30}, "PNG", Qt::blue)}});
+    // Hidden, then shown: built anew.
+    QTest::mouseClick(ui(window).scanAddonsButton, Qt::LeftButton);
+    scan(window);
+    ASSERT_EQ(panel->count(), 2);
+    const QImage shown = panel->tile(0)->picture()->picture();
+    ASSERT_FALSE(shown.isNull());
+    EXPECT_EQ(shown.pixel(shown.rect().center()), QColor(Qt::blue).rgb());
+}
+
+TEST_F(AddonTilesTest, ArchivesTheScanCannotReadAreNamedOnceTheOtherTilesStand)
+{
+    writeZip("a-good.vor", {{"addoninfo.txt", "title=Good"}});
+    writeFile("b-broken.vor", "a truncated download");
+    writeZip("c-bad-count.vor", {{"addoninfo.txt", "title=Bad\npreviewimages=many"}});
+    writeZip("d-good.vor", {{"addoninfo.txt", "title=Also good"}});
+    AddonCatalogue readHere;
+    const QStringList unreadable = scanAddonFiles(readHere, "en");
+    ASSERT_EQ(unreadable.size(), 2);
+
+    LauncherWindow& window = showWindow();
+    QString reported;
+    bool buildingWhenReported = true;
+    int tilesWhenReported = -1;
     QTimer watcher;
     QObject::connect(&watcher, &QTimer::timeout, [&] {
-        if (hidden || !window.addonTilesBuilding())
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
             return;
-        hidden = true;
-        QTest::mouseClick(ui(window).scanAddonsButton, Qt::LeftButton);
-        const QProgressBar* progress = ui(window).tilesScrollArea->progressBar();
-        barShown = ui(window).tilesScrollArea->isHidden() && progress && progress->isVisible();
+        reported = box->text();
+        buildingWhenReported = window.addonTilesBuilding();
+        tilesWhenReported = ui(window).tilesPanel->count();
+        box->defaultButton()->click();
     });
     watcher.start(0);
     scan(window);
-    EXPECT_TRUE(hidden);
-    EXPECT_TRUE(barShown);
-    EXPECT_EQ(ui(window).tilesScrollArea->progressBar(), nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !reported.isEmpty(); }));
+    EXPECT_EQ(reported, unreadable.join('\n')) << "as the scan on the window's thread names them";
+    EXPECT_FALSE(buildingWhenReported);
+    EXPECT_EQ(tilesWhenReported, 2);
+    QStringList titles;
+    for (const AddonRecord& record : window.addonFiles())
+        titles.append(record.info.title);
+    EXPECT_EQ(titles, (QStringList{"Good", "Also good"}));
+}
+
+// The load-order dialog reads the catalogue again while the tiles' scan is
+// under way: its records make the catalogue, and the scan's later ones
+// still make tiles.
+TEST_F(AddonTilesTest, ALoadOrderDialogOpenedDuringTheScanLeavesOneCatalogue)
+{
+    writeAddons();
+    LauncherWindow& window = showWindow();
+    auto* scanner = ui(window).tilesScrollArea->findChild<AddonScanner*>();
+    ASSERT_NE(scanner, nullptr);
+    bool opened = false;
+    bool scanned = false;
+    QObject::connect(scanner, &AddonScanner::finished, [&] { scanned = true; });
+    QObject::connect(scanner, &AddonScanner::read, [&] {
+        if (std::exchange(opened, true))
+            return;
+        QTimer::singleShot(0, [&] {
+            EXPECT_TRUE(QTest::qWaitFor([&] { return scanned; }));
+            if (auto* dialog = qobject_cast<LoadOrderDialog*>(QApplication::activeModalWidget()))
+                dialog->reject();
+        });
+        // After the scan's first record, while the others are still to come.
+        QTest::mouseClick(ui(window).selectMultipleAddonsButton, Qt::LeftButton);
+    });
+    scan(window);
+    EXPECT_TRUE(opened);
+    EXPECT_EQ(window.addonFiles().size(), 6);
+    EXPECT_EQ(ui(window).tilesPanel->count(), 6);
 }
 
 TEST_F(AddonTilesTest, TitlesFromArchivesShowAsWritten)
@@ -410,18 +541,22 @@ TEST_F(AddonTilesTest, FocusKeepsTheTileInView)
     for (int i = 0; i < 20; ++i)
         writeZip(QString("addon%1.vor").arg(i, 2, 10, QChar('0')), {{"readme.txt", "x"}});
     LauncherWindow& window = scan(showWindow());
-    const QList<AddonTile*> all = tiles(window);
-    ASSERT_EQ(all.size(), 20);
+    AddonTilesPanel* panel = ui(window).tilesPanel;
+    ASSERT_EQ(panel->count(), 20);
+    // Asked for each time: a tile the view has left far behind is released.
+    const auto tile = [&](int index) {
+        return panel->tile(index);
+    };
     QScrollBar* bar = ui(window).tilesScrollArea->verticalScrollBar();
     const int quarterLine = 3 * ui(window).tilesScrollArea->height() / 4;
 
     const auto focus = [&](int index) {
-        all[index]->titleButton()->setFocus(Qt::TabFocusReason);
-        return all[index]->y() - 15;
+        tile(index)->titleButton()->setFocus(Qt::TabFocusReason);
+        return tile(index)->y() - 15;
     };
     bar->setValue(0);
     int inUpperPart = 0;
-    while (all[inUpperPart + 1]->y() - 15 <= quarterLine)
+    while (tile(inUpperPart + 1)->y() - 15 <= quarterLine)
         ++inUpperPart;
     focus(inUpperPart);
     EXPECT_EQ(bar->value(), 0) << "a tile in the upper three quarters leaves the view";
@@ -440,12 +575,12 @@ TEST_F(AddonTilesTest, FocusKeepsTheTileInView)
     for (const Qt::FocusReason reason :
          {Qt::ActiveWindowFocusReason, Qt::OtherFocusReason, Qt::PopupFocusReason}) {
         ui(window).playButton->setFocus();
-        all[19]->titleButton()->setFocus(reason);
+        tile(19)->titleButton()->setFocus(reason);
         EXPECT_EQ(bar->value(), 0) << "focus reason " << reason;
     }
     ui(window).playButton->setFocus();
-    QTest::mouseClick(all[inUpperPart + 1]->titleButton(), Qt::LeftButton);
-    EXPECT_EQ(bar->value(), all[inUpperPart + 1]->y() - 15) << "a click brings it into view";
+    QTest::mouseClick(tile(inUpperPart + 1)->titleButton(), Qt::LeftButton);
+    EXPECT_EQ(bar->value(), tile(inUpperPart + 1)->y() - 15) << "a click brings it into view";
 }
 
 TEST_F(AddonTilesTest, TypingMovesToTheNextTitleHoldingTheText)
@@ -538,6 +673,136 @@ TEST_F(AddonTilesTest, TabEntersAndLeavesTheTilesOnATitle)
     ui(window).detailPresetList->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
     EXPECT_EQ(QApplication::focusWidget(), tiles(window)[1]->titleButton());
+}
+
+// Ten thousand addons, a descriptor and an icon in every hundredth: the copies
+// of two archives, so that writing them costs little.
+void writeManyAddons(int count)
+{
+    writeZip("bare.template", {{"readme.txt", "x"}});
+    for (int index = 0; index < count; ++index) {
+        const QString name = QString("addon-%1.vor").arg(index, 5, 10, QChar('0'));
+        if (index % 100 == 50)
+            writeZip(name, {{"addoninfo.txt", QString("title=Described %1\ndescription=Roads "
+                                                      "through the hills.\npreviewimages=0\n")
+                                                  .arg(index)
+                                                  .toUtf8()},
+                            {"preview/icon.png", pictureBytes({64, 32}, "PNG")}});
+        else
+            ASSERT_TRUE(QFile::copy("bare.template", name));
+    }
+}
+
+TEST_F(AddonTilesTest, AtANewWidthTheViewStaysOnItsTilesWhileTheOthersAreMeasuredAgain)
+{
+    // A description that wraps onto fewer lines in a wider tile.
+    writeZip("described.template",
+             {{"addoninfo.txt", "title=Long\ndescription=" +
+                                    QByteArray("Roads over the passes and down. ").repeated(12)}});
+    for (int index = 0; index < 400; ++index)
+        ASSERT_TRUE(QFile::copy("described.template",
+                                QString("addon-%1.vor").arg(index, 3, 10, QChar('0'))));
+    LauncherWindow& window = scan(showWindow());
+    AddonTilesPanel* panel = ui(window).tilesPanel;
+    QScrollBar* bar = ui(window).tilesScrollArea->verticalScrollBar();
+    ASSERT_EQ(panel->count(), 400);
+    const int narrowHeight = panel->height();
+    bar->setValue(panel->tileGeometry(300).top() + 7);
+    const auto shownAt = [&] {
+        return panel->tileGeometry(300).top() - bar->value();
+    };
+
+    window.resize(window.width() + 400, window.height());
+    EXPECT_TRUE(panel->isMeasuring());
+    EXPECT_EQ(shownAt(), -7) << "at once";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !panel->isMeasuring(); }));
+    EXPECT_EQ(shownAt(), -7) << "once every tile is measured again";
+    const int wideHeight = panel->height();
+    EXPECT_LT(wideHeight, narrowHeight);
+    EXPECT_EQ(wideHeight, panel->tileGeometry(399).bottom() + 1 + 15);
+
+    // Tiles built anew at this width stand as those measured again.
+    QTest::mouseClick(ui(window).scanAddonsButton, Qt::LeftButton);
+    scan(window);
+    EXPECT_EQ(panel->height(), wideHeight);
+}
+
+TEST_F(AddonTilesTest, TenThousandTilesAreWalkedByTabAndTheLastIsFoundByTyping)
+{
+    constexpr int addons = 10000;
+    writeManyAddons(addons);
+    LauncherWindow& window = scan(showWindow());
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    AddonTilesPanel* panel = ui(window).tilesPanel;
+    ASSERT_EQ(panel->count(), addons);
+    const TilesScrollArea* area = ui(window).tilesScrollArea;
+    const QScrollBar* bar = area->verticalScrollBar();
+    EXPECT_EQ(panel->height(), panel->tileGeometry(addons - 1).bottom() + 1 + 15);
+    // Where each tile was placed before it was built: its place once built.
+    QList<QRect> placed;
+    for (int index = 0; index < addons; ++index)
+        placed.append(panel->tileGeometry(index));
+    const int placedHeight = panel->height();
+
+    // Each Tab focuses the next title and scrolls as Tab onto a built tile does.
+    ui(window).selectMultipleAddonsButton->setFocus();
+    qsizetype mostBuilt = 0;
+    for (int index = 0; index < addons; ++index) {
+        const int before = bar->value();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        const AddonTile* focused = panel->builtTile(index);
+        ASSERT_NE(focused, nullptr) << index;
+        ASSERT_TRUE(focused->titleButton()->hasFocus()) << index;
+        ASSERT_EQ(focused->geometry(), placed[index]) << index;
+        const int target = focused->y() - 15;
+        const bool scrolls = before > target || target - before > 3 * area->height() / 4;
+        ASSERT_EQ(bar->value(), scrolls ? std::min(target, bar->maximum()) : before) << index;
+        mostBuilt = std::max(mostBuilt, panel->tiles().size());
+        // As the event loop would, between one key and the next.
+        if (index % 100 == 0)
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    EXPECT_LT(mostBuilt, 100) << "tiles far from the view stayed built";
+    EXPECT_EQ(panel->height(), placedHeight);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), ui(window).detailPresetList) << "Tab leaves the last";
+
+    // Back on the first title, typing finds the last one, far below.
+    ui(window).selectMultipleAddonsButton->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_TRUE(panel->builtTile(0) && panel->builtTile(0)->titleButton()->hasFocus());
+    EXPECT_EQ(bar->value(), 0);
+    QTest::keyClicks(QApplication::focusWidget(), "09999");
+    const AddonTile* last = panel->builtTile(addons - 1);
+    ASSERT_NE(last, nullptr);
+    EXPECT_TRUE(last->titleButton()->hasFocus());
+    EXPECT_EQ(bar->value(), bar->maximum()) << "the last tiles stop at the end";
+    EXPECT_TRUE(window.addonFileName().isEmpty()) << "finding selects nothing";
+
+    // A screen reader finds every tile by its title, built or not, and hears
+    // which one is selected.
+    QAccessibleInterface* pane = QAccessible::queryAccessibleInterface(panel);
+    ASSERT_EQ(pane->childCount(), addons);
+    ASSERT_EQ(panel->builtTile(5050), nullptr);
+    QAccessibleInterface* described = pane->child(5050);
+    ASSERT_NE(described, nullptr);
+    EXPECT_EQ(described->role(), QAccessible::Button);
+    EXPECT_EQ(described->text(QAccessible::Name), "Described 5050");
+    EXPECT_EQ(described->text(QAccessible::Description),
+              "by missing credits\nDescription:\nRoads through the hills.");
+    EXPECT_TRUE(described->state().offscreen);
+    EXPECT_FALSE(described->state().checked);
+    EXPECT_EQ(pane->indexOfChild(described), 5050);
+    EXPECT_EQ(pane->indexOfChild(pane->child(addons - 1)), addons - 1) << "a built tile";
+    described->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(window.addonFileName(), "addon-05050.vor");
+    EXPECT_TRUE(described->state().checked);
+    EXPECT_TRUE(panel->tile(5050)->isHighlighted()) << "built after it was chosen";
+    const QAccessibleInterface* title =
+        QAccessible::queryAccessibleInterface(panel->tile(5050)->titleButton());
+    EXPECT_EQ(title->text(QAccessible::Name), "Described 5050");
+    EXPECT_TRUE(title->state().checked);
 }
 
 // The preview's size for a first picture: its own size and the frame, within

@@ -38,11 +38,14 @@ protected:
         return window;
     }
 
-    // "Scan for addons", as a player clicks it, until its tiles stand.
+    // "Scan for addons", as a player clicks it, until its tiles stand with
+    // their pictures.
     static LauncherWindow& scan(LauncherWindow& window)
     {
         QTest::mouseClick(ui(window).scanAddonsButton, Qt::LeftButton);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !window.addonTilesBuilding(); }));
+        EXPECT_TRUE(QTest::qWaitFor([&] {
+            return !window.addonTilesBuilding() && !ui(window).tilesPanel->loadsPictures();
+        }));
         QCoreApplication::processEvents();
         return window;
     }

@@ -26,10 +26,8 @@ bool isAddonArchiveName(std::string_view name)
                       [](char e, char n) { return e == char(std::tolower((unsigned char)n)); });
 }
 
-// The "*.vor" entries of the current folder (any letter case, hidden ones
-// too), ordered by name as the user's locale sorts, ignoring case. Names that
-// do not fit the selection are left out; names that are no UTF-8 are named in
-// `errors`, since nothing could pass them on to the engine.
+} // namespace
+
 QStringList addonArchiveNames(QStringList& errors)
 {
     QStringList names;
@@ -58,8 +56,6 @@ QStringList addonArchiveNames(QStringList& errors)
     std::sort(names.begin(), names.end(), collator);
     return names;
 }
-
-} // namespace
 
 AddonRecord readAddon(const QString& fileName, const QString& launcherLanguage)
 {

@@ -16,3 +16,9 @@ inline constexpr std::uint64_t pictureMemberLimit = 16u << 20;
 // pictureMemberLimit: a tile without picture is no error.
 std::optional<QByteArray> readTilePicture(const QString& archiveName,
                                           std::int32_t previewImageCount);
+
+// The first `length` bytes of that picture, where a picture's header lies:
+// the same member, refused by the same limit, read no further.
+std::optional<QByteArray> readTilePictureStart(const QString& archiveName,
+                                               std::int32_t previewImageCount,
+                                               std::uint64_t length);

@@ -71,18 +71,42 @@ ZipArchive openArchive(const QString& archiveName)
     return ZipArchive(encodeKeepingBytes(QDir::toNativeSeparators(archiveName)).toStdString());
 }
 
-std::optional<QByteArray> readMember(const QString& archiveName, const QString& memberName,
-                                     std::uint64_t maximumSize)
+namespace {
+
+// What `read` gives of the member that readMember() reads.
+template <class Read>
+std::optional<QByteArray> readFoundMember(const QString& archiveName, const QString& memberName,
+                                          const Read& read)
 {
     try {
         const ZipArchive archive = openArchive(archiveName);
         const MemberMatch match = matchMember(archive, memberName.toUtf8());
         if (!match.exact)
             return std::nullopt;
-        return QByteArray::fromStdString(archive.read(*match.lastMatch, maximumSize));
+        return QByteArray::fromStdString(read(archive, *match.lastMatch));
     } catch (const ArchiveError& error) {
         throw LauncherError(error);
     }
+}
+
+} // namespace
+
+std::optional<QByteArray> readMember(const QString& archiveName, const QString& memberName,
+                                     std::uint64_t maximumSize)
+{
+    return readFoundMember(archiveName, memberName,
+                           [&](const ZipArchive& archive, const ZipArchive::Entry& entry) {
+                               return archive.read(entry, maximumSize);
+                           });
+}
+
+std::optional<QByteArray> readMemberStart(const QString& archiveName, const QString& memberName,
+                                          std::uint64_t length, std::uint64_t maximumSize)
+{
+    return readFoundMember(archiveName, memberName,
+                           [&](const ZipArchive& archive, const ZipArchive::Entry& entry) {
+                               return archive.readStart(entry, length, maximumSize);
+                           });
 }
 
 std::optional<QStringList> readMemberLines(const QString& archiveName, const QString& memberName)

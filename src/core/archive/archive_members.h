@@ -19,6 +19,12 @@ ZipArchive openArchive(const QString& archiveName);
 std::optional<QByteArray> readMember(const QString& archiveName, const QString& memberName,
                                      std::uint64_t maximumSize = ZipArchive::maximumMemberSize);
 
+// The member's first `length` bytes, as readMember() finds the member and
+// refuses it (see ZipArchive::readStart).
+std::optional<QByteArray>
+readMemberStart(const QString& archiveName, const QString& memberName, std::uint64_t length,
+                std::uint64_t maximumSize = ZipArchive::maximumMemberSize);
+
 // The member as text lines (see decodeMemberText and splitTextLines).
 std::optional<QStringList> readMemberLines(const QString& archiveName, const QString& memberName);
 

@@ -15,14 +15,6 @@ namespace {
 constexpr int inset = 10; // from the tile's edges to its contents
 constexpr int designPictureWidth = 128;
 
-// Descriptor texts are shown as written, never read as markup.
-QLabel* plainLabel(const QString& text, QWidget* parent)
-{
-    auto* label = new QLabel(text, parent);
-    label->setTextFormat(Qt::PlainText);
-    return label;
-}
-
 // A tooltip that keeps the line breaks of plain text.
 QString plainToolTip(const QString& text)
 {
@@ -31,62 +23,104 @@ QString plainToolTip(const QString& text)
 
 } // namespace
 
-AddonTile::AddonTile(int index, const AddonRecord& record, const QImage& picture,
-                     const TranslatableTexts& texts, QWidget* parent)
+AddonTileTexts addonTileTexts(const AddonRecord& record, const TranslatableTexts& texts)
+{
+    AddonTileTexts shown;
+    shown.title = record.info.title;
+    if (!record.hasAddonInfo)
+        return shown;
+    const QString caption = substituted(texts[TextId::creditsAuthor], u"%s", record.info.credits);
+    shown.credits = caption;
+    if (!record.info.creditsFull.isEmpty()) {
+        shown.credits += QStringLiteral("(...)");
+        shown.creditsToolTip = plainToolTip(
+            QString(record.info.creditsFull).replace(QStringLiteral("\\n"), QStringLiteral("\n")));
+    }
+    shown.description = texts[TextId::description] + u'\n' + record.info.description;
+    shown.requirements = texts[TextId::requirements] + u'\n' + record.info.requirements;
+    shown.accessibleDescription = caption.trimmed() + u'\n' + shown.description;
+    return shown;
+}
+
+AddonTileGeometry arrangeAddonTile(const AddonTileParts& parts, int width)
+{
+    const QRect inner = QRect(0, 0, width, 0).marginsRemoved(parts.frame);
+    const int left = inner.left() + inset;
+    const int right = inner.left() + inner.width() - inset;
+    constexpr int gap = AddonTile::gap;
+
+    AddonTileGeometry g;
+    g.title = QRect(left, inner.top() + gap, std::max(0, right - left), parts.titleHeight);
+    if (!parts.hasAddonInfo) {
+        g.height = bottomOf(g.title) + gap + parts.frame.bottom();
+        return g;
+    }
+
+    const QSize holder(parts.credits.width(), parts.credits.height() + 1);
+    g.creditsHolder = QRect(QPoint(left + g.title.width() - 5 - holder.width(),
+                                   g.title.y() + (g.title.height() - holder.height()) / 2),
+                            holder);
+
+    const int below = bottomOf(g.title) + gap;
+    int textRight = right;
+    if (parts.pictureSize) {
+        const int column = right - parts.pictureColumn;
+        g.picture =
+            QRect(QPoint(column + (parts.pictureColumn - parts.pictureSize->width()) / 2, below),
+                  *parts.pictureSize);
+        textRight = column - inset;
+    }
+    const int textWidth = std::max(0, textRight - left);
+    g.description = QRect(left, below, textWidth, parts.descriptionHeight(textWidth));
+    g.requirements =
+        QRect(left, bottomOf(g.description) + 10, textWidth, parts.requirementsHeight(textWidth));
+    g.height = std::max(bottomOf(g.requirements) + gap, bottomOf(g.picture)) + parts.frame.bottom();
+    return g;
+}
+
+AddonTile::AddonTile(int index, const AddonTileRecord& tile, const TranslatableTexts& texts,
+                     QWidget* parent)
     : QFrame(parent)
     , m_index(index)
-    , m_fileName(record.fileName)
-    , m_titleText(record.info.title)
+    , m_fileName(tile.record.fileName)
+    , m_titleText(tile.record.info.title)
 {
     setFrameStyle(QFrame::Panel | QFrame::Raised);
     setObjectName(QStringLiteral("addonTile%1").arg(index));
+    const AddonTileTexts shown = addonTileTexts(tile.record, texts);
 
-    m_title = new TileTitleButton(this);
-    // Left-aligned, the title leaves the button's right end to the credits over it.
-    m_title->setStyleSheet(QStringLiteral("text-align: left; padding: 4px 10px;"));
-    // A title shows as written: an "&" is no mnemonic marker here.
-    m_title->setText(QString(record.info.title).replace(u'&', QStringLiteral("&&")));
-    m_title->setAccessibleName(record.info.title);
+    m_title = new TileTitleButton(shown.title, this);
+    m_title->setAccessibleName(shown.title);
     connect(m_title, &QPushButton::clicked, this, [this] { emit selected(m_fileName); });
     m_title->installEventFilter(this);
 
-    if (record.hasAddonInfo) {
+    if (tile.record.hasAddonInfo) {
         m_creditsHolder = new QWidget(this);
         // The credits lie over the title button and do nothing when clicked.
         m_creditsHolder->setAttribute(Qt::WA_NoMousePropagation);
-        const QString caption =
-            substituted(texts[TextId::creditsAuthor], u"%s", record.info.credits);
-        m_credits = plainLabel(caption, m_creditsHolder);
+        m_credits = new QLabel(shown.credits, m_creditsHolder);
+        m_credits->setTextFormat(Qt::PlainText);
         QFont bold = m_credits->font();
         bold.setBold(true);
         m_credits->setFont(bold);
-        if (!record.info.creditsFull.isEmpty()) {
-            m_credits->setText(caption + QStringLiteral("(...)"));
-            m_credits->setToolTip(
-                plainToolTip(QString(record.info.creditsFull)
-                                 .replace(QStringLiteral("\\n"), QStringLiteral("\n"))));
+        if (!shown.creditsToolTip.isEmpty()) {
+            m_credits->setToolTip(shown.creditsToolTip);
             m_credits->setCursor(Qt::PointingHandCursor);
         }
 
-        m_description =
-            plainLabel(texts[TextId::description] + u'\n' + record.info.description, this);
-        m_title->setAccessibleDescription(caption.trimmed() + u'\n' + m_description->text());
-        m_requirements =
-            plainLabel(texts[TextId::requirements] + u'\n' + record.info.requirements, this);
         // A click on either label reaches the tile, which selects.
-        for (QLabel* label : {m_description, m_requirements}) {
-            label->setWordWrap(true);
-            label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        }
+        m_description = textLabel(this);
+        m_description->setText(shown.description);
+        m_title->setAccessibleDescription(shown.accessibleDescription);
+        m_requirements = textLabel(this);
+        m_requirements->setText(shown.requirements);
 
-        if (!picture.isNull()) {
+        if (tile.pictureSize) {
             m_picture = new ImageControl(this);
-            m_pictureColumnWidth = pictureBox(*this).width();
-            m_pictureSize = picture.deviceIndependentSize().toSize();
-            m_picture->setPicture(picture);
+            m_pictureSize = tile.pictureSize;
             connect(m_picture, &ImageControl::mouseDown, this, &AddonTile::focusTitle);
             connect(m_picture, &ImageControl::clicked, this, [this] { emit selected(m_fileName); });
-            m_previewable = record.info.previewImageCount > 0;
+            m_previewable = tile.record.info.previewImageCount > 0;
             if (m_previewable) {
                 m_picture->setCursor(Qt::PointingHandCursor);
                 m_picture->setToolTip(texts[TextId::doubleClick]);
@@ -95,8 +129,7 @@ AddonTile::AddonTile(int index, const AddonRecord& record, const QImage& picture
             }
         }
     }
-    const Geometry geometry = geometryFor(width());
-    resize(width(), geometry.height);
+    resize(width(), heightForWidth(width()));
 }
 
 QSize AddonTile::pictureBox(const QWidget& widget)
@@ -105,47 +138,39 @@ QSize AddonTile::pictureBox(const QWidget& widget)
     return {width, 2 * width};
 }
 
-AddonTile::Geometry AddonTile::geometryFor(int width) const
+QLabel* AddonTile::textLabel(QWidget* parent)
 {
-    const QRect inner = QRect(0, 0, width, 0).marginsRemoved(contentsMargins());
-    const int left = inner.left() + inset;
-    const int right = inner.left() + inner.width() - inset;
+    // Descriptor texts are shown as written, never read as markup.
+    auto* label = new QLabel(parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return label;
+}
 
-    Geometry g;
-    g.title =
-        QRect(left, inner.top() + gap, std::max(0, right - left), m_title->sizeHint().height());
-    if (!m_credits) {
-        g.height = bottomOf(g.title) + gap + contentsMargins().bottom();
-        return g;
-    }
-
-    const QSize credits = m_credits->sizeHint();
-    const QSize holder(credits.width(), credits.height() + 1);
-    g.creditsHolder = QRect(QPoint(left + g.title.width() - 5 - holder.width(),
-                                   g.title.y() + (g.title.height() - holder.height()) / 2),
-                            holder);
-
-    const int below = bottomOf(g.title) + gap;
-    int textRight = right;
-    if (m_picture) {
-        const int column = right - m_pictureColumnWidth;
-        g.picture =
-            QRect(QPoint(column + (m_pictureColumnWidth - m_pictureSize.width()) / 2, below),
-                  m_pictureSize);
-        textRight = column - inset;
-    }
-    const int textWidth = std::max(0, textRight - left);
-    g.description = QRect(left, below, textWidth, m_description->heightForWidth(textWidth));
-    g.requirements = QRect(left, bottomOf(g.description) + 10, textWidth,
-                           m_requirements->heightForWidth(textWidth));
-    g.height =
-        std::max(bottomOf(g.requirements) + gap, bottomOf(g.picture)) + contentsMargins().bottom();
-    return g;
+AddonTileParts AddonTile::parts() const
+{
+    AddonTileParts parts;
+    parts.frame = contentsMargins();
+    parts.titleHeight = m_title->sizeHint().height();
+    parts.hasAddonInfo = m_credits != nullptr;
+    if (!m_credits)
+        return parts;
+    parts.credits = m_credits->sizeHint();
+    parts.descriptionHeight = [this](int width) {
+        return m_description->heightForWidth(width);
+    };
+    parts.requirementsHeight = [this](int width) {
+        return m_requirements->heightForWidth(width);
+    };
+    parts.pictureSize = m_picture ? m_pictureSize : std::nullopt;
+    parts.pictureColumn = pictureBox(*this).width();
+    return parts;
 }
 
 int AddonTile::heightForWidth(int width) const
 {
-    return geometryFor(width).height;
+    return arrangeAddonTile(parts(), width).height;
 }
 
 QSize AddonTile::sizeHint() const
@@ -153,10 +178,29 @@ QSize AddonTile::sizeHint() const
     return {width(), heightForWidth(width())};
 }
 
+void AddonTile::setPicture(const QImage& picture)
+{
+    if (!m_picture)
+        return;
+    if (!picture.isNull()) {
+        m_picture->setPicture(picture);
+        return;
+    }
+    delete m_picture;
+    m_picture = nullptr;
+    m_previewable = false;
+    resize(width(), heightForWidth(width()));
+}
+
+bool AddonTile::waitsForPicture() const
+{
+    return m_picture && m_picture->picture().isNull();
+}
+
 void AddonTile::resizeEvent(QResizeEvent* event)
 {
     QFrame::resizeEvent(event);
-    const Geometry g = geometryFor(width());
+    const AddonTileGeometry g = arrangeAddonTile(parts(), width());
     m_title->setGeometry(g.title);
     if (!m_credits)
         return;

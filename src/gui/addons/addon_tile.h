@@ -6,10 +6,51 @@
 
 #include <QFrame>
 #include <QImage>
+#include <QMargins>
+
+#include <functional>
+#include <optional>
 
 class ImageControl;
 class QLabel;
 class QPushButton;
+
+// An addon as its tile shows it: the record and the size its picture is
+// shown at, in device independent pixels; none when the tile has no picture.
+struct AddonTileRecord {
+    AddonRecord record;
+    std::optional<QSize> pictureSize;
+};
+
+// The texts of a record's tile, as shown; those of the descriptor are empty
+// without one.
+struct AddonTileTexts {
+    QString title;
+    QString credits;
+    QString creditsToolTip; // empty without full credits
+    QString description;
+    QString requirements;
+    QString accessibleDescription;
+};
+AddonTileTexts addonTileTexts(const AddonRecord& record, const TranslatableTexts& texts);
+
+// What a tile's layout depends on, read from a tile's own parts or from
+// stand-ins that measure a tile not built.
+struct AddonTileParts {
+    QMargins frame;
+    int titleHeight = 0;
+    bool hasAddonInfo = false;
+    QSize credits;
+    std::function<int(int)> descriptionHeight, requirementsHeight; // for a width
+    std::optional<QSize> pictureSize;
+    int pictureColumn = 0;
+};
+
+struct AddonTileGeometry {
+    QRect title, creditsHolder, description, requirements, picture;
+    int height = 0;
+};
+AddonTileGeometry arrangeAddonTile(const AddonTileParts& parts, int width);
 
 // One addon of the tiles panel: a raised panel with the title on a button,
 // the credits over the button's right end, the description, the requirements
@@ -19,10 +60,10 @@ class AddonTile : public QFrame {
     Q_OBJECT
 
 public:
-    // `picture` is null when the tile has none; otherwise it is fitted into
-    // pictureBox() at the tile's pixel ratio, and shown at that size.
-    AddonTile(int index, const AddonRecord& record, const QImage& picture,
-              const TranslatableTexts& texts, QWidget* parent);
+    // The picture's place is kept from the start; the picture comes with
+    // setPicture().
+    AddonTile(int index, const AddonTileRecord& tile, const TranslatableTexts& texts,
+              QWidget* parent);
 
     // The space above and below a tile in the tiles panel, and inside a tile
     // above and below its title and below its contents.
@@ -34,6 +75,11 @@ public:
     void setHighlighted(bool highlighted);
     bool isHighlighted() const { return autoFillBackground(); }
 
+    // The picture fitted into pictureBox() at the tile's pixel ratio; a null
+    // one, for a picture that failed to decode, takes the picture away.
+    void setPicture(const QImage& picture);
+    bool waitsForPicture() const;
+
     QPushButton* titleButton() const { return m_title; }
     QWidget* creditsHolder() const { return m_creditsHolder; }
     QLabel* creditsLabel() const { return m_credits; }
@@ -44,6 +90,8 @@ public:
     // The box a picture is fitted into on a tile shown on `widget`'s screen:
     // a column 128 px wide at 96 dots per inch, twice as high.
     static QSize pictureBox(const QWidget& widget);
+    // A label of a tile's texts: plain text, wrapped.
+    static QLabel* textLabel(QWidget* parent);
 
     bool hasHeightForWidth() const override { return true; }
     int heightForWidth(int width) const override;
@@ -63,11 +111,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    struct Geometry {
-        QRect title, creditsHolder, description, requirements, picture;
-        int height = 0;
-    };
-    Geometry geometryFor(int width) const;
+    AddonTileParts parts() const;
     void focusTitle();
 
     const int m_index;
@@ -80,6 +124,5 @@ private:
     QLabel* m_requirements = nullptr;
     ImageControl* m_picture = nullptr;
     bool m_previewable = false; // the addon has preview images and its tile a picture
-    int m_pictureColumnWidth = 0;
-    QSize m_pictureSize; // device independent pixels
+    std::optional<QSize> m_pictureSize;
 };

@@ -1,19 +1,23 @@
 #include "gui/addons/addon_tiles_panel.h"
 
 #include "core/text/file_name_rules.h"
-#include "gui/addons/addon_tile.h"
 #include "gui/addons/tile_picture_loader.h"
+#include "gui/addons/tiles_panel_accessible.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QPushButton>
+
+#include <algorithm>
+#include <vector>
 
 namespace {
 
 constexpr int sideInset = 10;
-// Tiles are added while a turn has taken less than this, so that with the
+// Tiles are placed while a turn has taken less than this, so that with the
 // tile that overruns it, the paint that follows and a time slice that a
-// picture worker may take from this thread meanwhile, a turn stays within a
-// frame of 60 Hz.
+// worker may take from this thread meanwhile, a turn stays within a frame of
+// 60 Hz.
 constexpr qint64 turnBudgetNs = 6'000'000;
 
 } // namespace
@@ -21,38 +25,54 @@ constexpr qint64 turnBudgetNs = 6'000'000;
 AddonTilesPanel::AddonTilesPanel(const TranslatableTexts& texts, QWidget* parent)
     : QWidget(parent)
     , m_texts(texts)
+    , m_measure(this)
     , m_pictureLoader(new TilePictureLoader(this))
     , m_contentHeight(AddonTile::gap)
 {
     setObjectName(QStringLiteral("pnlAddonsContainer"));
+    installTilesPanelAccessible();
     m_clock.start();
-    m_buildTimer.setInterval(0);
-    connect(&m_buildTimer, &QTimer::timeout, this, &AddonTilesPanel::buildTiles);
+    m_placeTimer.setInterval(0);
+    connect(&m_placeTimer, &QTimer::timeout, this, &AddonTilesPanel::placeTiles);
+    m_remeasureTimer.setInterval(0);
+    connect(&m_remeasureTimer, &QTimer::timeout, this, &AddonTilesPanel::remeasureTiles);
     connect(m_pictureLoader, &TilePictureLoader::loaded, this, &AddonTilesPanel::pictureLoaded);
 }
 
-void AddonTilesPanel::build(const AddonCatalogue& catalogue)
+void AddonTilesPanel::startBuild()
 {
-    qDeleteAll(m_tiles);
-    m_tiles.clear();
+    for (const auto& [index, tile] : m_built)
+        delete tile;
+    m_built.clear();
     // Pictures of an earlier build would land on the wrong tiles.
     m_pictureLoader->cancel();
-    m_loadedPictures.clear();
+    m_placed.clear();
+    m_remeasureTimer.stop();
+    m_pending.clear();
+    m_nextPending = 0;
     m_contentHeight = AddonTile::gap;
     resize(width(), m_contentHeight);
-    m_pending = catalogue;
+    // New tiles show no selection.
+    m_highlighted.clear();
     m_building = true;
     m_paused = false;
-    if (m_pending.isEmpty()) {
-        stopBuilding();
+    m_recordsEnded = false;
+}
+
+void AddonTilesPanel::addRecords(const QList<AddonTileRecord>& records)
+{
+    if (!m_building)
         return;
-    }
-    const QSize pictureBox = AddonTile::pictureBox(*this);
-    for (int index = 0; index < m_pending.size(); ++index) {
-        if (m_pending[index].hasAddonInfo)
-            m_pictureLoader->load(index, m_pending[index], pictureBox, devicePixelRatioF());
-    }
-    m_buildTimer.start();
+    m_pending.append(records);
+    if (!m_paused)
+        m_placeTimer.start();
+}
+
+void AddonTilesPanel::endOfRecords()
+{
+    m_recordsEnded = true;
+    if (m_building && !m_paused)
+        m_placeTimer.start();
 }
 
 void AddonTilesPanel::stopBuilding()
@@ -60,10 +80,9 @@ void AddonTilesPanel::stopBuilding()
     if (!m_building)
         return;
     m_building = false;
-    m_buildTimer.stop();
-    m_pictureLoader->cancel();
-    m_loadedPictures.clear();
+    m_placeTimer.stop();
     m_pending.clear();
+    m_nextPending = 0;
     emit buildFinished();
 }
 
@@ -73,105 +92,362 @@ void AddonTilesPanel::setBuildPaused(bool paused)
         return;
     m_paused = paused;
     if (paused)
-        m_buildTimer.stop();
+        m_placeTimer.stop();
     else
-        m_buildTimer.start();
+        m_placeTimer.start();
 }
 
-void AddonTilesPanel::pictureLoaded(int index, const QImage& picture)
-{
-    m_loadedPictures.insert(index, picture);
-    // The build may be waiting for this very picture.
-    if (!m_paused && index == m_tiles.size())
-        m_buildTimer.start();
-}
-
-void AddonTilesPanel::buildTiles()
+void AddonTilesPanel::placeTiles()
 {
     QElapsedTimer turn;
     turn.start();
-    const qsizetype before = m_tiles.size();
-    // A turn at most doubles the tiles standing: the first ones paint at once,
+    const int before = count();
+    // A turn at most doubles the tiles placed: the first ones paint at once,
     // and the turns grow until the budget holds them.
-    const qsizetype limit = std::min(m_pending.size(), std::max<qsizetype>(1, 2 * before));
-    bool waiting = false;
-    while (m_tiles.size() < limit && turn.nsecsElapsed() < turnBudgetNs) {
-        if (!buildNextTile()) {
-            waiting = true;
-            break;
-        }
+    const int limit = std::max(1, 2 * before);
+    while (m_nextPending < m_pending.size() && count() < limit &&
+           turn.nsecsElapsed() < turnBudgetNs)
+        placeNext();
+    if (m_nextPending == m_pending.size()) {
+        m_pending.clear();
+        m_nextPending = 0;
     }
-    if (m_tiles.size() > before) {
+    if (count() > before) {
         resize(width(), m_contentHeight);
-        emit buildProgressed(int(m_tiles.size()));
+        updateBuiltTiles();
+        emit buildProgressed(count());
     }
-    if (m_tiles.size() == m_pending.size())
-        stopBuilding();
-    else if (waiting)
-        m_buildTimer.stop(); // until the picture comes
+    if (m_pending.isEmpty()) {
+        if (m_recordsEnded)
+            stopBuilding();
+        else
+            m_placeTimer.stop(); // until more records come
+    }
 }
 
-bool AddonTilesPanel::buildNextTile()
+void AddonTilesPanel::placeNext()
 {
-    const int index = int(m_tiles.size());
-    const AddonRecord& record = m_pending[index];
-    QImage picture;
-    if (record.hasAddonInfo) {
-        const auto loaded = m_loadedPictures.constFind(index);
-        if (loaded == m_loadedPictures.cend())
-            return false;
-        picture = *loaded;
-        m_loadedPictures.erase(loaded);
-    }
-    auto* tile = new AddonTile(index, record, picture, m_texts, this);
-    connect(tile, &AddonTile::selected, this, &AddonTilesPanel::tileSelected);
-    connect(tile, &AddonTile::titleFocused, this, &AddonTilesPanel::tileFocused);
-    connect(tile, &AddonTile::previewRequested, this, &AddonTilesPanel::previewRequested);
-    addTile(tile);
-    tile->show();
-    return true;
+    PlacedTile placed{m_pending[m_nextPending++], m_contentHeight, 0};
+    placed.height = m_measure.height(placed.tile, m_texts, tileWidth());
+    m_contentHeight += placed.height + AddonTile::gap;
+    m_placed.append(std::move(placed));
 }
 
 void AddonTilesPanel::highlight(const QString& fileName)
 {
-    for (AddonTile* tile : m_tiles)
-        tile->setHighlighted(sameFileName(tile->fileName(), fileName));
+    std::vector<int> changed;
+    for (int index = 0; index < count(); ++index) {
+        if (isHighlighted(index) != sameFileName(m_placed[index].tile.record.fileName, fileName))
+            changed.push_back(index);
+    }
+    m_highlighted = fileName;
+    for (const int index : changed) {
+        if (AddonTile* tile = builtTile(index)) {
+            tile->setHighlighted(isHighlighted(index));
+            continue;
+        }
+        // Its title tells itself once built; until then a screen reader
+        // hears of it from the tile's stand-in.
+        if (QAccessibleInterface* standIn =
+                QAccessible::queryAccessibleInterface(this)->child(index)) {
+            QAccessible::State checked;
+            checked.checked = true;
+            QAccessibleStateChangeEvent event(standIn, checked);
+            QAccessible::updateAccessibility(&event);
+        }
+    }
 }
 
-void AddonTilesPanel::addTile(AddonTile* tile)
+bool AddonTilesPanel::isHighlighted(int index) const
 {
-    m_tiles.append(tile);
-    const int tileWidth = width() - 2 * sideInset;
-    const int height = tile->heightForWidth(tileWidth);
-    tile->setGeometry(sideInset, m_contentHeight, tileWidth, height);
-    m_contentHeight += height + AddonTile::gap;
+    return sameFileName(m_placed[index].tile.record.fileName, m_highlighted);
+}
+
+AddonTileTexts AddonTilesPanel::texts(int index) const
+{
+    return addonTileTexts(m_placed[index].tile.record, m_texts);
+}
+
+QRect AddonTilesPanel::tileGeometry(int index) const
+{
+    return {sideInset, m_placed[index].top, tileWidth(), m_placed[index].height};
+}
+
+int AddonTilesPanel::tileWidth() const
+{
+    return width() - 2 * sideInset;
+}
+
+AddonTile* AddonTilesPanel::tile(int index)
+{
+    AddonTile* built = builtTile(index);
+    return built ? built : buildTile(index);
+}
+
+AddonTile* AddonTilesPanel::builtTile(int index) const
+{
+    const auto found = m_built.find(index);
+    return found == m_built.end() ? nullptr : found->second;
+}
+
+QList<AddonTile*> AddonTilesPanel::tiles() const
+{
+    QList<AddonTile*> built;
+    built.reserve(qsizetype(m_built.size()));
+    for (const auto& [index, tile] : m_built)
+        built.append(tile);
+    return built;
+}
+
+bool AddonTilesPanel::loadsPictures() const
+{
+    return m_pictureLoader->isLoading();
+}
+
+AddonTile* AddonTilesPanel::buildTile(int index)
+{
+    auto* tile = new AddonTile(index, m_placed[index].tile, m_texts, this);
+    connect(tile, &AddonTile::selected, this, &AddonTilesPanel::tileSelected);
+    connect(tile, &AddonTile::titleFocused, this, &AddonTilesPanel::tileFocused);
+    connect(tile, &AddonTile::previewRequested, this, &AddonTilesPanel::previewRequested);
+    tile->setGeometry(tileGeometry(index));
+    if (isHighlighted(index))
+        tile->setHighlighted(true);
+    // Tab goes from title to title in catalogue order, whichever was built first.
+    const auto next = m_built.lower_bound(index);
+    if (next != m_built.begin())
+        QWidget::setTabOrder(std::prev(next)->second->titleButton(), tile->titleButton());
+    m_built.emplace_hint(next, index, tile);
+    if (tile->waitsForPicture())
+        m_pictureLoader->load(index, m_placed[index].tile.record, AddonTile::pictureBox(*this),
+                              devicePixelRatioF());
+    tile->show();
+    // The measure stands in for the tile's parts; should they differ, the tile is right.
+    setTileHeight(index, tile->heightForWidth(tileWidth()));
+    return tile;
+}
+
+void AddonTilesPanel::releaseTile(int index)
+{
+    const auto found = m_built.find(index);
+    AddonTile* tile = found->second;
+    m_built.erase(found);
+    m_pictureLoader->drop(index);
+    // It may be the one whose event is being handled.
+    tile->hide();
+    tile->deleteLater();
+}
+
+void AddonTilesPanel::pictureLoaded(int index, const QImage& picture)
+{
+    AddonTile* tile = builtTile(index);
+    if (!tile)
+        return;
+    tile->setPicture(picture);
+    // Its header promised a picture that did not decode.
+    if (picture.isNull()) {
+        m_placed[index].tile.pictureSize.reset();
+        setTileHeight(index, tile->heightForWidth(tileWidth()));
+    }
+}
+
+void AddonTilesPanel::setTileHeight(int index, int height)
+{
+    if (height == m_placed[index].height)
+        return;
+    layOut(resizePlaced(index, height, -y()));
+}
+
+int AddonTilesPanel::resizePlaced(int index, int height, int viewTop)
+{
+    PlacedTile& placed = m_placed[index];
+    const bool aboveView = placed.top + placed.height <= viewTop;
+    const int by = height - placed.height;
+    placed.height = height;
+    return aboveView ? by : 0;
+}
+
+void AddonTilesPanel::layOut(int viewShift)
+{
+    m_contentHeight = AddonTile::gap;
+    for (PlacedTile& placed : m_placed) {
+        placed.top = m_contentHeight;
+        m_contentHeight += placed.height + AddonTile::gap;
+    }
+    for (const auto& [index, tile] : m_built)
+        tile->setGeometry(tileGeometry(index));
+    // The view moves up before the panel shrinks under it, and down once it
+    // has grown, so that the scroll bar's range never cuts the move short.
+    if (viewShift < 0)
+        emit viewShiftNeeded(viewShift);
+    resize(width(), m_contentHeight);
+    if (viewShift > 0)
+        emit viewShiftNeeded(viewShift);
+}
+
+int AddonTilesPanel::measuredHeight(int index) const
+{
+    const AddonTile* built = builtTile(index);
+    return built ? built->heightForWidth(tileWidth())
+                 : m_measure.height(m_placed[index].tile, m_texts, tileWidth());
+}
+
+void AddonTilesPanel::widthChanged()
+{
+    const int viewTop = -y();
+    int shift = 0;
+    for (const auto& [index, tile] : m_built)
+        shift += resizePlaced(index, tile->heightForWidth(tileWidth()), viewTop);
+    layOut(shift);
+    m_remeasureNext = 0;
+    m_remeasureTimer.start();
+}
+
+void AddonTilesPanel::remeasureTiles()
+{
+    QElapsedTimer turn;
+    turn.start();
+    const int viewTop = -y();
+    int shift = 0;
+    bool changed = false;
+    for (; m_remeasureNext < count() && turn.nsecsElapsed() < turnBudgetNs; ++m_remeasureNext) {
+        const int height = measuredHeight(m_remeasureNext);
+        if (height != m_placed[m_remeasureNext].height) {
+            shift += resizePlaced(m_remeasureNext, height, viewTop);
+            changed = true;
+        }
+    }
+    if (m_remeasureNext >= count())
+        m_remeasureTimer.stop();
+    if (changed)
+        layOut(shift);
+}
+
+int AddonTilesPanel::tileBelow(int y) const
+{
+    const auto found =
+        std::partition_point(m_placed.begin(), m_placed.end(), [y](const PlacedTile& placed) {
+            return placed.top + placed.height <= y;
+        });
+    return int(found - m_placed.begin());
+}
+
+void AddonTilesPanel::updateBuiltTiles()
+{
+    if (!isVisible() || m_placed.isEmpty())
+        return;
+    if (m_updating) {
+        m_updateAgain = true;
+        return;
+    }
+    m_updating = true;
+    do {
+        m_updateAgain = false;
+        const int viewHeight = parentWidget() ? parentWidget()->height() : height();
+        const int viewTop = -y();
+        const bool down = viewTop >= m_lastViewTop;
+        m_lastViewTop = viewTop;
+        // A view's height either way, and another ahead.
+        const int first = tileBelow(viewTop - viewHeight * (down ? 1 : 2));
+        const int last = std::min(count() - 1, tileBelow(viewTop + viewHeight * (down ? 3 : 2)));
+        const int shownFirst = tileBelow(viewTop);
+        const int shownLast = std::min(count() - 1, tileBelow(viewTop + viewHeight));
+        const int focused = focusedIndex();
+        const auto wanted = [&](int index) {
+            return (index >= first && index <= last) || index == 0 || index == count() - 1 ||
+                   index == focused;
+        };
+        std::vector<int> released;
+        for (const auto& [index, tile] : m_built) {
+            if (!wanted(index))
+                released.push_back(index);
+        }
+        for (const int index : released)
+            releaseTile(index);
+        // The tiles shown first, then those ahead, then those behind: their
+        // pictures are loaded in that order.
+        std::vector<int> order;
+        for (int index = shownFirst; index <= shownLast; ++index)
+            order.push_back(index);
+        const auto ahead = [&](int from, int to, int step) {
+            for (int index = from; index != to; index += step)
+                order.push_back(index);
+        };
+        if (down) {
+            ahead(shownLast + 1, last + 1, 1);
+            ahead(shownFirst - 1, first - 1, -1);
+        } else {
+            ahead(shownFirst - 1, first - 1, -1);
+            ahead(shownLast + 1, last + 1, 1);
+        }
+        order.push_back(0);
+        order.push_back(count() - 1);
+        for (const int index : order) {
+            if (m_updateAgain)
+                break;
+            if (index >= 0 && index < count() && !builtTile(index))
+                buildTile(index);
+        }
+    } while (m_updateAgain);
+    m_updating = false;
+}
+
+int AddonTilesPanel::focusedIndex() const
+{
+    for (const auto& [index, tile] : m_built) {
+        if (tile->titleButton()->hasFocus())
+            return index;
+    }
+    return -1;
+}
+
+void AddonTilesPanel::focusTile(int index, Qt::FocusReason reason)
+{
+    tile(index)->titleButton()->setFocus(reason);
+}
+
+void AddonTilesPanel::selectTile(int index)
+{
+    emit tileSelected(m_placed[index].tile.record.fileName);
 }
 
 void AddonTilesPanel::fitWidth(int width)
 {
-    if (width == m_placedWidth)
-        return;
-    resize(width, height());
+    if (width != m_placedWidth)
+        resize(width, height());
+    updateBuiltTiles();
 }
 
 void AddonTilesPanel::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    if (width() != m_placedWidth)
-        placeTiles();
+    if (width() != m_placedWidth) {
+        m_placedWidth = width();
+        widthChanged();
+    }
+    updateBuiltTiles();
 }
 
-void AddonTilesPanel::placeTiles()
+void AddonTilesPanel::moveEvent(QMoveEvent* event)
 {
-    m_placedWidth = width();
-    const int tileWidth = width() - 2 * sideInset;
-    m_contentHeight = AddonTile::gap;
-    for (AddonTile* tile : m_tiles) {
-        const int height = tile->heightForWidth(tileWidth);
-        tile->setGeometry(sideInset, m_contentHeight, tileWidth, height);
-        m_contentHeight += height + AddonTile::gap;
-    }
-    resize(width(), m_contentHeight);
+    QWidget::moveEvent(event);
+    updateBuiltTiles();
+}
+
+void AddonTilesPanel::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    updateBuiltTiles();
+}
+
+bool AddonTilesPanel::focusNextPrevChild(bool next)
+{
+    const int current = focusedIndex();
+    const int target = current + (next ? 1 : -1);
+    if (current < 0 || target < 0 || target >= count())
+        return QWidget::focusNextPrevChild(next);
+    focusTile(target, next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
 }
 
 void AddonTilesPanel::keyPressEvent(QKeyEvent* event)
@@ -184,14 +460,11 @@ void AddonTilesPanel::keyPressEvent(QKeyEvent* event)
         return;
     }
     QStringList titles;
-    int current = -1;
-    for (const AddonTile* tile : m_tiles) {
-        if (tile->titleButton()->hasFocus())
-            current = int(titles.size());
-        titles.append(tile->title());
-    }
-    const int found = m_search.type(text, titles, current, m_clock.elapsed());
+    titles.reserve(m_placed.size());
+    for (const PlacedTile& placed : m_placed)
+        titles.append(placed.tile.record.info.title);
+    const int found = m_search.type(text, titles, focusedIndex(), m_clock.elapsed());
     // As Tab would: the window brings a tile focused this way into view.
     if (found >= 0)
-        m_tiles[found]->titleButton()->setFocus(Qt::TabFocusReason);
+        focusTile(found, Qt::TabFocusReason);
 }

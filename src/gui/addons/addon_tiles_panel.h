@@ -1,79 +1,149 @@
 #pragma once
 
-#include "core/addons/addon_catalogue.h"
 #include "core/i18n/translatable_texts.h"
 #include "core/text/incremental_search.h"
+#include "gui/addons/addon_tile.h"
+#include "gui/addons/tile_measure.h"
 
 #include <QElapsedTimer>
-#include <QHash>
 #include <QImage>
 #include <QList>
 #include <QTimer>
 #include <QWidget>
 
-class AddonTile;
+#include <map>
+
 class TilePictureLoader;
 
-// The contents of the addon scroll area: one tile per catalogue record,
-// stacked a tile gap apart, 10 px inside its left and right edges. It keeps the
-// width it is given and takes the height its tiles need, so that the scroll
-// area can scroll it. Tiles are built in turns of the event loop, as many as
-// fit in a few milliseconds, so that the window keeps responding and repaints
-// every frame; a new tile is placed below the others without laying them out
-// again, so that adding one costs the same however many there are. The
-// pictures are loaded ahead on worker threads; a tile is built once its own
-// picture is there (or known to be missing), so no tile changes its height.
+// The contents of the addon scroll area: a tile per record, stacked a tile
+// gap apart, 10 px inside its left and right edges. It keeps the width it is
+// given and takes the height its tiles need, so that the scroll area can
+// scroll it. Every tile has its place from the start, measured from its texts
+// and the size its picture's header gives, but only the tiles in and near the
+// view are built, those ahead in the direction the view last moved first;
+// what the view leaves far behind is released, picture and all. The first
+// and last tile and the one whose title has focus stay, so that Tab enters
+// the tiles at either end and leaves them from there.
+//
+// Records come in batches while the catalogue is read; they are placed in
+// turns of the event loop, each turn at most doubling the tiles placed and
+// within a few milliseconds, so that the window keeps responding.
 class AddonTilesPanel : public QWidget {
     Q_OBJECT
 
 public:
     explicit AddonTilesPanel(const TranslatableTexts& texts, QWidget* parent = nullptr);
 
-    // Replaces the tiles with those of `catalogue`, built from here on.
-    void build(const AddonCatalogue& catalogue);
-    // Ends a build; the tiles built so far stay.
+    // Removes every tile and starts a build, whose records come with
+    // addRecords() until endOfRecords().
+    void startBuild();
+    void addRecords(const QList<AddonTileRecord>& records);
+    // The build ends once the records given so far are placed.
+    void endOfRecords();
+    // Ends a build; the tiles placed so far stay.
     void stopBuilding();
     bool isBuilding() const { return m_building; }
     // A build waits while a modal window of the launcher is open.
     void setBuildPaused(bool paused);
 
-    // Highlights the tile of the addon that the name opens, and no other.
+    // Highlights the tile of the addon that the name opens, and no other,
+    // also once built later.
     void highlight(const QString& fileName);
+    bool isHighlighted(int index) const;
     void fitWidth(int width);
-    const QList<AddonTile*>& tiles() const { return m_tiles; }
+
+    // The tiles placed, in catalogue order.
+    int count() const { return int(m_placed.size()); }
+    AddonTileTexts texts(int index) const;
+    // Within the panel.
+    QRect tileGeometry(int index) const;
+    // The tile at `index`, built if it was not.
+    AddonTile* tile(int index);
+    // Null when the tile at `index` is not built.
+    AddonTile* builtTile(int index) const;
+    // The tiles built, in catalogue order.
+    QList<AddonTile*> tiles() const;
+    bool loadsPictures() const;
+    // Whether tiles are still being measured again at a new width.
+    bool isMeasuring() const { return m_remeasureTimer.isActive(); }
+
+    // Gives the title of the tile at `index` focus, as `reason` would.
+    void focusTile(int index, Qt::FocusReason reason);
+    // As a click on the tile's title.
+    void selectTile(int index);
 
 signals:
-    // Emitted after each turn that built tiles, with the number standing.
-    void buildProgressed(int built);
+    // Emitted after each turn that placed tiles, with the number placed.
+    void buildProgressed(int placed);
     void buildFinished();
     void tileSelected(const QString& fileName);
     void tileFocused(AddonTile* tile);
     void previewRequested(const QString& fileName);
+    // The tiles under the view moved by `pixels`: the view follows them.
+    void viewShiftNeeded(int pixels);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     // Typing while a tile has focus moves to the next title holding the text.
     void keyPressEvent(QKeyEvent* event) override;
+    // Tab from one title to the next, built or not.
+    bool focusNextPrevChild(bool next) override;
 
 private:
-    void buildTiles();
-    bool buildNextTile();
-    void pictureLoaded(int index, const QImage& picture);
-    void addTile(AddonTile* tile);
+    struct PlacedTile {
+        AddonTileRecord tile;
+        int top = 0;
+        int height = 0;
+    };
+
     void placeTiles();
+    void placeNext();
+    // Changes one tile's height; those below it move, and the view follows
+    // a tile above it.
+    void setTileHeight(int index, int height);
+    // Gives a placed tile a new height, to be laid out; returns how far the
+    // view then follows it.
+    int resizePlaced(int index, int height, int viewTop);
+    // Places the tiles from their heights; the view follows the tiles it
+    // shows by `viewShift`.
+    void layOut(int viewShift);
+    int measuredHeight(int index) const;
+    // At a new width the built tiles take their heights at once; the others
+    // are measured again in turns from the top, so that a resize never waits
+    // for thousands of tiles and the view stays on the tiles it shows.
+    void widthChanged();
+    void remeasureTiles();
+    void updateBuiltTiles();
+    AddonTile* buildTile(int index);
+    void releaseTile(int index);
+    void pictureLoaded(int index, const QImage& picture);
+    int focusedIndex() const;
+    // The first tile whose bottom lies below `y`.
+    int tileBelow(int y) const;
+    int tileWidth() const;
 
     const TranslatableTexts m_texts;
-    QTimer m_buildTimer;
+    TileMeasure m_measure;
+    QTimer m_placeTimer;
+    QTimer m_remeasureTimer;
+    int m_remeasureNext = 0;
     IncrementalSearch m_search;
     QElapsedTimer m_clock;
     bool m_building = false;
     bool m_paused = false;
-    AddonCatalogue m_pending; // the records being built, in catalogue order
+    bool m_recordsEnded = false;
+    QList<AddonTileRecord> m_pending; // records not placed yet, in catalogue order
+    qsizetype m_nextPending = 0;
+    QList<PlacedTile> m_placed;
+    std::map<int, AddonTile*> m_built;
     TilePictureLoader* m_pictureLoader;
-    // Pictures loaded for tiles not built yet, by record index; a null image
-    // for an addon without one that decodes.
-    QHash<int, QImage> m_loadedPictures;
-    QList<AddonTile*> m_tiles;
+    QString m_highlighted;
     int m_contentHeight; // down to the gap below the last tile
     int m_placedWidth = -1;
+    int m_lastViewTop = 0;
+    // Building a tile can move the view, which asks for tiles again.
+    bool m_updating = false;
+    bool m_updateAgain = false;
 };

@@ -9,7 +9,11 @@ class TileTitleButton : public QPushButton {
     Q_OBJECT
 
 public:
-    explicit TileTitleButton(QWidget* parent);
+    // The title shows as written: an "&" is no mnemonic marker here.
+    TileTitleButton(const QString& title, QWidget* parent);
+    // The height this button would ask for with that title, as sizeHint()
+    // finds it, without showing the title: no screen reader hears of it.
+    int heightFor(const QString& title) const;
 
     bool isSelectedTile() const { return m_selectedTile; }
     void setSelectedTile(bool selected);

@@ -1,6 +1,7 @@
 #include "gui/addons/tiles_scroll_area.h"
 
 #include "gui/addons/addon_preview.h"
+#include "gui/addons/addon_scanner.h"
 #include "gui/addons/addon_tile.h"
 #include "gui/addons/addon_tiles_panel.h"
 #include "gui/addons/preview_image_loader.h"
@@ -19,12 +20,13 @@ constexpr int wheelPixelsPerStep = 60;
 
 } // namespace
 
-TilesScrollArea::TilesScrollArea(const AddonCatalogue& addonFiles, const TranslatableTexts& texts,
+TilesScrollArea::TilesScrollArea(AddonCatalogue& addonFiles, const TranslatableTexts& texts,
                                  QWidget* parent)
     : QScrollArea(parent)
     , m_addonFiles(addonFiles)
     , m_texts(texts)
     , m_tilesPanel(new AddonTilesPanel(texts))
+    , m_scanner(new AddonScanner(this))
 {
     setObjectName(QStringLiteral("ScrollBox1"));
     setFocusPolicy(Qt::NoFocus);
@@ -37,8 +39,26 @@ TilesScrollArea::TilesScrollArea(const AddonCatalogue& addonFiles, const Transla
     connect(m_tilesPanel, &AddonTilesPanel::tileFocused, this, &TilesScrollArea::keepInView);
     connect(m_tilesPanel, &AddonTilesPanel::previewRequested, this,
             reportingErrors(this, &TilesScrollArea::showPreview));
+    connect(m_tilesPanel, &AddonTilesPanel::viewShiftNeeded, this, [this](int pixels) {
+        verticalScrollBar()->setValue(verticalScrollBar()->value() + pixels);
+    });
+    // The bar counts the tiles from 0: its position is the tile placed last.
     connect(m_tilesPanel, &AddonTilesPanel::buildProgressed, this,
-            [this](int built) { m_progressBar->setValue(built); });
+            [this](int placed) { m_progressBar->setValue(placed - 1); });
+    connect(m_scanner, &AddonScanner::listed, this,
+            [this](int archives) { m_progressBar->setRange(0, archives - 1); });
+    connect(m_scanner, &AddonScanner::read, this, [this](const QList<AddonTileRecord>& records) {
+        if (m_buildOwnsCatalogue) {
+            for (const AddonTileRecord& tile : records)
+                m_addonFiles.append(tile.record);
+        }
+        m_tilesPanel->addRecords(records);
+    });
+    connect(m_scanner, &AddonScanner::finished, this, [this](const QStringList& errors) {
+        if (m_buildOwnsCatalogue)
+            m_unreadable = errors;
+        m_tilesPanel->endOfRecords();
+    });
     // Connected before anyone else can: the bar is gone when others hear of the end.
     connect(m_tilesPanel, &AddonTilesPanel::buildFinished, this, [this] {
         delete m_progressBar;
@@ -46,29 +66,43 @@ TilesScrollArea::TilesScrollArea(const AddonCatalogue& addonFiles, const Transla
     });
 }
 
-void TilesScrollArea::build(const QStringList& unreadable)
+void TilesScrollArea::build(const QString& launcherLanguage)
 {
-    dropReport();
+    m_unreadable.clear();
     m_tilesPanel->stopBuilding();
-    m_unreadable = unreadable;
+    m_addonFiles.clear();
+    m_buildOwnsCatalogue = true;
     // The window's, not the box's: hiding the tiles during a build leaves it shown.
     m_progressBar = new QProgressBar(parentWidget());
     m_progressBar->setObjectName(QStringLiteral("progressBar"));
     m_progressBar->setAccessibleName(m_texts[TextId::readingAddons]);
-    m_progressBar->setRange(0, int(m_addonFiles.size()) - 1);
+    // Until the folder is listed.
+    m_progressBar->setRange(0, 0);
     m_progressBar->setValue(0);
     m_progressBar->setTextVisible(false);
     // It lies over the tiles, and a press there is no more a window move than on them.
     m_progressBar->setAttribute(Qt::WA_NoMousePropagation);
+    // The bar follows the window once the tiles are hidden.
+    parentWidget()->installEventFilter(this);
     placeProgressBar();
     m_progressBar->show();
-    m_tilesPanel->build(m_addonFiles);
+    m_tilesPanel->startBuild();
+    m_scanner->start(launcherLanguage, AddonTile::pictureBox(*m_tilesPanel),
+                     m_tilesPanel->devicePixelRatioF());
 }
 
 void TilesScrollArea::abandon()
 {
-    dropReport();
+    m_unreadable.clear();
+    m_buildOwnsCatalogue = false;
+    m_scanner->cancel();
     m_tilesPanel->stopBuilding();
+}
+
+void TilesScrollArea::catalogueRescanned()
+{
+    m_buildOwnsCatalogue = false;
+    m_unreadable.clear();
 }
 
 void TilesScrollArea::showPreview(const QString& fileName)
@@ -110,7 +144,30 @@ void TilesScrollArea::placeProgressBar()
     if (!m_progressBar)
         return;
     const int barHeight = m_progressBar->sizeHint().height();
-    m_progressBar->setGeometry(x(), y() + height() - barHeight, width(), barHeight);
+    // Hidden, the area may lie beyond the window's new arrangement: the bar
+    // then runs along the window's bottom, where the player still sees it.
+    const QRect along = isHidden() ? parentWidget()->rect() : geometry();
+    m_progressBar->setGeometry(along.x(), along.y() + along.height() - barHeight, along.width(),
+                               barHeight);
+}
+
+bool TilesScrollArea::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == parentWidget() && event->type() == QEvent::Resize)
+        placeProgressBar();
+    return QScrollArea::eventFilter(watched, event);
+}
+
+void TilesScrollArea::showEvent(QShowEvent* event)
+{
+    QScrollArea::showEvent(event);
+    placeProgressBar();
+}
+
+void TilesScrollArea::hideEvent(QHideEvent* event)
+{
+    QScrollArea::hideEvent(event);
+    placeProgressBar();
 }
 
 void TilesScrollArea::resizeEvent(QResizeEvent* event)

@@ -8,34 +8,38 @@
 #include <QScrollArea>
 #include <QStringList>
 
+class AddonScanner;
 class AddonTile;
 class AddonTilesPanel;
 class PreviewImageLoader;
 class QDialog;
 
-// The scroll area of the addon tiles of a catalogue. It shows a build's
-// progress in a bar along its bottom, reports the archives the build's scan
-// could not read once the build ends, and opens an addon's preview. It
-// scrolls a pixel per step of its bar and as far as elsewhere per turn of the
-// wheel, and brings a tile reached by Tab or typing into view itself: Tab
-// moves focus here without scrolling. The area itself takes no focus: it has
-// no name, and typing to find a title works only while a tile's title has
-// focus.
+// The scroll area of the addon tiles of a catalogue. A build reads the
+// catalogue off the window's thread, so that the first tiles stand while
+// later archives are still being read; it shows its progress in a bar along
+// its bottom (the window's, while the area is hidden), reports the archives it could not read once
+// it ends, and the area opens an addon's preview. It scrolls a pixel per step of its bar and as far
+// as elsewhere per turn of the wheel, and brings a tile reached by Tab or typing into view itself:
+// Tab moves focus here without scrolling. The area itself takes no focus: it has no name, and
+// typing to find a title works only while a tile's title has focus.
 class TilesScrollArea : public QScrollArea {
     Q_OBJECT
 
 public:
-    // The catalogue is the window's, rescanned in place.
-    TilesScrollArea(const AddonCatalogue& addonFiles, const TranslatableTexts& texts,
+    // The catalogue is the window's, which a build refills as it reads it.
+    TilesScrollArea(AddonCatalogue& addonFiles, const TranslatableTexts& texts,
                     QWidget* parent = nullptr);
 
     AddonTilesPanel* tilesPanel() const { return m_tilesPanel; }
-    // Builds the tiles anew; `unreadable` is reported when the build ends.
-    void build(const QStringList& unreadable);
+    // Builds the tiles anew from the game folder's catalogue, with the
+    // descriptors' texts of that language; the archives it cannot read are
+    // reported when the build ends.
+    void build(const QString& launcherLanguage);
     // Ends a build without its report.
     void abandon();
-    // The report of the build under way is left to a newer scan.
-    void dropReport() { m_unreadable.clear(); }
+    // The catalogue was read again by another: the build under way leaves
+    // it and its report to that scan.
+    void catalogueRescanned();
     // The bar while tiles are built; null otherwise.
     QProgressBar* progressBar() const { return m_progressBar; }
     // Starts reading this addon's preview images off the window's thread; the
@@ -50,6 +54,9 @@ protected:
     bool viewportEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // Scrolls so that the gap above the tile starts the view, when the tile is
@@ -57,9 +64,13 @@ private:
     void keepInView(const AddonTile* tile);
     void placeProgressBar();
 
-    const AddonCatalogue& m_addonFiles;
+    AddonCatalogue& m_addonFiles;
+    // Whether the build under way still fills the window's catalogue and
+    // reports what it could not read.
+    bool m_buildOwnsCatalogue = false;
     const TranslatableTexts m_texts;
     AddonTilesPanel* m_tilesPanel;
+    AddonScanner* m_scanner;
     QPointer<QProgressBar> m_progressBar;
     QStringList m_unreadable;
     // The images of the preview asked for last, while they are read or shown.

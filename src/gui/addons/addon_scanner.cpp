@@ -1,0 +1,114 @@
+#include "gui/addons/addon_scanner.h"
+
+#include "core/addons/tile_picture.h"
+#include "core/launcher_error.h"
+#include "gui/image_control.h"
+
+#include <QDir>
+
+#include <algorithm>
+#include <exception>
+
+namespace {
+
+// Large enough that the window's thread takes records in few turns, small
+// enough that it is soon given more to place.
+constexpr qsizetype largestBatch = 256;
+
+// Holds a PNG's header (its first 33 bytes) and the frame header of a JPEG
+// without a large block of metadata in front.
+constexpr std::uint64_t firstPictureStart = 1u << 10;
+
+// The size of the tile's picture, from its header: the picture's start is
+// read, twice as much of it while the header lies beyond, up to the whole
+// member, so that no picture is read whole for a tile that is not built.
+std::optional<QSize> pictureSize(const QString& archiveName, std::int32_t previewImageCount,
+                                 QSize box, qreal devicePixelRatio)
+{
+    for (std::uint64_t length = firstPictureStart;; length *= 2) {
+        const auto start = readTilePictureStart(archiveName, previewImageCount, length);
+        if (!start)
+            return std::nullopt;
+        // Shorter, it is the whole member.
+        if (std::uint64_t(start->size()) < length || tellsPictureSize(*start))
+            return fittedPictureSize(*start, box, devicePixelRatio);
+    }
+}
+
+// An error the reader does not name the file in, memory running out say: the
+// window's thread would report it, but on this one it would end the program.
+QString cannotBeRead(const QString& path, const std::exception& error)
+{
+    return QStringLiteral("%1: it cannot be read (%2).")
+        .arg(QDir::toNativeSeparators(path), QString::fromStdString(error.what()));
+}
+
+} // namespace
+
+AddonScanner::AddonScanner(QObject* parent)
+    : QObject(parent)
+    , m_cancelled(std::make_shared<std::atomic_bool>(false))
+{
+    m_pool.setMaxThreadCount(1);
+}
+
+AddonScanner::~AddonScanner()
+{
+    cancel();
+    m_pool.waitForDone();
+}
+
+void AddonScanner::cancel()
+{
+    m_cancelled->store(true);
+    m_pool.clear();
+}
+
+void AddonScanner::start(const QString& launcherLanguage, QSize pictureBox, qreal devicePixelRatio)
+{
+    cancel();
+    auto cancelled = std::make_shared<std::atomic_bool>(false);
+    m_cancelled = cancelled;
+    // Runs on the scanner's thread unless this scan was cancelled meanwhile;
+    // the destructor waits for the task, so the scanner outlives the call.
+    const auto post = [this, cancelled](auto&& signal) {
+        QMetaObject::invokeMethod(
+            this,
+            [cancelled, signal = std::move(signal)] {
+                if (!cancelled->load())
+                    signal();
+            },
+            Qt::QueuedConnection);
+    };
+    m_pool.start([this, post, cancelled, launcherLanguage, pictureBox, devicePixelRatio] {
+        QStringList errors;
+        try {
+            const QStringList names = addonArchiveNames(errors);
+            post([this, count = int(names.size())] { emit listed(count); });
+            QList<AddonTileRecord> batch;
+            qsizetype sent = 0;
+            for (qsizetype i = 0; i < names.size() && !cancelled->load(); ++i) {
+                try {
+                    AddonTileRecord tile{readAddon(names[i], launcherLanguage), std::nullopt};
+                    if (tile.record.hasAddonInfo)
+                        tile.pictureSize = pictureSize(names[i], tile.record.info.previewImageCount,
+                                                       pictureBox, devicePixelRatio);
+                    batch.append(std::move(tile));
+                } catch (const LauncherError& error) {
+                    errors.append(error.message());
+                } catch (const std::exception& error) {
+                    errors.append(cannotBeRead(QDir::current().filePath(names[i]), error));
+                }
+                if (batch.size() >= std::clamp<qsizetype>(sent, 1, largestBatch) ||
+                    i + 1 == names.size()) {
+                    sent += batch.size();
+                    post([this, records = std::exchange(batch, {})] { emit read(records); });
+                }
+            }
+        } catch (const std::exception& error) {
+            // Listing the folder, or passing records on, failed: those sent stand.
+            errors.append(cannotBeRead(QDir::currentPath(), error));
+        }
+        post([this, errors] { emit finished(errors); });
+    });
+}

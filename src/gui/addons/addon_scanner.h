@@ -1,0 +1,44 @@
+#pragma once
+
+#include "gui/addons/addon_tile.h"
+
+#include <QList>
+#include <QObject>
+#include <QSize>
+#include <QStringList>
+#include <QThreadPool>
+
+#include <atomic>
+#include <memory>
+
+// Reads the catalogue of the game folder on a worker thread, in catalogue
+// order, with the size of each tile's picture read from its header, so that
+// the first tiles stand while later archives are still being read. The
+// records come back to the scanner's thread in batches, each at most as
+// large as all sent before it (the first comes alone) and a few hundred.
+class AddonScanner : public QObject {
+    Q_OBJECT
+
+public:
+    explicit AddonScanner(QObject* parent = nullptr);
+    // Waits for the archive under way.
+    ~AddonScanner() override;
+
+    // Starts a scan of the current folder; one under way is dropped.
+    void start(const QString& launcherLanguage, QSize pictureBox, qreal devicePixelRatio);
+    // No signal follows for the scan under way.
+    void cancel();
+
+signals:
+    void listed(int archiveCount);
+    void read(const QList<AddonTileRecord>& records);
+    // The messages naming the archives that could not be read, as
+    // scanAddonFiles() returns them; an error it leaves to its caller, such as
+    // memory running out, names the archive with the error's own words.
+    void finished(const QStringList& errors);
+
+private:
+    // Set apart from the global pool, so that cancelling touches only this.
+    QThreadPool m_pool;
+    std::shared_ptr<std::atomic_bool> m_cancelled;
+};

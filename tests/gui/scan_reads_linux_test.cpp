@@ -1,0 +1,59 @@
+#include "gui/addons/addon_scanner.h"
+#include "gui/image_control.h"
+#include "launcher_window_fixture.h"
+#include "noisy_picture.h"
+#include "support/zip_fixture.h"
+
+#include <QSignalSpy>
+
+#include <fstream>
+#include <string>
+
+namespace {
+
+// The bytes this process has read from files so far, by any thread.
+qint64 bytesRead()
+{
+    std::ifstream io("/proc/self/io");
+    std::string key;
+    qint64 value = 0;
+    while (io >> key >> value) {
+        if (key == "rchar:")
+            return value;
+    }
+    return -1;
+}
+
+class ScanReadsTest : public LauncherWindowTest {};
+
+} // namespace
+
+// The scan learns each picture's size from its header; the picture itself
+// is read only for the tiles built.
+TEST_F(ScanReadsTest, TheScanReadsLittleMoreOfEachAddonThanItsPicturesHeader)
+{
+    constexpr int addons = 100;
+    const QByteArray icon = noisyPng({200, 150}, Qt::darkCyan);
+    ASSERT_GT(icon.size(), 32 << 10);
+    writeZip("template", {{"addoninfo.txt", "title=Addon\n"}, {"preview/icon.png", icon}});
+    for (int index = 0; index < addons; ++index)
+        ASSERT_TRUE(QFile::copy("template", QString("addon-%1.vor").arg(index, 3, 10, QChar('0'))));
+    const QSize box(128, 256);
+    const std::optional<QSize> expected = fittedPictureSize(icon, box, 1.0);
+    ASSERT_TRUE(expected);
+
+    AddonScanner scanner;
+    QSignalSpy finished(&scanner, &AddonScanner::finished);
+    QList<AddonTileRecord> records;
+    QObject::connect(&scanner, &AddonScanner::read,
+                     [&](const QList<AddonTileRecord>& batch) { records.append(batch); });
+    const qint64 before = bytesRead();
+    scanner.start("en", box, 1.0);
+    ASSERT_TRUE(finished.wait());
+    const qint64 read = bytesRead() - before;
+
+    ASSERT_EQ(records.size(), addons);
+    for (const AddonTileRecord& record : records)
+        EXPECT_EQ(record.pictureSize, expected) << record.record.fileName.toStdString();
+    EXPECT_LT(read, addons * qint64(8 << 10)) << "an icon is " << icon.size() << " bytes";
+}
