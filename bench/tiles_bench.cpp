@@ -157,11 +157,25 @@ double cpuMs(int who)
            (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
 }
 
+// The peak resident memory since the process started or since resetPeak().
 double peakKb()
 {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return double(usage.ru_maxrss);
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        throw std::runtime_error("cannot read /proc/self/status");
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').front().toDouble();
+    }
+    throw std::runtime_error("/proc/self/status names no peak");
+}
+
+// The peak starts anew from the memory resident now.
+void resetPeak()
+{
+    QFile refs(QStringLiteral("/proc/self/clear_refs"));
+    if (!refs.open(QIODevice::WriteOnly) || refs.write("5") != 1)
+        throw std::runtime_error("cannot reset the peak memory");
 }
 
 int coresAllowed()
@@ -271,13 +285,14 @@ private:
 };
 
 struct Figures {
-    double first, usable, buildPause, scrollPause, usablePeak, peak, cpu, windowCpu, shown;
+    double first, usable, buildPause, scrollPause, startPeak, scanPeak, peak, cpu, windowCpu, shown;
 };
 
 void print(const Figures& f)
 {
-    std::printf("%.2f %.2f %.2f %.2f %.0f %.0f %.1f %.1f %.0f\n", f.first, f.usable, f.buildPause,
-                f.scrollPause, f.usablePeak, f.peak, f.cpu, f.windowCpu, f.shown);
+    std::printf("%.2f %.2f %.2f %.2f %.0f %.0f %.0f %.1f %.1f %.0f\n", f.first, f.usable,
+                f.buildPause, f.scrollPause, f.startPeak, f.scanPeak, f.peak, f.cpu, f.windowCpu,
+                f.shown);
 }
 
 // Runs the loop until `done` holds, checked whenever `loop` is quit.
@@ -357,6 +372,9 @@ Figures measureScan(const QString& folder)
         loop.quit();
     });
     PauseProbe probe;
+    // The window's own start may have needed more than a small scan does.
+    f.startPeak = peakKb();
+    resetPeak();
     const double cpuBefore = cpuMs(RUSAGE_SELF);
     const double threadCpuBefore = cpuMs(RUSAGE_THREAD);
     probe.start();
@@ -368,7 +386,7 @@ Figures measureScan(const QString& folder)
     f.cpu = cpuMs(RUSAGE_SELF) - cpuBefore;
     f.windowCpu = cpuMs(RUSAGE_THREAD) - threadCpuBefore;
     f.shown = watch.shown();
-    f.usablePeak = peakKb();
+    f.scanPeak = peakKb();
     if (panel->count() != expected)
         throw std::runtime_error("the scan placed " + std::to_string(panel->count()) + " tiles");
 
@@ -376,7 +394,7 @@ Figures measureScan(const QString& folder)
     if (!QTest::qWaitFor([&] { return !panel->loadsPictures(); }, 10'000))
         throw std::runtime_error("the pictures ahead of the view did not come");
     f.scrollPause = scrollThrough(*area);
-    f.peak = peakKb();
+    f.peak = std::max(f.startPeak, peakKb());
     if (!typingReachesLast(window, *panel))
         throw std::runtime_error("typing did not reach the last tile");
     return f;
@@ -430,7 +448,6 @@ Figures measureFloor(const QString& folder)
     runUntil(
         loop, [&] { return f.first > 0; }, "the floor's screenful");
     f.shown = watch.shown();
-    f.usablePeak = f.peak = peakKb();
     return f;
 }
 
@@ -445,8 +462,9 @@ Figures runChild(const QString& program, const QString& mode, const QString& fol
                                  " failed: " + child.readAllStandardError().toStdString());
     Figures f{};
     if (std::sscanf(child.readAllStandardOutput().constData(),
-                    "%lf %lf %lf %lf %lf %lf %lf %lf %lf", &f.first, &f.usable, &f.buildPause,
-                    &f.scrollPause, &f.usablePeak, &f.peak, &f.cpu, &f.windowCpu, &f.shown) != 9)
+                    "%lf %lf %lf %lf %lf %lf %lf %lf %lf %lf", &f.first, &f.usable, &f.buildPause,
+                    &f.scrollPause, &f.startPeak, &f.scanPeak, &f.peak, &f.cpu, &f.windowCpu,
+                    &f.shown) != 10)
         throw std::runtime_error("the " + mode.toStdString() + " run printed no figures");
     return f;
 }
@@ -465,9 +483,10 @@ Figures medians(const std::vector<Figures>& runs)
             values.push_back(run.*field);
         return median(values);
     };
-    return {of(&Figures::first),       of(&Figures::usable),     of(&Figures::buildPause),
-            of(&Figures::scrollPause), of(&Figures::usablePeak), of(&Figures::peak),
-            of(&Figures::cpu),         of(&Figures::windowCpu),  of(&Figures::shown)};
+    return {of(&Figures::first),       of(&Figures::usable),    of(&Figures::buildPause),
+            of(&Figures::scrollPause), of(&Figures::startPeak), of(&Figures::scanPeak),
+            of(&Figures::peak),        of(&Figures::cpu),       of(&Figures::windowCpu),
+            of(&Figures::shown)};
 }
 
 const char* verdict(bool met)
@@ -534,17 +553,18 @@ void printRows(const std::vector<Size>& measured, const Figures& ordinary, const
                 longestPause, verdict(longestPause <= 16));
     for (std::size_t i = 0; i < measured.size(); ++i) {
         const Size& size = measured[i];
-        std::printf("| %s | %.1f MB | through a scroll to the bottom | %.1f MB | %+.1f MB |\n",
-                    label("peak memory, to a usable list", size.count).constData(),
-                    size.scan.usablePeak / 1024, size.scan.peak / 1024,
-                    (size.scan.peak - size.scan.usablePeak) / 1024);
+        std::printf("| %s | %.1f MB | the window before Scan | %.1f MB | %+.1f MB |\n",
+                    label("peak memory, through a scroll to the bottom", size.count).constData(),
+                    size.scan.peak / 1024, size.scan.startPeak / 1024,
+                    (size.scan.peak - size.scan.startPeak) / 1024);
         if (i == 0)
             continue;
         // The first screenful is the same at every count: what grows is the rest.
         const Size& smaller = measured[i - 1];
         const double growth =
-            (size.scan.usablePeak - smaller.scan.usablePeak) / (size.count - smaller.count);
-        std::printf("| growth of the peak per addon, %s to %s addons | %.2f KB | | | |\n",
+            (size.scan.scanPeak - smaller.scan.scanPeak) / (size.count - smaller.count);
+        std::printf("| growth per addon of the peak from Scan to a usable list, %s to %s addons | "
+                    "%.2f KB | | | |\n",
                     counted(smaller.count).constData(), counted(size.count).constData(), growth);
         largestGrowth = std::max(largestGrowth, growth);
     }
@@ -555,9 +575,10 @@ void printRows(const std::vector<Size>& measured, const Figures& ordinary, const
     std::printf("| goal: growth per addon after the first screenful at most 4 KB | %.2f KB | "
                 "goal | 4 KB | %s |\n",
                 largestGrowth, verdict(largestGrowth <= 4));
-    std::printf("| peak memory, one addon with a 1 x 20000 icon | %.1f MB | with a 256 x 192 icon "
-                "| %.1f MB | %+.1f MB |\n",
-                tall.peak / 1024, ordinary.peak / 1024, (tall.peak - ordinary.peak) / 1024);
+    std::printf("| peak memory from Scan to a usable list, one addon with a 1 x 20000 icon | "
+                "%.1f MB | with a 256 x 192 icon | %.1f MB | %+.1f MB |\n",
+                tall.scanPeak / 1024, ordinary.scanPeak / 1024,
+                (tall.scanPeak - ordinary.scanPeak) / 1024);
 }
 
 } // namespace
