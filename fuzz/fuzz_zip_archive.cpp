@@ -1,4 +1,5 @@
-// Arbitrary bytes as an archive: open it, walk its directory, read every member.
+// Arbitrary bytes as an archive: open it, walk its directory, read every
+// member and the start of each.
 
 #include "core/archive/archive_members.h"
 #include "core/launcher_error.h"
@@ -23,6 +24,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         archive.forEachEntry([&](const ZipArchive::Entry& entry) {
             try {
                 archive.read(entry);
+            } catch (const ArchiveError&) {
+            }
+            // Shorter than most members: a start inflated on its own.
+            try {
+                archive.readStart(entry, 100);
             } catch (const ArchiveError&) {
             }
         });

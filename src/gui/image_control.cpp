@@ -39,6 +39,19 @@ bool isProgressiveJpeg(const QByteArray& bytes)
     return true;
 }
 
+// A picture's reader that goes by the bytes, whatever a member's name says.
+struct ContentReader {
+    explicit ContentReader(const QByteArray& bytes)
+    {
+        buffer.setData(bytes);
+        reader.setDevice(&buffer);
+        reader.setDecideFormatFromContent(true);
+    }
+
+    QBuffer buffer;
+    QImageReader reader;
+};
+
 // How the reader's picture decodes to `shownSize`, from its header alone.
 struct DecodePlan {
     QSize shown;  // device independent pixels
@@ -85,10 +98,8 @@ QSize fittedSize(QSize picture, QSize box)
 QImage decodeBoundedPicture(const QByteArray& bytes, const std::function<QSize(QSize)>& shownSize,
                             qreal devicePixelRatio)
 {
-    QBuffer buffer;
-    buffer.setData(bytes);
-    QImageReader reader(&buffer);
-    reader.setDecideFormatFromContent(true);
+    ContentReader content(bytes);
+    QImageReader& reader = content.reader;
     const auto plan = decodePlan(reader, bytes, shownSize, devicePixelRatio);
     if (!plan)
         return {};
@@ -104,15 +115,18 @@ QImage decodeBoundedPicture(const QByteArray& bytes, const std::function<QSize(Q
 
 std::optional<QSize> fittedPictureSize(const QByteArray& bytes, QSize box, qreal devicePixelRatio)
 {
-    QBuffer buffer;
-    buffer.setData(bytes);
-    QImageReader reader(&buffer);
-    reader.setDecideFormatFromContent(true);
+    ContentReader content(bytes);
+    QImageReader& reader = content.reader;
     const auto plan = decodePlan(
         reader, bytes, [box](QSize picture) { return fittedSize(picture, box); }, devicePixelRatio);
     if (!plan)
         return std::nullopt;
     return plan->shown;
+}
+
+bool tellsPictureSize(const QByteArray& bytes)
+{
+    return ContentReader(bytes).reader.size().isValid();
 }
 
 QImage decodeFittedPicture(const QByteArray& bytes, QSize box, qreal devicePixelRatio)

@@ -28,6 +28,8 @@ QImage decodeFittedPicture(const QByteArray& bytes, QSize box, qreal devicePixel
 // picture it would decode. Bytes that fail only further on still decode to
 // a null image.
 std::optional<QSize> fittedPictureSize(const QByteArray& bytes, QSize box, qreal devicePixelRatio);
+// Whether the bytes start with a picture's header that tells its size.
+bool tellsPictureSize(const QByteArray& bytes);
 
 // A picture stretched to fill the control. It reports presses, the second of
 // a double-click too (the banner drags the window by them), clicks and

@@ -6,7 +6,7 @@
 // through the window system interface, the way the platform plugin passes
 // the compositor's input. One JSON object per line each way:
 //   {"command": "windows"}  -> {"windows": [{"id", "title", "x", "y", "width", "height",
-//                                            "minimumHeight"}],
+//                                            "minimumHeight", "focus"}],
 //                               "platform": "wayland"}
 //   {"command": "keys", "window": id, "keys": ["Tab", "ctrl+Up", "a"]} -> {}
 //   {"command": "click", "window": id, "x": 10, "y": 20, "repeat": 1} -> {}
@@ -161,6 +161,24 @@ private:
         return nullptr;
     }
 
+    // Which control of the window keys go to, and whether a modal window
+    // keeps them from it: what a test that waits in vain wants to know.
+    static QString describeFocus(const QWidget* window)
+    {
+        const QWidget* focus = window->focusWidget();
+        QString described = focus ? QString::fromLatin1(focus->metaObject()->className()) +
+                                        QLatin1Char(' ') + focus->objectName()
+                                  : QStringLiteral("none");
+        if (window->isActiveWindow())
+            described += QStringLiteral(", active");
+        if (const QWindow* handle = window->windowHandle(); handle && !handle->isExposed())
+            described += QStringLiteral(", not exposed");
+        if (QApplication::activeModalWidget())
+            described +=
+                QStringLiteral(", modal: ") + QApplication::activeModalWidget()->windowTitle();
+        return described;
+    }
+
     static QString windowId(const QWidget* widget)
     {
         return QString::number(reinterpret_cast<quintptr>(widget));
@@ -183,7 +201,8 @@ private:
                                 {QStringLiteral("y"), geometry.y()},
                                 {QStringLiteral("width"), geometry.width()},
                                 {QStringLiteral("height"), geometry.height()},
-                                {QStringLiteral("minimumHeight"), widget->minimumHeight()}});
+                                {QStringLiteral("minimumHeight"), widget->minimumHeight()},
+                                {QStringLiteral("focus"), describeFocus(widget)}});
             }
             return QJsonObject{{QStringLiteral("windows"), windows},
                                {QStringLiteral("platform"), QGuiApplication::platformName()}};

@@ -113,5 +113,42 @@ class ScreenReaderTest(LauncherTestCase):
         self.launcher.press(preview, "Escape")
 
 
+class ManyTilesScreenReaderTest(LauncherTestCase):
+    """Tiles far below the view are not built (but the last, for Tab); a screen
+    reader still finds each."""
+
+    def setUp(self):
+        super().setUp()
+        for index in range(150):
+            self.game.write_zip(f"addon-{index:03}.vor", {"readme.txt": "no descriptor"})
+        self.bus = AccessibilityBus(self.display_server.display)
+        self.addCleanup(self.bus.stop)
+        self.launcher = self.start(environment_changes=self.bus.launcher_environment())
+        self.window = self.launcher.main_window()
+
+    def test_a_tile_far_below_is_found_by_its_title_and_chosen_from_the_keyboard(self):
+        self.launcher.press(self.window, "Tab", "Tab", "space")  # "Scan for addons"
+        far = self.bus.wait_for(self.launcher.pid, lambda node: node["name"] == "addon-100.vor"
+                                and node["role"] in ("push button", "toggle button"))
+        self.assertNotIn("showing", far["states"])
+        self.assertNotIn("checked", far["states"])
+
+        # A screen reader's press on it chooses it, and tells it is checked.
+        listener = self.bus.listen(self.launcher.pid)
+        self.addCleanup(listener.stop)
+        self.bus.do_action(self.launcher.pid, "addon-120.vor", "Press")
+        listener.wait_for(lambda event: event["type"].endswith("checked")
+                          and event["name"] == "addon-120.vor" and event["detail"] == 1)
+        listener.wait_for(lambda event: event["type"].endswith("accessible-name")
+                          and event["name"] == "\"addon-120.vor\"")
+
+        # From the first title, typing finds another and Space chooses it.
+        self.launcher.press(self.window, "Tab", "Tab", "1", "0", "0", "space")
+        self.bus.wait_for(self.launcher.pid, lambda node: node["name"] == "addon-100.vor"
+                          and "showing" in node["states"] and "checked" in node["states"])
+        listener.wait_for(lambda event: event["type"].endswith("checked")
+                          and event["name"] == "addon-120.vor" and event["detail"] == 0)
+
+
 if __name__ == "__main__":
     unittest.main()

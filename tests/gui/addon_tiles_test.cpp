@@ -49,6 +49,19 @@ QByteArray progressiveJpeg(QSize size)
     return buffer.data();
 }
 
+// The JPEG with 128 KB of comment segments in front of its frame.
+QByteArray withLongComments(const QByteArray& jpeg)
+{
+    QByteArray comments;
+    for (int segment = 0; segment < 2; ++segment) {
+        const QByteArray text(65000, 'c');
+        QDataStream(&comments, QIODevice::Append)
+            << quint8(0xFF) << quint8(0xFE) << quint16(text.size() + 2);
+        comments += text;
+    }
+    return jpeg.left(2) + comments + jpeg.mid(2);
+}
+
 // A black PNG of one bit per pixel, written row by row: a picture of any
 // size costs the test no more than its few compressed bytes.
 QByteArray blackPng(QSize size)
@@ -245,18 +258,21 @@ TEST_F(AddonTilesTest, APictureOfAnyShapeIsFittedIntoABoundedBox)
         const char* name;
         QByteArray picture;
         std::optional<QSizeF> shownInColumns;
-    } cases[] = {{"tall", blackPng({1, 20000}), QSizeF(0, 2)},
-                 {"very-tall", blackPng({1, 60000}), QSizeF(0, 2)},
-                 {"wide", blackPng({20000, 1}), QSizeF(1, 0)},
-                 {"portrait", blackPng({100, 150}), QSizeF(1, 1.5)},
-                 {"large", blackPng({2000, 2000}), QSizeF(1, 1)},
-                 {"too-large", blackPng({5000, 5000}), std::nullopt},
-                 {"huge", blackPng({20000, 20000}), std::nullopt},
-                 // JPEG decodes straight to a fraction of its size.
-                 {"photo", pictureBytes({4000, 3000}, "JPG"), QSizeF(1, 0.75)},
-                 // Unless progressive: then the decoder keeps the whole picture.
-                 {"progressive", progressiveJpeg({400, 300}), QSizeF(1, 0.75)},
-                 {"progressive-large", progressiveJpeg({2100, 2100}), std::nullopt}};
+    } cases[] = {
+        {"tall", blackPng({1, 20000}), QSizeF(0, 2)},
+        {"very-tall", blackPng({1, 60000}), QSizeF(0, 2)},
+        {"wide", blackPng({20000, 1}), QSizeF(1, 0)},
+        {"portrait", blackPng({100, 150}), QSizeF(1, 1.5)},
+        {"large", blackPng({2000, 2000}), QSizeF(1, 1)},
+        {"too-large", blackPng({5000, 5000}), std::nullopt},
+        {"huge", blackPng({20000, 20000}), std::nullopt},
+        // JPEG decodes straight to a fraction of its size.
+        {"photo", pictureBytes({4000, 3000}, "JPG"), QSizeF(1, 0.75)},
+        // Unless progressive: then the decoder keeps the whole picture.
+        {"progressive", progressiveJpeg({400, 300}), QSizeF(1, 0.75)},
+        {"progressive-large", progressiveJpeg({2100, 2100}), std::nullopt},
+        // Its size lies far into the member, behind long comments.
+        {"late-header", withLongComments(pictureBytes({400, 200}, "JPG")), QSizeF(1, 0.5)}};
     for (const auto& c : cases) {
         writeZip(QString("%1.vor").arg(c.name), {{"addoninfo.txt", QByteArray("title=") + c.name},
                                                  {"preview/icon.png", c.picture}});
@@ -635,6 +651,40 @@ void writeManyAddons(int count)
     }
 }
 
+TEST_F(AddonTilesTest, AtANewWidthTheViewStaysOnItsTilesWhileTheOthersAreMeasuredAgain)
+{
+    // A description that wraps onto fewer lines in a wider tile.
+    writeZip("described.template",
+             {{"addoninfo.txt", "title=Long\ndescription=" +
+                                    QByteArray("Roads over the passes and down. ").repeated(12)}});
+    for (int index = 0; index < 400; ++index)
+        ASSERT_TRUE(QFile::copy("described.template",
+                                QString("addon-%1.vor").arg(index, 3, 10, QChar('0'))));
+    LauncherWindow& window = scan(showWindow());
+    AddonTilesPanel* panel = ui(window).tilesPanel;
+    QScrollBar* bar = ui(window).tilesScrollArea->verticalScrollBar();
+    ASSERT_EQ(panel->count(), 400);
+    const int narrowHeight = panel->height();
+    bar->setValue(panel->tileGeometry(300).top() + 7);
+    const auto shownAt = [&] {
+        return panel->tileGeometry(300).top() - bar->value();
+    };
+
+    window.resize(window.width() + 400, window.height());
+    EXPECT_TRUE(panel->isMeasuring());
+    EXPECT_EQ(shownAt(), -7) << "at once";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !panel->isMeasuring(); }));
+    EXPECT_EQ(shownAt(), -7) << "once every tile is measured again";
+    const int wideHeight = panel->height();
+    EXPECT_LT(wideHeight, narrowHeight);
+    EXPECT_EQ(wideHeight, panel->tileGeometry(399).bottom() + 1 + 15);
+
+    // Tiles built anew at this width stand as those measured again.
+    QTest::mouseClick(ui(window).scanAddonsButton, Qt::LeftButton);
+    scan(window);
+    EXPECT_EQ(panel->height(), wideHeight);
+}
+
 TEST_F(AddonTilesTest, TenThousandTilesAreWalkedByTabAndTheLastIsFoundByTyping)
 {
     constexpr int addons = 10000;
@@ -647,6 +697,11 @@ TEST_F(AddonTilesTest, TenThousandTilesAreWalkedByTabAndTheLastIsFoundByTyping)
     const TilesScrollArea* area = ui(window).tilesScrollArea;
     const QScrollBar* bar = area->verticalScrollBar();
     EXPECT_EQ(panel->height(), panel->tileGeometry(addons - 1).bottom() + 1 + 15);
+    // Where each tile was placed before it was built: its place once built.
+    QList<QRect> placed;
+    for (int index = 0; index < addons; ++index)
+        placed.append(panel->tileGeometry(index));
+    const int placedHeight = panel->height();
 
     // Each Tab focuses the next title and scrolls as Tab onto a built tile does.
     ui(window).selectMultipleAddonsButton->setFocus();
@@ -657,7 +712,7 @@ TEST_F(AddonTilesTest, TenThousandTilesAreWalkedByTabAndTheLastIsFoundByTyping)
         const AddonTile* focused = panel->builtTile(index);
         ASSERT_NE(focused, nullptr) << index;
         ASSERT_TRUE(focused->titleButton()->hasFocus()) << index;
-        ASSERT_EQ(focused->geometry(), panel->tileGeometry(index)) << index;
+        ASSERT_EQ(focused->geometry(), placed[index]) << index;
         const int target = focused->y() - 15;
         const bool scrolls = before > target || target - before > 3 * area->height() / 4;
         ASSERT_EQ(bar->value(), scrolls ? std::min(target, bar->maximum()) : before) << index;
@@ -667,6 +722,7 @@ TEST_F(AddonTilesTest, TenThousandTilesAreWalkedByTabAndTheLastIsFoundByTyping)
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     EXPECT_LT(mostBuilt, 100) << "tiles far from the view stayed built";
+    EXPECT_EQ(panel->height(), placedHeight);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), ui(window).detailPresetList) << "Tab leaves the last";
 

@@ -24,10 +24,9 @@ std::optional<QSize> pictureSize(const QString& archiveName, std::int32_t previe
     const auto start = readTilePictureStart(archiveName, previewImageCount, pictureHeaderBytes);
     if (!start)
         return std::nullopt;
-    if (const auto size = fittedPictureSize(*start, box, devicePixelRatio))
-        return size;
-    if (std::uint64_t(start->size()) < pictureHeaderBytes)
-        return std::nullopt;
+    // Shorter, it is the whole member.
+    if (std::uint64_t(start->size()) < pictureHeaderBytes || tellsPictureSize(*start))
+        return fittedPictureSize(*start, box, devicePixelRatio);
     const auto whole = readTilePicture(archiveName, previewImageCount);
     return whole ? fittedPictureSize(*whole, box, devicePixelRatio) : std::nullopt;
 }
@@ -88,9 +87,7 @@ void AddonScanner::start(const QString& launcherLanguage, QSize pictureBox, qrea
             if (batch.size() >= std::clamp<qsizetype>(sent, 1, largestBatch) ||
                 i + 1 == names.size()) {
                 sent += batch.size();
-                post([this, records = std::exchange(batch, {}), scanned = int(i + 1)] {
-                    emit read(records, scanned);
-                });
+                post([this, records = std::exchange(batch, {})] { emit read(records); });
             }
         }
         post([this, errors] { emit finished(errors); });

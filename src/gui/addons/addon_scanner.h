@@ -31,8 +31,7 @@ public:
 
 signals:
     void listed(int archiveCount);
-    // `scanned` counts the archives read so far, also those that failed.
-    void read(const QList<AddonTileRecord>& records, int scanned);
+    void read(const QList<AddonTileRecord>& records);
     // The messages naming the archives that could not be read, as
     // scanAddonFiles() returns them.
     void finished(const QStringList& errors);

@@ -4,6 +4,7 @@
 #include "gui/addons/tile_picture_loader.h"
 #include "gui/addons/tiles_panel_accessible.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QPushButton>
 
@@ -33,6 +34,8 @@ AddonTilesPanel::AddonTilesPanel(const TranslatableTexts& texts, QWidget* parent
     m_clock.start();
     m_placeTimer.setInterval(0);
     connect(&m_placeTimer, &QTimer::timeout, this, &AddonTilesPanel::placeTiles);
+    m_remeasureTimer.setInterval(0);
+    connect(&m_remeasureTimer, &QTimer::timeout, this, &AddonTilesPanel::remeasureTiles);
     connect(m_pictureLoader, &TilePictureLoader::loaded, this, &AddonTilesPanel::pictureLoaded);
 }
 
@@ -44,6 +47,7 @@ void AddonTilesPanel::startBuild()
     // Pictures of an earlier build would land on the wrong tiles.
     m_pictureLoader->cancel();
     m_placed.clear();
+    m_remeasureTimer.stop();
     m_pending.clear();
     m_nextPending = 0;
     m_contentHeight = AddonTile::gap;
@@ -131,9 +135,27 @@ void AddonTilesPanel::placeNext()
 
 void AddonTilesPanel::highlight(const QString& fileName)
 {
+    std::vector<int> changed;
+    for (int index = 0; index < count(); ++index) {
+        if (isHighlighted(index) != sameFileName(m_placed[index].tile.record.fileName, fileName))
+            changed.push_back(index);
+    }
     m_highlighted = fileName;
-    for (const auto& [index, tile] : m_built)
-        tile->setHighlighted(isHighlighted(index));
+    for (const int index : changed) {
+        if (AddonTile* tile = builtTile(index)) {
+            tile->setHighlighted(isHighlighted(index));
+            continue;
+        }
+        // Its title tells itself once built; until then a screen reader
+        // hears of it from the tile's stand-in.
+        if (QAccessibleInterface* standIn =
+                QAccessible::queryAccessibleInterface(this)->child(index)) {
+            QAccessible::State checked;
+            checked.checked = true;
+            QAccessibleStateChangeEvent event(standIn, checked);
+            QAccessible::updateAccessibility(&event);
+        }
+    }
 }
 
 bool AddonTilesPanel::isHighlighted(int index) const
@@ -231,42 +253,74 @@ void AddonTilesPanel::pictureLoaded(int index, const QImage& picture)
 
 void AddonTilesPanel::setTileHeight(int index, int height)
 {
-    PlacedTile& changed = m_placed[index];
-    const int by = height - changed.height;
-    if (by == 0)
+    if (height == m_placed[index].height)
         return;
-    const bool aboveView = changed.top + changed.height <= -y();
-    changed.height = height;
-    for (qsizetype below = index + 1; below < m_placed.size(); ++below)
-        m_placed[below].top += by;
-    m_contentHeight += by;
-    for (auto built = m_built.lower_bound(index); built != m_built.end(); ++built)
-        built->second->setGeometry(tileGeometry(built->first));
-    resize(width(), m_contentHeight);
-    if (aboveView)
-        emit viewShiftNeeded(by);
+    layOut(resizePlaced(index, height, -y()));
 }
 
-void AddonTilesPanel::measureAll()
+int AddonTilesPanel::resizePlaced(int index, int height, int viewTop)
 {
-    const int viewTop = -y();
-    const int anchor = tileBelow(viewTop);
-    const int anchorTop = anchor < count() ? m_placed[anchor].top : 0;
+    PlacedTile& placed = m_placed[index];
+    const bool aboveView = placed.top + placed.height <= viewTop;
+    const int by = height - placed.height;
+    placed.height = height;
+    return aboveView ? by : 0;
+}
+
+void AddonTilesPanel::layOut(int viewShift)
+{
     m_contentHeight = AddonTile::gap;
-    for (qsizetype index = 0; index < m_placed.size(); ++index) {
-        PlacedTile& placed = m_placed[index];
-        const AddonTile* built = builtTile(int(index));
+    for (PlacedTile& placed : m_placed) {
         placed.top = m_contentHeight;
-        placed.height = built ? built->heightForWidth(tileWidth())
-                              : m_measure.height(placed.tile, m_texts, tileWidth());
         m_contentHeight += placed.height + AddonTile::gap;
     }
     for (const auto& [index, tile] : m_built)
         tile->setGeometry(tileGeometry(index));
+    // The view moves up before the panel shrinks under it, and down once it
+    // has grown, so that the scroll bar's range never cuts the move short.
+    if (viewShift < 0)
+        emit viewShiftNeeded(viewShift);
     resize(width(), m_contentHeight);
-    // The tile at the top of the view stays there.
-    if (anchor < count() && anchor > 0 && m_placed[anchor].top != anchorTop)
-        emit viewShiftNeeded(m_placed[anchor].top - anchorTop);
+    if (viewShift > 0)
+        emit viewShiftNeeded(viewShift);
+}
+
+int AddonTilesPanel::measuredHeight(int index) const
+{
+    const AddonTile* built = builtTile(index);
+    return built ? built->heightForWidth(tileWidth())
+                 : m_measure.height(m_placed[index].tile, m_texts, tileWidth());
+}
+
+void AddonTilesPanel::widthChanged()
+{
+    const int viewTop = -y();
+    int shift = 0;
+    for (const auto& [index, tile] : m_built)
+        shift += resizePlaced(index, tile->heightForWidth(tileWidth()), viewTop);
+    layOut(shift);
+    m_remeasureNext = 0;
+    m_remeasureTimer.start();
+}
+
+void AddonTilesPanel::remeasureTiles()
+{
+    QElapsedTimer turn;
+    turn.start();
+    const int viewTop = -y();
+    int shift = 0;
+    bool changed = false;
+    for (; m_remeasureNext < count() && turn.nsecsElapsed() < turnBudgetNs; ++m_remeasureNext) {
+        const int height = measuredHeight(m_remeasureNext);
+        if (height != m_placed[m_remeasureNext].height) {
+            shift += resizePlaced(m_remeasureNext, height, viewTop);
+            changed = true;
+        }
+    }
+    if (m_remeasureNext >= count())
+        m_remeasureTimer.stop();
+    if (changed)
+        layOut(shift);
 }
 
 int AddonTilesPanel::tileBelow(int y) const
@@ -369,7 +423,7 @@ void AddonTilesPanel::resizeEvent(QResizeEvent* event)
     QWidget::resizeEvent(event);
     if (width() != m_placedWidth) {
         m_placedWidth = width();
-        measureAll();
+        widthChanged();
     }
     updateBuiltTiles();
 }

@@ -54,7 +54,6 @@ public:
 
     // The tiles placed, in catalogue order.
     int count() const { return int(m_placed.size()); }
-    const AddonTileRecord& record(int index) const { return m_placed[index].tile; }
     AddonTileTexts texts(int index) const;
     // Within the panel.
     QRect tileGeometry(int index) const;
@@ -65,6 +64,8 @@ public:
     // The tiles built, in catalogue order.
     QList<AddonTile*> tiles() const;
     bool loadsPictures() const;
+    // Whether tiles are still being measured again at a new width.
+    bool isMeasuring() const { return m_remeasureTimer.isActive(); }
 
     // Gives the title of the tile at `index` focus, as `reason` would.
     void focusTile(int index, Qt::FocusReason reason);
@@ -99,9 +100,21 @@ private:
 
     void placeTiles();
     void placeNext();
-    void measureAll();
-    // Changes one tile's height; those below it move.
+    // Changes one tile's height; those below it move, and the view follows
+    // a tile above it.
     void setTileHeight(int index, int height);
+    // Gives a placed tile a new height, to be laid out; returns how far the
+    // view then follows it.
+    int resizePlaced(int index, int height, int viewTop);
+    // Places the tiles from their heights; the view follows the tiles it
+    // shows by `viewShift`.
+    void layOut(int viewShift);
+    int measuredHeight(int index) const;
+    // At a new width the built tiles take their heights at once; the others
+    // are measured again in turns from the top, so that a resize never waits
+    // for thousands of tiles and the view stays on the tiles it shows.
+    void widthChanged();
+    void remeasureTiles();
     void updateBuiltTiles();
     AddonTile* buildTile(int index);
     void releaseTile(int index);
@@ -114,6 +127,8 @@ private:
     const TranslatableTexts m_texts;
     TileMeasure m_measure;
     QTimer m_placeTimer;
+    QTimer m_remeasureTimer;
+    int m_remeasureNext = 0;
     IncrementalSearch m_search;
     QElapsedTimer m_clock;
     bool m_building = false;

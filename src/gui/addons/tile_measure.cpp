@@ -13,16 +13,18 @@ TileMeasure::TileMeasure(QWidget* tilesParent)
 {
     m_frame->hide();
     m_frame->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    // A label with a name of its own tells no screen reader of a new text.
+    for (QLabel* label : {m_description, m_requirements})
+        label->setAccessibleName(QStringLiteral("tile measure"));
 }
 
 int TileMeasure::height(const AddonTileRecord& tile, const TranslatableTexts& texts,
                         int width) const
 {
     const AddonTileTexts shown = addonTileTexts(tile.record, texts);
-    m_title->setTitle(shown.title);
     AddonTileParts parts;
     parts.frame = m_frame->contentsMargins();
-    parts.titleHeight = m_title->sizeHint().height();
+    parts.titleHeight = m_title->heightFor(shown.title);
     parts.hasAddonInfo = tile.record.hasAddonInfo;
     if (parts.hasAddonInfo) {
         m_description->setText(shown.description);

@@ -1,8 +1,15 @@
 #include "gui/addons/tile_title_button.h"
 
 #include <QAccessibleWidget>
+#include <QStyle>
+#include <QStyleOptionButton>
 
 namespace {
+
+QString buttonText(const QString& title)
+{
+    return QString(title).replace(u'&', QStringLiteral("&&"));
+}
 
 // What a screen reader reads of the button: a push button whose checked
 // state is its tile's selection (the button itself is no toggle: a click on
@@ -53,7 +60,7 @@ TileTitleButton::TileTitleButton(const QString& title, QWidget* parent)
 {
     // Left-aligned, the title leaves the button's right end to the credits over it.
     setStyleSheet(QStringLiteral("text-align: left; padding: 4px 10px;"));
-    setTitle(title);
+    setText(buttonText(title));
     static const bool factoryInstalled = [] {
         QAccessible::installFactory(&tileTitleAccessible);
         return true;
@@ -61,9 +68,15 @@ TileTitleButton::TileTitleButton(const QString& title, QWidget* parent)
     Q_UNUSED(factoryInstalled)
 }
 
-void TileTitleButton::setTitle(const QString& title)
+int TileTitleButton::heightFor(const QString& title) const
 {
-    setText(QString(title).replace(u'&', QStringLiteral("&&")));
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    // As QPushButton measures a button without icon or menu.
+    option.text = title.isEmpty() ? QStringLiteral("XXXX") : buttonText(title);
+    const QSize text = fontMetrics().size(Qt::TextShowMnemonic, option.text);
+    option.rect.setSize(text);
+    return style()->sizeFromContents(QStyle::CT_PushButton, &option, text, this).height();
 }
 
 void TileTitleButton::setSelectedTile(bool selected)

@@ -11,7 +11,9 @@ class TileTitleButton : public QPushButton {
 public:
     // The title shows as written: an "&" is no mnemonic marker here.
     TileTitleButton(const QString& title, QWidget* parent);
-    void setTitle(const QString& title);
+    // The height this button would ask for with that title, as sizeHint()
+    // finds it, without showing the title: no screen reader hears of it.
+    int heightFor(const QString& title) const;
 
     bool isSelectedTile() const { return m_selectedTile; }
     void setSelectedTile(bool selected);

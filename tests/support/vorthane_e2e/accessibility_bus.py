@@ -49,6 +49,35 @@ else:
 """
 
 
+# Runs the action of the given name on the first object of the program with
+# the given process id whose name is the one given, as a screen reader's
+# command would; exits with 1 when there is no such object or action.
+DO_ACTION = r"""
+import sys
+import pyatspi
+
+def find(accessible, name):
+    if accessible.name == name:
+        return accessible
+    for child in accessible:
+        found = find(child, name) if child is not None else None
+        if found is not None:
+            return found
+    return None
+
+for application in pyatspi.Registry.getDesktop(0):
+    if application is not None and application.get_process_id() == int(sys.argv[1]):
+        target = find(application, sys.argv[2])
+        if target is not None:
+            actions = target.queryAction()
+            for index in range(actions.nActions):
+                if actions.getName(index) == sys.argv[3]:
+                    actions.doAction(index)
+                    sys.exit(0)
+sys.exit(1)
+"""
+
+
 # Prints, one JSON line each, the events a screen reader hears of the program
 # with the given process id: a checked or focused state changed, a name changed.
 LISTEN = r"""
@@ -112,6 +141,16 @@ class AccessibilityBus:
         if result.returncode != 0:
             raise AssertionError(f"reading the accessible tree failed:\n{result.stderr}")
         return json.loads(result.stdout)
+
+    def do_action(self, process_id, name, action):
+        """Runs `action` ("Press", "SetFocus") on the object named `name`."""
+        result = subprocess.run(["/usr/bin/python3", "-c", DO_ACTION, str(process_id), name,
+                                 action],
+                                env=dict(os.environ, **self.client_environment()),
+                                capture_output=True, text=True, timeout=DEFAULT_TIMEOUT,
+                                **self.user)
+        if result.returncode != 0:
+            raise AssertionError(f"no action {action} on {name}:\n{result.stderr}")
 
     def wait_for(self, process_id, condition, timeout=DEFAULT_TIMEOUT):
         """The first node of the program's tree for which `condition` holds,

@@ -222,7 +222,11 @@ class Launcher:
         self.press(self.main_window(), *keys_before, "space")
 
     def wait_for_exit(self, timeout=DEFAULT_TIMEOUT):
-        return self.process.wait(timeout=timeout)
+        try:
+            return self.process.wait(timeout=timeout)
+        except subprocess.TimeoutExpired:
+            raise AssertionError(f"the launcher still runs after {timeout} s; it shows "
+                                 f"{self.shown_windows()}; it said:\n{self.error_output()}") from None
 
     def is_running(self):
         return self.process.poll() is None
@@ -296,7 +300,8 @@ class DrivenLauncher(Launcher):
         return None
 
     def shown_windows(self):
-        return [f"{window['id']} {window['title']!r}" for window in self.windows()]
+        return [f"{window['id']} {window['title']!r} (focus: {window['focus']})"
+                for window in self.windows()]
 
     def described(self, window):
         for candidate in self.windows():
