@@ -89,6 +89,10 @@ int main(int argc, char** argv)
     }
     const double launcher = programs[0].median();
     row("minimal Qt window", launcher, programs[1].median());
-    row("minimal Qt window with a line of text", launcher, programs[2].median());
+    const double withText = programs[2].median();
+    row("minimal Qt window with a line of text", launcher, withText);
+    std::printf("| goal: the cold start where it stood, 1.35x the window with a line of text | "
+                "%.2fx | goal | 1.35x | %s |\n",
+                launcher / withText, launcher / withText <= 1.35 ? "met" : "missed");
     return 0;
 }

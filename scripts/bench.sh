@@ -19,6 +19,10 @@ echo "|---|---|---|---|---|"
 build/bench/archive_bench "$work/archives"
 build/bench/overlaps_bench "$work/overlaps"
 QT_QPA_PLATFORM=offscreen build/bench/tiles_bench "$work/tiles" 2>/dev/null
+# Again on two cores, as on the machines that set the goals, where this one has more.
+if [ "$(nproc)" -gt 2 ]; then
+    QT_QPA_PLATFORM=offscreen taskset -c 0,1 build/bench/tiles_bench "$work/tiles" 2>/dev/null
+fi
 cmake --install build --prefix "$work/game" >/dev/null
 cp "$work/archives/vor.ipk3" "$work/game/"
 DISPLAY=":$display" build/bench/cold_start_bench "$work/game/vorthane-launcher" "$work/game" \
