@@ -4,7 +4,10 @@
 #include "core/launcher_error.h"
 #include "gui/image_control.h"
 
+#include <QDir>
+
 #include <algorithm>
+#include <exception>
 
 namespace {
 
@@ -29,6 +32,14 @@ std::optional<QSize> pictureSize(const QString& archiveName, std::int32_t previe
         return fittedPictureSize(*start, box, devicePixelRatio);
     const auto whole = readTilePicture(archiveName, previewImageCount);
     return whole ? fittedPictureSize(*whole, box, devicePixelRatio) : std::nullopt;
+}
+
+// An error the reader does not name the file in, memory running out say: the
+// window's thread would report it, but on this one it would end the program.
+QString cannotBeRead(const QString& path, const std::exception& error)
+{
+    return QStringLiteral("%1: it cannot be read (%2).")
+        .arg(QDir::toNativeSeparators(path), QString::fromStdString(error.what()));
 }
 
 } // namespace
@@ -70,25 +81,32 @@ void AddonScanner::start(const QString& launcherLanguage, QSize pictureBox, qrea
     };
     m_pool.start([this, post, cancelled, launcherLanguage, pictureBox, devicePixelRatio] {
         QStringList errors;
-        const QStringList names = addonArchiveNames(errors);
-        post([this, count = int(names.size())] { emit listed(count); });
-        QList<AddonTileRecord> batch;
-        qsizetype sent = 0;
-        for (qsizetype i = 0; i < names.size() && !cancelled->load(); ++i) {
-            try {
-                AddonTileRecord tile{readAddon(names[i], launcherLanguage), std::nullopt};
-                if (tile.record.hasAddonInfo)
-                    tile.pictureSize = pictureSize(names[i], tile.record.info.previewImageCount,
-                                                   pictureBox, devicePixelRatio);
-                batch.append(std::move(tile));
-            } catch (const LauncherError& error) {
-                errors.append(error.message());
+        try {
+            const QStringList names = addonArchiveNames(errors);
+            post([this, count = int(names.size())] { emit listed(count); });
+            QList<AddonTileRecord> batch;
+            qsizetype sent = 0;
+            for (qsizetype i = 0; i < names.size() && !cancelled->load(); ++i) {
+                try {
+                    AddonTileRecord tile{readAddon(names[i], launcherLanguage), std::nullopt};
+                    if (tile.record.hasAddonInfo)
+                        tile.pictureSize = pictureSize(names[i], tile.record.info.previewImageCount,
+                                                       pictureBox, devicePixelRatio);
+                    batch.append(std::move(tile));
+                } catch (const LauncherError& error) {
+                    errors.append(error.message());
+                } catch (const std::exception& error) {
+                    errors.append(cannotBeRead(QDir::current().filePath(names[i]), error));
+                }
+                if (batch.size() >= std::clamp<qsizetype>(sent, 1, largestBatch) ||
+                    i + 1 == names.size()) {
+                    sent += batch.size();
+                    post([this, records = std::exchange(batch, {})] { emit read(records); });
+                }
             }
-            if (batch.size() >= std::clamp<qsizetype>(sent, 1, largestBatch) ||
-                i + 1 == names.size()) {
-                sent += batch.size();
-                post([this, records = std::exchange(batch, {})] { emit read(records); });
-            }
+        } catch (const std::exception& error) {
+            // Listing the folder failed: the records read so far stand.
+            errors.append(cannotBeRead(QDir::currentPath(), error));
         }
         post([this, errors] { emit finished(errors); });
     });

@@ -33,7 +33,8 @@ signals:
     void listed(int archiveCount);
     void read(const QList<AddonTileRecord>& records);
     // The messages naming the archives that could not be read, as
-    // scanAddonFiles() returns them.
+    // scanAddonFiles() returns them; an error it leaves to its caller, such as
+    // memory running out, names the archive with the error's own words.
     void finished(const QStringList& errors);
 
 private:

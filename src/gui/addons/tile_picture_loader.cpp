@@ -3,6 +3,8 @@
 #include "core/addons/tile_picture.h"
 #include "gui/image_control.h"
 
+#include <exception>
+
 TilePictureLoader::TilePictureLoader(QObject* parent)
     : QObject(parent)
 {}
@@ -28,8 +30,13 @@ void TilePictureLoader::load(int index, const AddonRecord& record, QSize box,
                 return;
         }
         QImage picture;
-        if (const auto bytes = readTilePicture(fileName, previewImageCount))
-            picture = decodeFittedPicture(*bytes, box, devicePixelRatio);
+        try {
+            if (const auto bytes = readTilePicture(fileName, previewImageCount))
+                picture = decodeFittedPicture(*bytes, box, devicePixelRatio);
+        } catch (const std::exception&) {
+            // Memory running out, say, would end the program on this thread:
+            // the tile shows no picture, as for one that does not decode.
+        }
         // The destructor waits for this task, so the loader outlives the call.
         QMetaObject::invokeMethod(
             this,
