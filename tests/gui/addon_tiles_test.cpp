@@ -979,6 +979,64 @@ TEST_F(AddonTilesTest, ReturnOnATitleOpensThePreviewOfAnAddonThatHasOne)
     }
 }
 
+TEST_F(AddonTilesTest, AFocusedTitleStaysWhileTheWindowIsInactiveAndHasFocusOnReturn)
+{
+    writeZip("pictured.template", {{"addoninfo.txt", "title=Pictured\npreviewimages=1\n"},
+                                   {"preview/icon.png", pictureBytes({64, 64}, "PNG")},
+                                   {"preview/1.jpg", pictureBytes({320, 200}, "JPG")}});
+    for (int index = 0; index < 300; ++index)
+        ASSERT_TRUE(QFile::copy("pictured.template",
+                                QString("addon-%1.vor").arg(index, 3, 10, QChar('0'))));
+    LauncherWindow& window = scan(showWindow());
+    AddonTilesPanel* panel = ui(window).tilesPanel;
+    QScrollBar* bar = ui(window).tilesScrollArea->verticalScrollBar();
+    // The player wheels over the tiles, far from the focused one.
+    const auto scrollAway = [&] {
+        EXPECT_FALSE(window.isActiveWindow());
+        bar->setValue(bar->maximum());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_NE(panel->builtTile(3), nullptr);
+    };
+    // What takes the launcher's place as the active window meanwhile.
+    const struct {
+        const char* name;
+        std::function<void()> away;
+    } others[] = {
+        {"another program",
+         [&] {
+             QWidget other;
+             other.show();
+             other.activateWindow();
+             ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+             scrollAway();
+         }},
+        {"the preview", [&] {
+             EXPECT_TRUE(previewShown(
+                 window, [] { QTest::keyPress(QApplication::focusWidget(), Qt::Key_Return); },
+                 [&](AddonPreview& preview) {
+                     ASSERT_TRUE(
+                         QTest::qWaitFor([&] { return QApplication::activeWindow() == &preview; }));
+                     scrollAway();
+                 }));
+         }}};
+    for (const auto& other : others) {
+        SCOPED_TRACE(other.name);
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        bar->setValue(0);
+        QTest::mouseClick(panel->tile(3)->titleButton(), Qt::LeftButton);
+        ASSERT_TRUE(panel->tile(3)->titleButton()->hasFocus());
+        other.away();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        const AddonTile* focused = panel->builtTile(3);
+        EXPECT_TRUE(focused && focused->titleButton()->hasFocus());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        const AddonTile* next = panel->builtTile(4);
+        EXPECT_TRUE(next && next->titleButton()->hasFocus()) << "Tab goes on from it";
+    }
+}
+
 TEST_F(AddonTilesTest, AScreenReaderReadsEachTileAndWhichOneIsSelected)
 {
     writeAddons();

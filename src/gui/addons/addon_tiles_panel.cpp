@@ -394,8 +394,11 @@ void AddonTilesPanel::updateBuiltTiles()
 
 int AddonTilesPanel::focusedIndex() const
 {
+    // No title has focus while another window is active (the preview,
+    // another program); the window gives it back to the one it remembers.
+    const QWidget* focus = window()->focusWidget();
     for (const auto& [index, tile] : m_built) {
-        if (tile->titleButton()->hasFocus())
+        if (tile->titleButton() == focus)
             return index;
     }
     return -1;

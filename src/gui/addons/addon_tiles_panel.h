@@ -22,8 +22,9 @@ class TilePictureLoader;
 // and the size its picture's header gives, but only the tiles in and near the
 // view are built, those ahead in the direction the view last moved first;
 // what the view leaves far behind is released, picture and all. The first
-// and last tile and the one whose title has focus stay, so that Tab enters
-// the tiles at either end and leaves them from there.
+// and last tile and the one whose title has the window's focus stay, so that
+// Tab enters the tiles at either end and leaves them from there, and the
+// window gives focus back to that title when it is active again.
 //
 // Records come in batches while the catalogue is read; they are placed in
 // turns of the event loop, each turn at most doubling the tiles placed and
