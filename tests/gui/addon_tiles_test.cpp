@@ -747,6 +747,30 @@ TEST_F(AddonTilesTest, AtANewWidthTheViewStaysOnItsTilesWhileTheOthersAreMeasure
     EXPECT_EQ(panel->height(), wideHeight);
 }
 
+TEST_F(AddonTilesTest, ATileAcrossTheViewsTopWhosePictureFailsLeavesTheTilesBelowWhereTheyShow)
+{
+    // Its header promises a picture taller than the tile's title; its data,
+    // after the signature, the header and the data's length and type, is no picture.
+    QByteArray picture = blackPng({100, 200});
+    picture.replace(8 + 25 + 8, 4, "zzzz");
+    writeZip("broken.template",
+             {{"addoninfo.txt", "title=Broken\n"}, {"preview/icon.png", picture}});
+    for (int index = 0; index < 200; ++index)
+        ASSERT_TRUE(
+            QFile::copy("broken.template", QString("addon-%1.vor").arg(index, 3, 10, QChar('0'))));
+    LauncherWindow& window = scan(showWindow());
+    AddonTilesPanel* panel = ui(window).tilesPanel;
+    QScrollBar* bar = ui(window).tilesScrollArea->verticalScrollBar();
+    ASSERT_EQ(panel->builtTile(100), nullptr) << "its picture is not read yet";
+    const QRect across = panel->tileGeometry(100);
+    bar->setValue(across.bottom() + 1 - 10);
+    const int shownAt = panel->tileGeometry(101).top() - bar->value();
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !panel->loadsPictures(); }));
+    EXPECT_LT(panel->tileGeometry(100).height(), across.height()) << "without its picture";
+    EXPECT_EQ(panel->tileGeometry(101).top() - bar->value(), shownAt);
+}
+
 TEST_F(AddonTilesTest, TenThousandTilesAreWalkedByTabAndTheLastIsFoundByTyping)
 {
     constexpr int addons = 10000;

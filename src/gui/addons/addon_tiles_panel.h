@@ -102,11 +102,12 @@ private:
     void placeTiles();
     void placeNext();
     // Changes one tile's height; those below it move, and the view follows
-    // a tile above it.
+    // a tile that starts above it, so that what shows below its top stays
+    // even when that tile reaches into the view.
     void setTileHeight(int index, int height);
     // Gives a placed tile a new height, to be laid out; returns how far the
-    // view then follows it.
-    int resizePlaced(int index, int height, int viewTop);
+    // view then follows it: all the way when the tile starts above `anchor`.
+    int resizePlaced(int index, int height, int anchor);
     // Places the tiles from their heights; the view follows the tiles it
     // shows by `viewShift`.
     void layOut(int viewShift);
@@ -116,6 +117,9 @@ private:
     // for thousands of tiles and the view stays on the tiles it shows.
     void widthChanged();
     void remeasureTiles();
+    // At a new width the tile at the view's top keeps its top, its lines
+    // wrapping anew below it.
+    int wrapAnchor() const;
     void updateBuiltTiles();
     AddonTile* buildTile(int index);
     void releaseTile(int index);
