@@ -727,6 +727,30 @@ TEST_F(AddonTilesTest, AtANewWidthTheViewStaysOnItsTilesWhileTheOthersAreMeasure
     EXPECT_EQ(panel->height(), wideHeight);
 }
 
+TEST_F(AddonTilesTest, ATileAcrossTheViewsTopWhosePictureFailsLeavesTheTilesBelowWhereTheyShow)
+{
+    // Its header promises a picture taller than the tile's title; its data,
+    // after the signature, the header and the data's length and type, is no picture.
+    QByteArray picture = blackPng({100, 200});
+    picture.replace(8 + 25 + 8, 4, "zzzz");
+    writeZip("broken.template",
+             {{"addoninfo.txt", "title=Broken\n"}, {"preview/icon.png", picture}});
+    for (int index = 0; index < 200; ++index)
+        ASSERT_TRUE(
+            QFile::copy("broken.template", QString("addon-%1.vor").arg(index, 3, 10, QChar('0'))));
+    LauncherWindow& window = scan(showWindow());
+    AddonTilesPanel* panel = ui(window).tilesPanel;
+    QScrollBar* bar = ui(window).tilesScrollArea->verticalScrollBar();
+    ASSERT_EQ(panel->builtTile(100), nullptr) << "its picture is not read yet";
+    const QRect across = panel->tileGeometry(100);
+    bar->setValue(across.bottom() + 1 - 10);
+    const int shownAt = panel->tileGeometry(101).top() - bar->value();
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !panel->loadsPictures(); }));
+    EXPECT_LT(panel->tileGeometry(100).height(), across.height()) << "without its picture";
+    EXPECT_EQ(panel->tileGeometry(101).top() - bar->value(), shownAt);
+}
+
 TEST_F(AddonTilesTest, TenThousandTilesAreWalkedByTabAndTheLastIsFoundByTyping)
 {
     constexpr int addons = 10000;
@@ -956,6 +980,64 @@ TEST_F(AddonTilesTest, ReturnOnATitleOpensThePreviewOfAnAddonThatHasOne)
         EXPECT_FALSE(previewShown(window, [&] {
             QTest::keyClick(tile->titleButton(), Qt::Key_Return, modifier);
         })) << tile->title().toStdString();
+    }
+}
+
+TEST_F(AddonTilesTest, AFocusedTitleStaysWhileTheWindowIsInactiveAndHasFocusOnReturn)
+{
+    writeZip("pictured.template", {{"addoninfo.txt", "title=Pictured\npreviewimages=1\n"},
+                                   {"preview/icon.png", pictureBytes({64, 64}, "PNG")},
+                                   {"preview/1.jpg", pictureBytes({320, 200}, "JPG")}});
+    for (int index = 0; index < 300; ++index)
+        ASSERT_TRUE(QFile::copy("pictured.template",
+                                QString("addon-%1.vor").arg(index, 3, 10, QChar('0'))));
+    LauncherWindow& window = scan(showWindow());
+    AddonTilesPanel* panel = ui(window).tilesPanel;
+    QScrollBar* bar = ui(window).tilesScrollArea->verticalScrollBar();
+    // The player wheels over the tiles, far from the focused one.
+    const auto scrollAway = [&] {
+        EXPECT_FALSE(window.isActiveWindow());
+        bar->setValue(bar->maximum());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_NE(panel->builtTile(3), nullptr);
+    };
+    // What takes the launcher's place as the active window meanwhile.
+    const struct {
+        const char* name;
+        std::function<void()> away;
+    } others[] = {
+        {"another program",
+         [&] {
+             QWidget other;
+             other.show();
+             other.activateWindow();
+             ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+             scrollAway();
+         }},
+        {"the preview", [&] {
+             EXPECT_TRUE(previewShown(
+                 window, [] { QTest::keyPress(QApplication::focusWidget(), Qt::Key_Return); },
+                 [&](AddonPreview& preview) {
+                     ASSERT_TRUE(
+                         QTest::qWaitFor([&] { return QApplication::activeWindow() == &preview; }));
+                     scrollAway();
+                 }));
+         }}};
+    for (const auto& other : others) {
+        SCOPED_TRACE(other.name);
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        bar->setValue(0);
+        QTest::mouseClick(panel->tile(3)->titleButton(), Qt::LeftButton);
+        ASSERT_TRUE(panel->tile(3)->titleButton()->hasFocus());
+        other.away();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        const AddonTile* focused = panel->builtTile(3);
+        EXPECT_TRUE(focused && focused->titleButton()->hasFocus());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        const AddonTile* next = panel->builtTile(4);
+        EXPECT_TRUE(next && next->titleButton()->hasFocus()) << "Tab goes on from it";
     }
 }
 

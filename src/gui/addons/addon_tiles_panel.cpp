@@ -258,13 +258,12 @@ void AddonTilesPanel::setTileHeight(int index, int height)
     layOut(resizePlaced(index, height, -y()));
 }
 
-int AddonTilesPanel::resizePlaced(int index, int height, int viewTop)
+int AddonTilesPanel::resizePlaced(int index, int height, int anchor)
 {
     PlacedTile& placed = m_placed[index];
-    const bool aboveView = placed.top + placed.height <= viewTop;
     const int by = height - placed.height;
     placed.height = height;
-    return aboveView ? by : 0;
+    return placed.top < anchor ? by : 0;
 }
 
 void AddonTilesPanel::layOut(int viewShift)
@@ -292,12 +291,18 @@ int AddonTilesPanel::measuredHeight(int index) const
                  : m_measure.height(m_placed[index].tile, m_texts, tileWidth());
 }
 
+int AddonTilesPanel::wrapAnchor() const
+{
+    const int index = tileBelow(-y());
+    return index < count() ? m_placed[index].top : m_contentHeight;
+}
+
 void AddonTilesPanel::widthChanged()
 {
-    const int viewTop = -y();
+    const int anchor = wrapAnchor();
     int shift = 0;
     for (const auto& [index, tile] : m_built)
-        shift += resizePlaced(index, tile->heightForWidth(tileWidth()), viewTop);
+        shift += resizePlaced(index, tile->heightForWidth(tileWidth()), anchor);
     layOut(shift);
     m_remeasureNext = 0;
     m_remeasureTimer.start();
@@ -307,13 +312,13 @@ void AddonTilesPanel::remeasureTiles()
 {
     QElapsedTimer turn;
     turn.start();
-    const int viewTop = -y();
+    const int anchor = wrapAnchor();
     int shift = 0;
     bool changed = false;
     for (; m_remeasureNext < count() && turn.nsecsElapsed() < turnBudgetNs; ++m_remeasureNext) {
         const int height = measuredHeight(m_remeasureNext);
         if (height != m_placed[m_remeasureNext].height) {
-            shift += resizePlaced(m_remeasureNext, height, viewTop);
+            shift += resizePlaced(m_remeasureNext, height, anchor);
             changed = true;
         }
     }
@@ -394,8 +399,11 @@ void AddonTilesPanel::updateBuiltTiles()
 
 int AddonTilesPanel::focusedIndex() const
 {
+    // No title has focus while another window is active (the preview,
+    // another program); the window gives it back to the one it remembers.
+    const QWidget* focus = window()->focusWidget();
     for (const auto& [index, tile] : m_built) {
-        if (tile->titleButton()->hasFocus())
+        if (tile->titleButton() == focus)
             return index;
     }
     return -1;

@@ -22,8 +22,9 @@ class TilePictureLoader;
 // and the size its picture's header gives, but only the tiles in and near the
 // view are built, those ahead in the direction the view last moved first;
 // what the view leaves far behind is released, picture and all. The first
-// and last tile and the one whose title has focus stay, so that Tab enters
-// the tiles at either end and leaves them from there.
+// and last tile and the one whose title has the window's focus stay, so that
+// Tab enters the tiles at either end and leaves them from there, and the
+// window gives focus back to that title when it is active again.
 //
 // Records come in batches while the catalogue is read; they are placed in
 // turns of the event loop, each turn at most doubling the tiles placed and
@@ -101,11 +102,12 @@ private:
     void placeTiles();
     void placeNext();
     // Changes one tile's height; those below it move, and the view follows
-    // a tile above it.
+    // a tile that starts above it, so that what shows below its top stays
+    // even when that tile reaches into the view.
     void setTileHeight(int index, int height);
     // Gives a placed tile a new height, to be laid out; returns how far the
-    // view then follows it.
-    int resizePlaced(int index, int height, int viewTop);
+    // view then follows it: all the way when the tile starts above `anchor`.
+    int resizePlaced(int index, int height, int anchor);
     // Places the tiles from their heights; the view follows the tiles it
     // shows by `viewShift`.
     void layOut(int viewShift);
@@ -115,6 +117,9 @@ private:
     // for thousands of tiles and the view stays on the tiles it shows.
     void widthChanged();
     void remeasureTiles();
+    // At a new width the tile at the view's top keeps its top, its lines
+    // wrapping anew below it.
+    int wrapAnchor() const;
     void updateBuiltTiles();
     AddonTile* buildTile(int index);
     void releaseTile(int index);
