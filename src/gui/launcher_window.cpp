@@ -1,13 +1,11 @@
 #include "gui/launcher_window.h"
 
 #include "core/addons/addon_overlaps.h"
-#include "core/addons/addon_selection.h"
 #include "core/launch/engine_parameters.h"
 #include "core/launch/language_options.h"
 #include "core/launch/patchable_names.h"
 #include "core/launcher_error.h"
 #include "core/settings/settings_file.h"
-#include "core/text/file_name_rules.h"
 #include "core/text/text_rules.h"
 #include "gui/active_addon_panel.h"
 #include "gui/addon_drop_import.h"
@@ -135,13 +133,8 @@ void LauncherWindow::loadSettings()
         failure = error.message();
     }
     m_settingsPanel->showChoices(stored);
-    m_addonTitle = stored.addonTitle;
-    m_addonFileName = stored.addonFileName;
-    if (!m_addonTitle.isEmpty() && !m_addonFileName.isEmpty())
-        setActiveAddon(m_addonTitle, m_addonFileName, storedAddonCaption(m_addonTitle),
-                       stored.launchWithAddon);
-    else
-        clearActiveAddon();
+    setSelection(AddonSelection::fromStored(stored.addonTitle, stored.addonFileName),
+                 stored.launchWithAddon);
     if (failure) {
         m_choicesShownForUnreadFile = currentChoices();
         throw LauncherError(*failure + u'\n' + m_texts[TextId::unreadSettingsKept]);
@@ -162,8 +155,8 @@ PlayerChoices LauncherWindow::currentChoices() const
 {
     PlayerChoices choices = m_settingsPanel->choices();
     choices.launchWithAddon = m_activeAddonPanel->launchWithAddon();
-    choices.addonTitle = m_addonTitle;
-    choices.addonFileName = m_addonFileName;
+    choices.addonTitle = m_selection.title();
+    choices.addonFileName = m_selection.fileNames();
     return choices;
 }
 
@@ -204,18 +197,13 @@ void LauncherWindow::exit()
     QApplication::quit();
 }
 
-void LauncherWindow::setActiveAddon(const QString& title, const QString& fileName,
-                                    const QString& caption, bool launchWith)
+void LauncherWindow::setSelection(const AddonSelection& selection, bool launchWith)
 {
-    m_addonTitle = title;
-    m_addonFileName = fileName;
-    m_activeAddonPanel->showAddon(caption, launchWith);
-    arrangeControls();
-}
-
-void LauncherWindow::clearActiveAddon()
-{
-    m_activeAddonPanel->clear();
+    m_selection = selection;
+    if (selection.showsAddon())
+        m_activeAddonPanel->showAddon(selection.caption(), launchWith);
+    else
+        m_activeAddonPanel->clear();
     arrangeControls();
 }
 
@@ -254,8 +242,7 @@ void LauncherWindow::selectAddon(const QString& fileName)
     const AddonRecord* record = findAddon(m_addonFiles, fileName);
     if (addonTilesBuilding() || !record)
         return;
-    setActiveAddon(record->info.title, record->fileName, singleAddonCaption(record->info.title),
-                   true);
+    setSelection(AddonSelection::ofAddon({record->info.title, record->fileName}), true);
     m_tilesPanel->highlight(fileName);
 }
 
@@ -263,28 +250,11 @@ void LauncherWindow::showAddedAddons(const QStringList& fileNames)
 {
     // A replaced addon that the line shows is named as its new descriptor
     // names it, also within a load order.
-    const QStringList chosen = selectedFileNames(m_addonFileName);
-    if (m_activeAddonPanel->showsAddon() &&
-        std::any_of(chosen.begin(), chosen.end(),
-                    [&](const QString& name) { return containsFileName(fileNames, name); }))
+    if (m_activeAddonPanel->showsAddon())
         runReportingErrors([&] {
-            QList<AddonEntry> loadOrder;
-            for (const QString& name : chosen) {
-                // Another addon that cannot be read (gone from the folder,
-                // damaged) is left out, as the load-order dialog leaves it out.
-                try {
-                    loadOrder.append(
-                        {readAddon(name, m_commandLine.launcherLanguage).info.title, name});
-                } catch (const LauncherError&) {
-                    if (containsFileName(fileNames, name))
-                        throw;
-                }
-            }
-            const bool single = chosen.size() == 1;
-            const QString title =
-                single ? loadOrder[0].title : loadOrderTitle(loadOrder, m_texts[TextId::andMore]);
-            setActiveAddon(title, m_addonFileName, single ? singleAddonCaption(title) : title,
-                           m_activeAddonPanel->launchWithAddon());
+            setSelection(m_selection.afterReplacing(fileNames, m_commandLine.launcherLanguage,
+                                                    m_texts[TextId::andMore]),
+                         m_activeAddonPanel->launchWithAddon());
         });
     if (!m_tilesScrollArea->isHidden())
         buildAddonTiles();
@@ -296,18 +266,15 @@ void LauncherWindow::selectMultipleAddons()
     // This scan reports for itself; a build in progress keeps nothing to report.
     m_tilesScrollArea->dropReport();
     reportErrors(scanAddonFiles(m_addonFiles, m_commandLine.launcherLanguage));
-    dialog.setEditor(LoadOrderEditor(m_addonFiles, m_addonFileName));
+    dialog.setEditor(LoadOrderEditor(m_addonFiles, m_selection.fileNames()));
     if (m_tilesScrollArea->runModal(dialog) != QDialog::Accepted)
         return;
 
     const QList<AddonEntry>& loadOrder = dialog.editor().loadOrder();
-    if (loadOrder.isEmpty()) {
-        clearActiveAddon();
-        m_addonFileName.clear();
-        return;
-    }
-    const QString title = loadOrderTitle(loadOrder, m_texts[TextId::andMore]);
-    setActiveAddon(title, loadOrderFileNames(loadOrder), title, true);
+    if (loadOrder.isEmpty())
+        setSelection(m_selection.withoutAddons(), false);
+    else
+        setSelection(AddonSelection::ofLoadOrder(loadOrder, m_texts[TextId::andMore]), true);
 }
 
 void LauncherWindow::arrangeControls()

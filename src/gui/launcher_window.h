@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/addons/addon_catalogue.h"
+#include "core/addons/addon_selection.h"
 #include "core/i18n/translatable_texts.h"
 #include "core/launch/game_process.h"
 #include "core/settings/player_choices.h"
@@ -36,8 +37,9 @@ public:
     LauncherWindow(const CommandLine& commandLine, const TranslatableTexts& texts,
                    QWidget* parent = nullptr);
 
-    const QString& addonFileName() const { return m_addonFileName; }
-    const QString& addonTitle() const { return m_addonTitle; }
+    const AddonSelection& selection() const { return m_selection; }
+    const QString& addonFileName() const { return m_selection.fileNames(); }
+    const QString& addonTitle() const { return m_selection.title(); }
     const QStringList& languageCodes() const { return m_languageCodes; }
     bool exitRequested() const { return m_exitRequested; }
     const AddonCatalogue& addonFiles() const { return m_addonFiles; }
@@ -77,12 +79,9 @@ private:
     PlayerChoices currentChoices() const;
     GameCommand gameCommand(const PlayerChoices& choices) const;
     void buildAddonTiles();
-    // The selection that "Play" launches, the caption shown for it and whether
-    // "Launch with:" is ticked.
-    void setActiveAddon(const QString& title, const QString& fileName, const QString& caption,
-                        bool launchWith);
-    // "Launch with:" unticked and hidden; the title and file name stay as they are.
-    void clearActiveAddon();
+    // The selection that "Play" launches, shown with "Launch with:" ticked or
+    // not; a selection without an addon unticks and hides it.
+    void setSelection(const AddonSelection& selection, bool launchWith);
 
     // Places the panels and buttons from the sizes they have.
     void arrangeControls();
@@ -107,8 +106,7 @@ private:
     QString m_engineExecutable;
     QString m_dataArchive;
     QStringList m_languageCodes;
-    QString m_addonFileName;
-    QString m_addonTitle;
+    AddonSelection m_selection;
     AddonCatalogue m_addonFiles;
     // The load-order dialogs' listings of archives, kept from one dialog to the next.
     std::shared_ptr<AddonOverlapFinder> m_overlapFinder;
