@@ -82,6 +82,33 @@ void IniDocument::setValue(const QString& section, const QString& key, const QSt
     found->lines.append({key, value});
 }
 
+QList<IniDocument::Entry> IniDocument::entries(const QString& section) const
+{
+    QList<Entry> result;
+    if (const Section* found = findSection(section)) {
+        for (const Line& line : found->lines)
+            result.append(
+                {line.key, line.key.isEmpty() ? line.text : withoutOuterQuotes(line.text)});
+    }
+    return result;
+}
+
+void IniDocument::replaceSection(const QString& section, const QList<Entry>& entries)
+{
+    QList<Line> lines;
+    for (const Entry& entry : entries)
+        lines.append({entry.key, entry.value});
+    Section* found = findSection(section);
+    if (lines.isEmpty()) {
+        if (found)
+            m_sections.removeAt(found - m_sections.data());
+    } else if (found) {
+        found->lines = lines;
+    } else {
+        m_sections.append({section, lines});
+    }
+}
+
 QByteArray IniDocument::toBytes() const
 {
     QString text;
