@@ -5,10 +5,13 @@
 #include "core/launch/language_options.h"
 #include "core/launch/patchable_names.h"
 #include "core/launcher_error.h"
+#include "core/settings/addon_sets_section.h"
 #include "core/settings/settings_file.h"
 #include "core/text/text_rules.h"
 #include "gui/active_addon_panel.h"
 #include "gui/addon_drop_import.h"
+#include "gui/addon_set_name_dialog.h"
+#include "gui/addon_set_panel.h"
 #include "gui/addons/addon_tiles_panel.h"
 #include "gui/addons/load_order_dialog.h"
 #include "gui/addons/tiles_scroll_area.h"
@@ -23,6 +26,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
@@ -59,6 +63,15 @@ void LauncherWindow::createControls()
     m_settingsPanel = new SettingsPanel(m_texts, this);
     connect(m_settingsPanel, &SettingsPanel::pressed, m_drag, &WindowDrag::start);
     m_activeAddonPanel = new ActiveAddonPanel(m_texts, this);
+    m_addonSetPanel = new AddonSetPanel(m_texts, this);
+    connect(m_addonSetPanel, &AddonSetPanel::setChosen, this,
+            reportingErrors(this, &LauncherWindow::chooseAddonSet));
+    connect(m_addonSetPanel, &AddonSetPanel::saveRequested, this,
+            reportingErrors(this, &LauncherWindow::saveAddonSet));
+    connect(m_addonSetPanel, &AddonSetPanel::renameRequested, this,
+            reportingErrors(this, &LauncherWindow::renameAddonSet));
+    connect(m_addonSetPanel, &AddonSetPanel::deleteRequested, this,
+            reportingErrors(this, &LauncherWindow::deleteAddonSet));
 
     const auto button = [this](auto* control, const char* name, int width,
                                void (LauncherWindow::*handler)()) {
@@ -104,7 +117,8 @@ void LauncherWindow::setFocusOrder()
 {
     const QList<QWidget*> order = QList<QWidget*>{m_playButton, m_exitButton, m_scanAddonsButton,
                                                   m_selectMultipleAddonsButton, m_tilesScrollArea} +
-                                  m_settingsPanel->focusOrder() + m_activeAddonPanel->focusOrder();
+                                  m_settingsPanel->focusOrder() + m_activeAddonPanel->focusOrder() +
+                                  m_addonSetPanel->focusOrder();
     for (qsizetype i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
     m_playButton->setFocus();
@@ -115,6 +129,9 @@ void LauncherWindow::setFocusOrder()
 void LauncherWindow::loadState()
 {
     runReportingErrors([this] { loadSettings(); });
+    // A file that could not be read at all is reported once, for the choices.
+    if (!m_choicesShownForUnreadFile)
+        runReportingErrors([this] { loadAddonSets(); });
     cutAtColon(m_engineExecutable);
     cutAtColon(m_dataArchive);
     runReportingErrors([this] { loadLanguageOptions(); });
@@ -139,6 +156,23 @@ void LauncherWindow::loadSettings()
         m_choicesShownForUnreadFile = currentChoices();
         throw LauncherError(*failure + u'\n' + m_texts[TextId::unreadSettingsKept]);
     }
+}
+
+// The drop-down shows the set that the stored choice is, so that the set
+// played last is the one shown at the next start.
+void LauncherWindow::loadAddonSets()
+{
+    try {
+        m_addonSets = readAddonSets(settingsFilePath(m_commandLine.launcherMainPath));
+    } catch (const LauncherError& error) {
+        throw LauncherError(error.message() + u'\n' + m_texts[TextId::addonSetsUnreadable]);
+    }
+    const QStringList chosen = m_selection.addonFileNames();
+    const auto stored = std::find_if(m_addonSets.begin(), m_addonSets.end(),
+                                     [&](const AddonSet& set) { return set.fileNames == chosen; });
+    if (m_selection.showsAddon() && stored != m_addonSets.end())
+        m_chosenSet = stored->name;
+    showAddonSets();
 }
 
 void LauncherWindow::loadLanguageOptions()
@@ -197,14 +231,124 @@ void LauncherWindow::exit()
     QApplication::quit();
 }
 
-void LauncherWindow::setSelection(const AddonSelection& selection, bool launchWith)
+void LauncherWindow::setSelection(const AddonSelection& selection, bool launchWith,
+                                  const std::optional<QString>& set)
 {
     m_selection = selection;
+    m_chosenSet = set;
     if (selection.showsAddon())
         m_activeAddonPanel->showAddon(selection.caption(), launchWith);
     else
         m_activeAddonPanel->clear();
+    showAddonSets();
+}
+
+void LauncherWindow::showAddonSets()
+{
+    m_addonSetPanel->showSets(m_addonSets, m_chosenSet);
+    m_addonSetPanel->setSavable(m_selection.showsAddon());
     arrangeControls();
+}
+
+void LauncherWindow::chooseAddonSet(const QString& name)
+{
+    const AddonSet* set = findSet(m_addonSets, name);
+    if (!set)
+        return;
+    // Read as the load-order dialog reads the folder: what it cannot read is
+    // left out. The window's catalogue stays the tiles'.
+    AddonCatalogue catalogue;
+    scanAddonFiles(catalogue, m_commandLine.launcherLanguage);
+    const AddonSelection::Checked checked =
+        AddonSelection::ofFileNames(set->fileNames, catalogue, m_texts[TextId::andMore]);
+    const QStringList missing = checked.missing;
+    if (checked.selection.showsAddon())
+        setSelection(checked.selection, true, name);
+    else
+        setSelection(m_selection.withoutAddons(), false, name);
+    const QStringList chosen = m_selection.addonFileNames();
+    m_tilesPanel->highlight(chosen.size() == 1 ? chosen[0] : QString());
+    if (!missing.isEmpty())
+        showMessage(substitutedInTurn(m_texts[TextId::addonSetAddonsMissing],
+                                      {name, missing.join(QStringLiteral(", "))}));
+}
+
+void LauncherWindow::saveAddonSet()
+{
+    if (!m_selection.showsAddon())
+        return;
+    const std::optional<QString> name = askAddonSetName(m_chosenSet.value_or(QString()), {});
+    if (!name)
+        return;
+    const AddonSet set{*name, m_selection.addonFileNames()};
+    changeAddonSets([&](QList<AddonSet> sets) { return withSet(std::move(sets), set); });
+    m_chosenSet = *name;
+    showAddonSets();
+}
+
+void LauncherWindow::renameAddonSet()
+{
+    const std::optional<QString> shown = m_addonSetPanel->shownSet();
+    if (!shown)
+        return;
+    const std::optional<QString> name = askAddonSetName(*shown, *shown);
+    if (!name || *name == *shown)
+        return;
+    changeAddonSets(
+        [&](QList<AddonSet> sets) { return withSetRenamed(std::move(sets), *shown, *name); });
+    if (m_chosenSet == shown)
+        m_chosenSet = *name;
+    showAddonSets();
+}
+
+void LauncherWindow::deleteAddonSet()
+{
+    const std::optional<QString> shown = m_addonSetPanel->shownSet();
+    if (!shown || !askYesNo(substituted(m_texts[TextId::deleteAddonSetQuestion], u"%s", *shown),
+                            "deleteAddonSetQuestion"))
+        return;
+    changeAddonSets([&](QList<AddonSet> sets) { return withoutSet(std::move(sets), *shown); });
+    if (m_chosenSet == shown)
+        m_chosenSet.reset();
+    showAddonSets();
+}
+
+void LauncherWindow::changeAddonSets(const std::function<QList<AddonSet>(QList<AddonSet>)>& change)
+{
+    m_addonSets = ::changeAddonSets(settingsFilePath(m_commandLine.launcherMainPath), change);
+}
+
+std::optional<QString> LauncherWindow::askAddonSetName(const QString& proposed,
+                                                       const QString& current)
+{
+    AddonSetNameDialog dialog(m_texts, proposed, this);
+    if (m_tilesScrollArea->runModal(dialog) != QDialog::Accepted)
+        return std::nullopt;
+    const QString name = dialog.name();
+    if (name != current && findSet(m_addonSets, name) &&
+        !askYesNo(substituted(m_texts[TextId::replaceAddonSet], u"%s", name),
+                  "replaceAddonSetQuestion"))
+        return std::nullopt;
+    return name;
+}
+
+bool LauncherWindow::askYesNo(const QString& question, const char* objectName)
+{
+    QMessageBox box(QMessageBox::Question, QApplication::applicationName(), question,
+                    QMessageBox::Yes | QMessageBox::No, this);
+    box.setObjectName(QString::fromLatin1(objectName));
+    box.setTextFormat(Qt::PlainText);
+    box.setDefaultButton(QMessageBox::No);
+    return m_tilesScrollArea->runModal(box) == QMessageBox::Yes;
+}
+
+void LauncherWindow::showMessage(const QString& message)
+{
+    QMessageBox box(QMessageBox::Warning, QApplication::applicationName(), message, QMessageBox::Ok,
+                    this);
+    box.setObjectName(QStringLiteral("addonSetMessage"));
+    box.setTextFormat(Qt::PlainText);
+    m_tilesScrollArea->runModal(box);
 }
 
 void LauncherWindow::mousePressEvent(QMouseEvent* event)
@@ -254,7 +398,7 @@ void LauncherWindow::showAddedAddons(const QStringList& fileNames)
         runReportingErrors([&] {
             setSelection(m_selection.afterReplacing(fileNames, m_commandLine.launcherLanguage,
                                                     m_texts[TextId::andMore]),
-                         m_activeAddonPanel->launchWithAddon());
+                         m_activeAddonPanel->launchWithAddon(), m_chosenSet);
         });
     if (!m_tilesScrollArea->isHidden())
         buildAddonTiles();
@@ -290,9 +434,13 @@ void LauncherWindow::arrangeControls()
     const QRect panel = m_settingsPanel->geometry();
     m_activeAddonPanel->setGeometry(
         QRect(QPoint(panel.x(), bottomOf(panel) + 5), m_activeAddonPanel->sizeHint()));
+    m_addonSetPanel->setAvailableWidth(width() - 15 - panel.x());
+    m_addonSetPanel->setGeometry(
+        QRect(QPoint(panel.x(), bottomOf(m_activeAddonPanel->geometry()) + 5),
+              m_addonSetPanel->sizeHint()));
 
     placeInRow({m_playButton, m_exitButton, m_scanAddonsButton, m_selectMultipleAddonsButton},
-               QPoint(panel.x(), bottomOf(m_activeAddonPanel->geometry()) + 13));
+               QPoint(panel.x(), bottomOf(m_addonSetPanel->geometry()) + 13));
     const int tilesLeft = rightOf(panel) + 15;
     m_tilesScrollArea->setGeometry(tilesLeft, panel.y(), std::max(0, width() - 15 - tilesLeft),
                                    panel.height());

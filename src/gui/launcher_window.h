@@ -2,6 +2,7 @@
 
 #include "core/addons/addon_catalogue.h"
 #include "core/addons/addon_selection.h"
+#include "core/addons/addon_sets.h"
 #include "core/i18n/translatable_texts.h"
 #include "core/launch/game_process.h"
 #include "core/settings/player_choices.h"
@@ -10,11 +11,13 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
 class ActiveAddonPanel;
 class AddonDropImport;
+class AddonSetPanel;
 class AddonOverlapFinder;
 class AddonTilesPanel;
 class Banner;
@@ -43,6 +46,7 @@ public:
     const QStringList& languageCodes() const { return m_languageCodes; }
     bool exitRequested() const { return m_exitRequested; }
     const AddonCatalogue& addonFiles() const { return m_addonFiles; }
+    const QList<AddonSet>& addonSets() const { return m_addonSets; }
     bool addonTilesBuilding() const;
 
     // The settings in a row under the banner, or in a column beside the
@@ -56,6 +60,9 @@ public slots:
     void selectAddon(const QString& fileName);
     // Puts on the clipboard the command that Play would start now, quoted for a shell.
     void copyCommandLine();
+    // The set's addons become the selection; those that the game folder
+    // lacks or cannot read are left out, and a message names them.
+    void chooseAddonSet(const QString& name);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -68,6 +75,10 @@ private slots:
     void selectMultipleAddons();
     // Shown tiles are built anew to show what a drop added.
     void showAddedAddons(const QStringList& fileNames);
+    // Each asks first and writes the sets at once.
+    void saveAddonSet();
+    void renameAddonSet();
+    void deleteAddonSet();
 
 private:
     void createControls();
@@ -75,13 +86,24 @@ private:
     void loadState();
     void loadSettings();
     void loadLanguageOptions();
+    void loadAddonSets();
     // The player's choices as the controls show them now.
     PlayerChoices currentChoices() const;
     GameCommand gameCommand(const PlayerChoices& choices) const;
     void buildAddonTiles();
     // The selection that "Play" launches, shown with "Launch with:" ticked or
-    // not; a selection without an addon unticks and hides it.
-    void setSelection(const AddonSelection& selection, bool launchWith);
+    // not; a selection without an addon unticks and hides it. `set` is the
+    // addon set it was chosen as, if any.
+    void setSelection(const AddonSelection& selection, bool launchWith,
+                      const std::optional<QString>& set = std::nullopt);
+    void showAddonSets();
+    // Writes what `change` makes of the sets that the settings file holds now.
+    void changeAddonSets(const std::function<QList<AddonSet>(QList<AddonSet>)>& change);
+    // A name for a set, or nothing when the player cancels; a name that
+    // another set has is taken only once the player agrees to replace it.
+    std::optional<QString> askAddonSetName(const QString& proposed, const QString& current);
+    bool askYesNo(const QString& question, const char* objectName);
+    void showMessage(const QString& message);
 
     // Places the panels and buttons from the sizes they have.
     void arrangeControls();
@@ -94,6 +116,7 @@ private:
     Banner* m_banner = nullptr;
     SettingsPanel* m_settingsPanel = nullptr;
     ActiveAddonPanel* m_activeAddonPanel = nullptr;
+    AddonSetPanel* m_addonSetPanel = nullptr;
     PlayButton* m_playButton = nullptr;
     QPushButton* m_exitButton = nullptr;
     QPushButton* m_scanAddonsButton = nullptr;
@@ -107,6 +130,9 @@ private:
     QString m_dataArchive;
     QStringList m_languageCodes;
     AddonSelection m_selection;
+    QList<AddonSet> m_addonSets;
+    // The set the selection was chosen as, while the player keeps it.
+    std::optional<QString> m_chosenSet;
     AddonCatalogue m_addonFiles;
     // The load-order dialogs' listings of archives, kept from one dialog to the next.
     std::shared_ptr<AddonOverlapFinder> m_overlapFinder;

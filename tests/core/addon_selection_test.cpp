@@ -118,7 +118,7 @@ AddonCatalogue catalogueOf(const QStringList& titles)
     return catalogue;
 }
 
-TEST(AddonSelection, CheckedAgainstTheCatalogueLeavesOutWhatItLacks)
+TEST(AddonSelection, OfFileNamesLeavesOutWhatTheCatalogueLacks)
 {
     const QString andMore = ", and %d more";
     const AddonCatalogue catalogue = catalogueOf({"A", "B", "C", "D", "E"});
@@ -139,7 +139,7 @@ TEST(AddonSelection, CheckedAgainstTheCatalogueLeavesOutWhatItLacks)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.fileNames.toStdString());
         const AddonSelection::Checked checked =
-            AddonSelection::fromStored("stored", c.fileNames).checkedAgainst(catalogue, andMore);
+            AddonSelection::ofFileNames(selectedFileNames(c.fileNames), catalogue, andMore);
         EXPECT_EQ(checked.selection.title(), c.title);
         EXPECT_EQ(checked.selection.fileNames(), c.checkedNames);
         EXPECT_EQ(checked.selection.showsAddon(), !c.checkedNames.isEmpty());

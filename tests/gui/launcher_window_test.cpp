@@ -107,7 +107,8 @@ TEST_F(LauncherWindowTest, FocusMovesThroughTheControlsInOrder)
         ui(window).playButton,       ui(window).exitButton,
         ui(window).scanAddonsButton, ui(window).selectMultipleAddonsButton,
         ui(window).detailPresetList, ui(window).displacementTexturesList,
-        ui(window).languageList,     ui(window).developerCommentaryCheckBox};
+        ui(window).languageList,     ui(window).developerCommentaryCheckBox,
+        ui(window).addonSetList};
     window.activateWindow();
     ui(window).playButton->setFocus();
     for (const QWidget* control : expected) {

@@ -83,12 +83,13 @@ AddonSelection AddonSelection::withoutAddons() const
     return {m_title, {}, {}};
 }
 
-AddonSelection::Checked AddonSelection::checkedAgainst(const AddonCatalogue& catalogue,
-                                                       const QString& andMoreFormat) const
+AddonSelection::Checked AddonSelection::ofFileNames(const QStringList& fileNames,
+                                                    const AddonCatalogue& catalogue,
+                                                    const QString& andMoreFormat)
 {
     QList<AddonEntry> present;
     QStringList missing;
-    for (const QString& name : addonFileNames()) {
+    for (const QString& name : fileNames) {
         if (const AddonRecord* record = findAddon(catalogue, name))
             present.append({record->info.title, name});
         else

@@ -69,12 +69,13 @@ public:
     // it unless an addon is launched.
     AddonSelection withoutAddons() const;
 
-    // The addons that the catalogue holds, in order, with the catalogue's
-    // titles (file names as this selection spells them), and the names it
-    // lacks: missing or unreadable addons are left out, as the load-order
-    // dialog leaves them out.
+    // Of `fileNames`, the addons that the catalogue holds, in order, with the
+    // catalogue's titles (file names as given), as ofAddons chooses them, and
+    // the names it lacks: missing or unreadable addons are left out, as the
+    // load-order dialog leaves them out.
     struct Checked;
-    Checked checkedAgainst(const AddonCatalogue& catalogue, const QString& andMoreFormat) const;
+    static Checked ofFileNames(const QStringList& fileNames, const AddonCatalogue& catalogue,
+                               const QString& andMoreFormat);
 
     // The selection after the archives `replaced` were replaced in the game
     // folder: titles read anew from the current folder; another addon of it

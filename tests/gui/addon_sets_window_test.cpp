@@ -1,0 +1,380 @@
+#include "core/settings/addon_sets_section.h"
+#include "gui/addons/addon_tile.h"
+#include "launcher_window_fixture.h"
+#include "support/qt_printing.h"
+#include "support/zip_fixture.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QClipboard>
+#include <QDialogButtonBox>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTest>
+
+#include <functional>
+
+namespace {
+
+// Answers the modal windows that open, one after the other, as a player
+// would, and notes which opened and what each said.
+class ModalAnswers {
+public:
+    using Answer = std::function<void(QWidget&)>;
+
+    explicit ModalAnswers(QList<Answer> answers)
+        : m_answers(std::move(answers))
+    {
+        QObject::connect(&m_poll, &QTimer::timeout, [this] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (!modal || modal == m_answered || m_answers.isEmpty())
+                return;
+            m_answered = modal;
+            opened.append(modal->objectName());
+            if (const auto* box = qobject_cast<QMessageBox*>(modal))
+                said.append(box->text());
+            m_answers.takeFirst()(*modal);
+        });
+        m_poll.start(10);
+    }
+
+    QStringList opened;
+    QStringList said;
+
+private:
+    QList<Answer> m_answers;
+    QPointer<QWidget> m_answered;
+    QTimer m_poll;
+};
+
+// Types the name into the name dialog and presses Return.
+ModalAnswers::Answer typeName(const QString& name)
+{
+    return [name](QWidget& dialog) {
+        auto* edit = dialog.findChild<QLineEdit*>("edtAddonSetName");
+        ASSERT_NE(edit, nullptr) << dialog.objectName().toStdString();
+        edit->selectAll();
+        QTest::keyClicks(edit, name);
+        QTest::keyClick(edit, Qt::Key_Return);
+    };
+}
+
+ModalAnswers::Answer press(QMessageBox::StandardButton button)
+{
+    return [button](QWidget& dialog) {
+        auto* box = qobject_cast<QMessageBox*>(&dialog);
+        ASSERT_NE(box, nullptr) << dialog.objectName().toStdString();
+        box->button(button)->click();
+    };
+}
+
+// The error dialog's "Continue", or the one button of a message.
+void goOn(QWidget& dialog)
+{
+    auto* box = qobject_cast<QMessageBox*>(&dialog);
+    ASSERT_NE(box, nullptr);
+    box->defaultButton() ? box->defaultButton()->click() : box->accept();
+}
+
+QStringList items(const QComboBox* list)
+{
+    QStringList texts;
+    for (int i = 0; i < list->count(); ++i)
+        texts.append(list->itemText(i));
+    return texts;
+}
+
+class AddonSetsTest : public LauncherWindowTest {
+protected:
+    void SetUp() override
+    {
+        LauncherWindowTest::SetUp();
+        writeFiveAddons();
+    }
+
+    static QByteArray read() { return readBytes("vor-launcher.ini"); }
+
+    // A keyboard press on a control of the shown window.
+    static void keyOn(QWidget* control, Qt::Key key)
+    {
+        control->setFocus();
+        QTest::keyClick(control, key);
+    }
+
+    static void expectSelection(const LauncherWindow& window, const QString& fileNames,
+                                const QString& caption)
+    {
+        EXPECT_EQ(window.addonFileName(), fileNames);
+        EXPECT_EQ(ui(window).activeAddonLabel->text(), caption);
+        EXPECT_TRUE(ui(window).launchWithAddonCheckBox->isChecked());
+    }
+};
+
+const QByteArray chosenLoadOrder = "[Launcher]\r\n"
+                                   "DevCommentary=1\r\n"
+                                   "DisplacementTextures=0\r\n"
+                                   "LaunchWithAddon=1\r\n"
+                                   "addonTitle=Addon B\r\n"
+                                   "addonFileName=b.vor:a.vor\r\n";
+
+TEST_F(AddonSetsTest, SavingASetAsksForItsNameAndWritesOnlyTheSetsAtOnce)
+{
+    writeFile("vor-launcher.ini", chosenLoadOrder);
+    LauncherWindow& window = showWindow();
+    EXPECT_EQ(ui(window).addonSetList->currentIndex(), -1);
+    EXPECT_EQ(ui(window).addonSetList->placeholderText(), "No set chosen");
+    EXPECT_FALSE(ui(window).renameAddonSetButton->isEnabled());
+    EXPECT_FALSE(ui(window).deleteAddonSetButton->isEnabled());
+    ASSERT_TRUE(ui(window).saveAddonSetButton->isEnabled());
+
+    {
+        ModalAnswers answers({typeName("Campaign 2")});
+        keyOn(ui(window).saveAddonSetButton, Qt::Key_Space);
+        EXPECT_EQ(answers.opened, QStringList{"addonSetNameDialog"});
+    }
+    EXPECT_EQ(read(), chosenLoadOrder + "\r\n[AddonSets]\r\nName1=Campaign 2\r\n"
+                                        "Addons1=b.vor:a.vor\r\n");
+    EXPECT_EQ(items(ui(window).addonSetList), QStringList{"Campaign 2"});
+    EXPECT_EQ(ui(window).addonSetList->currentText(), "Campaign 2");
+    EXPECT_TRUE(ui(window).renameAddonSetButton->isEnabled());
+    EXPECT_TRUE(ui(window).deleteAddonSetButton->isEnabled());
+
+    // The next set, offered the shown set's name, takes its own place in
+    // natural order.
+    {
+        ModalAnswers answers({[](QWidget& dialog) {
+            auto* edit = dialog.findChild<QLineEdit*>("edtAddonSetName");
+            ASSERT_NE(edit, nullptr);
+            EXPECT_EQ(edit->text(), "Campaign 2");
+            typeName("campaign 10")(dialog);
+        }});
+        QTest::mouseClick(ui(window).saveAddonSetButton, Qt::LeftButton);
+    }
+    EXPECT_EQ(items(ui(window).addonSetList), (QStringList{"Campaign 2", "campaign 10"}));
+    EXPECT_EQ(ui(window).addonSetList->currentText(), "campaign 10");
+    EXPECT_EQ(window.addonSets(), (QList<AddonSet>{{"Campaign 2", {"b.vor", "a.vor"}},
+                                                   {"campaign 10", {"b.vor", "a.vor"}}}));
+    EXPECT_TRUE(read().startsWith(chosenLoadOrder)) << "the player's choices stay as they were";
+}
+
+TEST_F(AddonSetsTest, AnExistingNameIsReplacedOnlyWhenThePlayerAgrees)
+{
+    const QByteArray stored = "[Launcher]\r\nLaunchWithAddon=1\r\naddonTitle=Addon C\r\n"
+                              "addonFileName=c.vor\r\n\r\n"
+                              "[AddonSets]\r\nName1=Maps\r\nAddons1=a.vor:b.vor\r\n";
+    const struct {
+        QMessageBox::StandardButton answer;
+        QByteArray addons;
+    } cases[] = {{QMessageBox::No, "a.vor:b.vor"}, {QMessageBox::Yes, "c.vor"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.answer == QMessageBox::Yes ? "replaced" : "kept");
+        writeFile("vor-launcher.ini", stored);
+        LauncherWindow& window = showWindow();
+        ModalAnswers answers({typeName("Maps"), press(c.answer)});
+        QTest::mouseClick(ui(window).saveAddonSetButton, Qt::LeftButton);
+        EXPECT_EQ(answers.opened, (QStringList{"addonSetNameDialog", "replaceAddonSetQuestion"}));
+        EXPECT_EQ(answers.said,
+                  QStringList{QString::fromUtf8("There is already an addon set named “Maps”. "
+                                                "Replace it?")});
+        EXPECT_TRUE(read().endsWith("[AddonSets]\r\nName1=Maps\r\nAddons1=" + c.addons + "\r\n"))
+            << read().toStdString();
+    }
+}
+
+TEST_F(AddonSetsTest, RenamingAndDeletingAskFirstAndKeepTheSelection)
+{
+    writeFile("vor-launcher.ini",
+              "[Launcher]\r\nLaunchWithAddon=1\r\naddonTitle=Addon A\r\n"
+              "addonFileName=a.vor\r\n\r\n[AddonSets]\r\n"
+              "Name1=Maps\r\nAddons1=a.vor\r\nName2=Mods\r\nAddons2=c.vor:d.vor\r\n"
+              "Name3=Music\r\nAddons3=b.vor\r\n");
+    LauncherWindow& window = showWindow();
+    EXPECT_EQ(ui(window).addonSetList->currentText(), "Maps") << "the stored choice is that set";
+
+    {
+        ModalAnswers answers({typeName("Tunes")});
+        keyOn(ui(window).renameAddonSetButton, Qt::Key_Space);
+    }
+    EXPECT_EQ(items(ui(window).addonSetList), (QStringList{"Mods", "Music", "Tunes"}));
+    EXPECT_EQ(ui(window).addonSetList->currentText(), "Tunes");
+
+    {
+        ModalAnswers answers({typeName("Music"), press(QMessageBox::Yes)});
+        keyOn(ui(window).renameAddonSetButton, Qt::Key_Space);
+        EXPECT_EQ(answers.opened, (QStringList{"addonSetNameDialog", "replaceAddonSetQuestion"}));
+    }
+    EXPECT_EQ(window.addonSets(),
+              (QList<AddonSet>{{"Mods", {"c.vor", "d.vor"}}, {"Music", {"a.vor"}}}));
+    EXPECT_EQ(readAddonSets("vor-launcher.ini"), window.addonSets());
+
+    const QByteArray beforeDeleting = read();
+    {
+        ModalAnswers answers({press(QMessageBox::No)});
+        keyOn(ui(window).deleteAddonSetButton, Qt::Key_Space);
+        EXPECT_EQ(answers.said, QStringList{QString::fromUtf8(
+                                    "Delete the addon set “Music”? Its addons stay in the game "
+                                    "folder.")});
+    }
+    EXPECT_EQ(read(), beforeDeleting);
+    {
+        ModalAnswers answers({press(QMessageBox::Yes)});
+        keyOn(ui(window).deleteAddonSetButton, Qt::Key_Space);
+    }
+    EXPECT_EQ(items(ui(window).addonSetList), QStringList{"Mods"});
+    EXPECT_EQ(ui(window).addonSetList->currentIndex(), -1);
+    EXPECT_FALSE(ui(window).renameAddonSetButton->isEnabled());
+    EXPECT_FALSE(ui(window).deleteAddonSetButton->isEnabled());
+    expectSelection(window, "a.vor", "\"Addon A\"");
+    EXPECT_TRUE(QFile::exists("a.vor")) << "deleting a set deletes no addon";
+}
+
+TEST_F(AddonSetsTest, ChoosingASetByKeyboardMakesItTheSelectionAtOnce)
+{
+    writeFile("vor-launcher.ini", "[AddonSets]\r\nName1=One\r\nAddons1=c.vor\r\n"
+                                  "Name2=Three\r\nAddons2=e.vor:a.vor:c.vor\r\n");
+    LauncherWindow& window = showWindow();
+    scan(window);
+    EXPECT_EQ(ui(window).activeAddonLabel->text(), "No addon selected.");
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+
+    keyOn(ui(window).addonSetList, Qt::Key_Down);
+    expectSelection(window, "c.vor", "\"Addon C\"");
+    EXPECT_EQ(window.addonTitle(), "Addon C");
+    for (const AddonTile* tile : ui(window).tilesPanel->tiles())
+        EXPECT_EQ(tile->isHighlighted(), tile->fileName() == "c.vor")
+            << tile->fileName().toStdString();
+    QGuiApplication::clipboard()->clear();
+    QTest::keyClick(&window, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_TRUE(QGuiApplication::clipboard()->text().contains(" -file c.vor"))
+        << QGuiApplication::clipboard()->text().toStdString();
+
+    keyOn(ui(window).addonSetList, Qt::Key_Down);
+    EXPECT_EQ(ui(window).addonSetList->currentText(), "Three");
+    expectSelection(window, "e.vor:a.vor:c.vor", "\"Addon E\", \"Addon A\", \"Addon C\"");
+    for (const AddonTile* tile : ui(window).tilesPanel->tiles())
+        EXPECT_FALSE(tile->isHighlighted()) << "a load order has no one tile";
+    EXPECT_FALSE(QFile::exists("vor-launcher.ini") && read().contains("[Launcher]"))
+        << "choosing a set stores nothing before Play";
+
+    // Another way of choosing leaves the set.
+    window.selectAddon("b.vor");
+    EXPECT_EQ(ui(window).addonSetList->currentIndex(), -1);
+}
+
+TEST_F(AddonSetsTest, ASetWithMissingAddonsLeavesThemOutAndSaysWhich)
+{
+    writeFile("broken.vor", "PK\x03\x04 damaged");
+    const QByteArray stored = "[AddonSets]\r\nName1=Gone\r\nAddons1=x.vor:y.vor\r\n"
+                              "Name2=Old\r\nAddons2=a.vor:gone.vor:b.vor:broken.vor\r\n";
+    writeFile("vor-launcher.ini", stored);
+    const struct {
+        QString set;
+        QString fileNames, caption, said;
+    } cases[] = {
+        {"Old", "a.vor:b.vor", "\"Addon A\", \"Addon B\"",
+         QString::fromUtf8("The addon set “Old” names addons that are missing from the game "
+                           "folder or cannot be read; they are left out: gone.vor, broken.vor")},
+        {"Gone", "", "No addon selected.",
+         QString::fromUtf8("The addon set “Gone” names addons that are missing from the game "
+                           "folder or cannot be read; they are left out: x.vor, y.vor")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.set.toStdString());
+        LauncherWindow& window = showWindow();
+        ModalAnswers answers({goOn});
+        ui(window).addonSetList->setCurrentText(c.set);
+        emit ui(window).addonSetList->activated(ui(window).addonSetList->currentIndex());
+        EXPECT_EQ(answers.opened, QStringList{"addonSetMessage"});
+        EXPECT_EQ(answers.said, QStringList{c.said});
+        EXPECT_EQ(window.addonFileName(), c.fileNames);
+        EXPECT_EQ(ui(window).activeAddonLabel->text(), c.caption);
+        EXPECT_EQ(ui(window).addonSetList->currentText(), c.set) << "the set stays chosen";
+        EXPECT_EQ(read(), stored) << "the set stays as it was saved";
+    }
+}
+
+TEST_F(AddonSetsTest, SavingNeedsAnAddonAndANameASetCanHave)
+{
+    LauncherWindow& window = showWindow();
+    EXPECT_FALSE(ui(window).saveAddonSetButton->isEnabled()) << "no addon chosen";
+    window.selectAddon("a.vor"); // not scanned: the catalogue does not hold it
+    EXPECT_FALSE(ui(window).saveAddonSetButton->isEnabled());
+    scan(window);
+    window.selectAddon("a.vor");
+    ASSERT_TRUE(ui(window).saveAddonSetButton->isEnabled());
+
+    ModalAnswers answers({[](QWidget& dialog) {
+        auto* edit = dialog.findChild<QLineEdit*>("edtAddonSetName");
+        auto* ok = qobject_cast<QDialogButtonBox*>(dialog.findChild<QDialogButtonBox*>())
+                       ->button(QDialogButtonBox::Ok);
+        const struct {
+            QString name;
+            bool allowed;
+        } cases[] = {{"", false},
+                     {"   ", false},
+                     {QString(201, u'x'), false},
+                     {QString(200, u'x'), true},
+                     {" [x] = \"y\"; \\z ", true}};
+        for (const auto& c : cases) {
+            edit->setText(c.name);
+            EXPECT_EQ(ok->isEnabled(), c.allowed) << c.name.toStdString();
+        }
+        QTest::keyClick(edit, Qt::Key_Escape);
+    }});
+    QTest::mouseClick(ui(window).saveAddonSetButton, Qt::LeftButton);
+    EXPECT_EQ(answers.opened, QStringList{"addonSetNameDialog"});
+    EXPECT_FALSE(QFile::exists("vor-launcher.ini")) << "cancelled, nothing written";
+    EXPECT_TRUE(window.addonSets().isEmpty());
+}
+
+TEST_F(AddonSetsTest, ADamagedSectionIsReportedAndNothingWritesOverIt)
+{
+    const QByteArray damaged = "[Launcher]\r\nDevCommentary=1\r\nLaunchWithAddon=1\r\n"
+                               "addonTitle=Addon A\r\naddonFileName=a.vor\r\n\r\n"
+                               "[AddonSets]\r\nName1=Kept by hand\r\n";
+    writeFile("vor-launcher.ini", damaged);
+    ModalAnswers atStart({goOn});
+    LauncherWindow& window = showWindow();
+    ASSERT_EQ(atStart.said.size(), 1);
+    EXPECT_TRUE(atStart.said[0].contains("the addon sets in its section [AddonSets] cannot be "
+                                         "read: set 1 lacks its \"Addons1\""))
+        << atStart.said[0].toStdString();
+    EXPECT_TRUE(atStart.said[0].endsWith("\nAddon sets can be saved, renamed and deleted again "
+                                         "once that section is repaired or removed."));
+    EXPECT_TRUE(ui(window).developerCommentaryCheckBox->isChecked()) << "the choices are read";
+    expectSelection(window, "a.vor", "\"Addon A\"");
+    EXPECT_EQ(ui(window).addonSetList->count(), 0);
+
+    ModalAnswers saving({typeName("New"), goOn});
+    QTest::mouseClick(ui(window).saveAddonSetButton, Qt::LeftButton);
+    ASSERT_EQ(saving.said.size(), 1);
+    EXPECT_TRUE(saving.said[0].contains("set 1 lacks its \"Addons1\""))
+        << saving.said[0].toStdString();
+    EXPECT_EQ(read(), damaged);
+}
+
+TEST_F(AddonSetsTest, TheControlsAreNamedForScreenReaders)
+{
+    const LauncherWindowControls controls = ui(createWindow());
+    const struct {
+        QWidget* control;
+        QString name;
+    } cases[] = {
+        {controls.addonSetList, "Addon set"},
+        {controls.saveAddonSetButton, QString::fromUtf8("Save as set…")},
+        {controls.renameAddonSetButton, QString::fromUtf8("Rename set…")},
+        {controls.deleteAddonSetButton, "Delete set"},
+    };
+    for (const auto& c : cases) {
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(c.control);
+        ASSERT_NE(accessible, nullptr);
+        EXPECT_EQ(accessible->text(QAccessible::Name), c.name)
+            << c.control->objectName().toStdString();
+    }
+    EXPECT_EQ(controls.addonSetLabel->text(), "Addon set:");
+    EXPECT_EQ(controls.addonSetLabel->buddy(), controls.addonSetList);
+}
+
+} // namespace
