@@ -132,6 +132,7 @@ void LauncherWindow::loadState()
     // A file that could not be read at all is reported once, for the choices.
     if (!m_choicesShownForUnreadFile)
         runReportingErrors([this] { loadAddonSets(); });
+    runReportingErrors([this] { chooseAddonSetAtStart(); });
     cutAtColon(m_engineExecutable);
     cutAtColon(m_dataArchive);
     runReportingErrors([this] { loadLanguageOptions(); });
@@ -173,6 +174,16 @@ void LauncherWindow::loadAddonSets()
     if (m_selection.showsAddon() && stored != m_addonSets.end())
         m_chosenSet = stored->name;
     showAddonSets();
+}
+
+void LauncherWindow::chooseAddonSetAtStart()
+{
+    if (!m_commandLine.launcherSet)
+        return;
+    if (!findSet(m_addonSets, *m_commandLine.launcherSet))
+        throw LauncherError(
+            substituted(m_texts[TextId::unknownAddonSet], u"%s", *m_commandLine.launcherSet));
+    chooseAddonSet(*m_commandLine.launcherSet);
 }
 
 void LauncherWindow::loadLanguageOptions()

@@ -87,6 +87,8 @@ private:
     void loadSettings();
     void loadLanguageOptions();
     void loadAddonSets();
+    // The set of "-launcher_set"; an unknown name leaves the stored choice.
+    void chooseAddonSetAtStart();
     // The player's choices as the controls show them now.
     PlayerChoices currentChoices() const;
     GameCommand gameCommand(const PlayerChoices& choices) const;

@@ -355,6 +355,61 @@ TEST_F(AddonSetsTest, ADamagedSectionIsReportedAndNothingWritesOverIt)
     EXPECT_EQ(read(), damaged);
 }
 
+// "-launcher_set", as a desktop shortcut gives it.
+TEST_F(AddonSetsTest, TheCommandLineChoosesASetAtStart)
+{
+    const QByteArray stored = "[Launcher]\r\nLaunchWithAddon=0\r\naddonTitle=Addon B\r\n"
+                              "addonFileName=b.vor\r\n\r\n[AddonSets]\r\n"
+                              "Name1=Three\r\nAddons1=e.vor:a.vor:c.vor\r\n"
+                              "Name2=With a gap\r\nAddons2=d.vor:gone.vor\r\n";
+    const struct {
+        QString set;
+        QString fileNames, caption, shownSet;
+        bool ticked;
+        QStringList opened, said;
+    } cases[] = {
+        {"Three",
+         "e.vor:a.vor:c.vor",
+         "\"Addon E\", \"Addon A\", \"Addon C\"",
+         "Three",
+         true,
+         {},
+         {}},
+        {"With a gap",
+         "d.vor",
+         "\"Addon D\"",
+         "With a gap",
+         true,
+         {"addonSetMessage"},
+         {QString::fromUtf8("The addon set “With a gap” names addons that are missing from the "
+                            "game folder or cannot be read; they are left out: gone.vor")}},
+        {"three",
+         "b.vor",
+         "\"Addon B\"",
+         "",
+         false,
+         {"errorDialog"},
+         {QString::fromUtf8("There is no addon set named “three”. The launcher starts with the "
+                            "addons it stored last.")}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.set.toStdString());
+        writeFile("vor-launcher.ini", stored);
+        CommandLine commandLine;
+        commandLine.launcherSet = c.set;
+        ModalAnswers answers({goOn});
+        m_window = std::make_unique<LauncherWindow>(commandLine, TranslatableTexts{});
+        const LauncherWindow& window = *m_window;
+        EXPECT_EQ(answers.opened, c.opened);
+        EXPECT_EQ(answers.said, c.said);
+        EXPECT_EQ(window.addonFileName(), c.fileNames);
+        EXPECT_EQ(ui(window).activeAddonLabel->text(), c.caption);
+        EXPECT_EQ(ui(window).launchWithAddonCheckBox->isChecked(), c.ticked);
+        EXPECT_EQ(ui(window).addonSetList->currentText(), c.shownSet);
+        EXPECT_EQ(read(), stored) << "nothing is stored before Play";
+    }
+}
+
 TEST_F(AddonSetsTest, TheControlsAreNamedForScreenReaders)
 {
     const LauncherWindowControls controls = ui(createWindow());
