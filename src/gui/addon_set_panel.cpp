@@ -81,6 +81,8 @@ void AddonSetPanel::showSets(const QList<AddonSet>& sets, const std::optional<QS
         m_list->addItem(set.name);
     m_list->setCurrentIndex(shown ? m_list->findText(*shown, Qt::MatchExactly) : -1);
     const bool chosen = m_list->currentIndex() >= 0;
+    // The list shows the start of a long name; the tooltip shows all of it.
+    m_list->setToolTip(chosen ? m_list->currentText() : QString());
     m_renameAction->setEnabled(chosen);
     m_deleteAction->setEnabled(chosen);
     fitListToNames();
