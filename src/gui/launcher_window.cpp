@@ -129,10 +129,13 @@ void LauncherWindow::setFocusOrder()
 void LauncherWindow::loadState()
 {
     runReportingErrors([this] { loadSettings(); });
-    // A file that could not be read at all is reported once, for the choices.
+    // A file that could not be read at all is reported once, for the choices;
+    // without the sets a name given for one would be reported as unknown.
     if (!m_choicesShownForUnreadFile)
-        runReportingErrors([this] { loadAddonSets(); });
-    runReportingErrors([this] { chooseAddonSetAtStart(); });
+        runReportingErrors([this] {
+            loadAddonSets();
+            chooseAddonSetAtStart();
+        });
     cutAtColon(m_engineExecutable);
     cutAtColon(m_dataArchive);
     runReportingErrors([this] { loadLanguageOptions(); });
@@ -272,16 +275,15 @@ void LauncherWindow::chooseAddonSet(const QString& name)
     scanAddonFiles(catalogue, m_commandLine.launcherLanguage);
     const AddonSelection::Checked checked =
         AddonSelection::ofFileNames(set->fileNames, catalogue, m_texts[TextId::andMore]);
-    const QStringList missing = checked.missing;
     if (checked.selection.showsAddon())
         setSelection(checked.selection, true, name);
     else
         setSelection(m_selection.withoutAddons(), false, name);
     const QStringList chosen = m_selection.addonFileNames();
     m_tilesPanel->highlight(chosen.size() == 1 ? chosen[0] : QString());
-    if (!missing.isEmpty())
+    if (!checked.missing.isEmpty())
         showMessage(substitutedInTurn(m_texts[TextId::addonSetAddonsMissing],
-                                      {name, missing.join(QStringLiteral(", "))}));
+                                      {name, checked.missing.join(QStringLiteral(", "))}));
 }
 
 void LauncherWindow::saveAddonSet()

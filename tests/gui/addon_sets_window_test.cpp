@@ -410,6 +410,35 @@ TEST_F(AddonSetsTest, TheCommandLineChoosesASetAtStart)
     }
 }
 
+TEST_F(AddonSetsTest, NamesThatDifferInLetterCaseAreTwoSets)
+{
+    writeFile("vor-launcher.ini",
+              "[Launcher]\r\nLaunchWithAddon=1\r\naddonTitle=Addon B\r\n"
+              "addonFileName=b.vor\r\n\r\n[AddonSets]\r\n"
+              "Name1=Music\r\nAddons1=a.vor\r\nName2=music\r\nAddons2=b.vor\r\n");
+    LauncherWindow& window = showWindow();
+    EXPECT_EQ(items(ui(window).addonSetList), (QStringList{"Music", "music"}));
+    EXPECT_EQ(ui(window).addonSetList->currentText(), "music") << "the stored choice's set";
+    keyOn(ui(window).addonSetList, Qt::Key_Up);
+    EXPECT_EQ(ui(window).addonSetList->currentText(), "Music");
+    expectSelection(window, "a.vor", "\"Addon A\"");
+}
+
+// A settings file that cannot be read is reported once: without its sets,
+// the set named on the command line is not called unknown.
+TEST_F(AddonSetsTest, AnUnreadableSettingsFileIsReportedOnceWhenASetIsAskedFor)
+{
+    ASSERT_TRUE(QDir().mkdir("vor-launcher.ini"));
+    CommandLine commandLine;
+    commandLine.launcherSet = QStringLiteral("Three");
+    ModalAnswers answers({goOn, goOn});
+    m_window = std::make_unique<LauncherWindow>(commandLine, TranslatableTexts{});
+    EXPECT_EQ(answers.opened, QStringList{"errorDialog"});
+    ASSERT_EQ(answers.said.size(), 1);
+    EXPECT_TRUE(answers.said[0].contains("vor-launcher.ini")) << answers.said[0].toStdString();
+    EXPECT_EQ(ui(*m_window).activeAddonLabel->text(), "No addon selected.");
+}
+
 TEST_F(AddonSetsTest, TheControlsAreNamedForScreenReaders)
 {
     const LauncherWindowControls controls = ui(createWindow());
