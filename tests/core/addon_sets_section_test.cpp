@@ -172,6 +172,8 @@ TEST_F(AddonSetsSectionTest, ADamagedSectionIsAnErrorForTheSetsAlone)
         {"Title1=A\r\n", "\"Title1\" is not a line of an addon set"},
         {"Name1=A\r\nAddons1=a.vor\r\njust text\r\n",
          "\"just text\" is not a line of an addon set"},
+        {"Name1=A\r\nAddons1=a.vor\r\n\r\n[addonsets]\r\nName1=B\r\nAddons1=b.vor\r\n",
+         "the section is there twice"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.fault);

@@ -29,6 +29,7 @@ TEST(EscapedValue, WritesWhatReadingWouldLoseAsEscapes)
         {"\x7f", "\\u007F"},
         {QString::fromUtf8("Größe 日本 🎮"), QString::fromUtf8("Größe 日本 🎮")},
         {QString::fromUtf8("\u00a0nbsp\u00a0"), QString::fromUtf8("\u00a0nbsp\u00a0")},
+        {QString("a") + QChar(0xd800) + "b" + QChar(0xdc80), "a\\uD800b\\uDC80"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text.toStdString());

@@ -102,6 +102,9 @@ TEST(IniDocument, ASectionIsReadAndReplacedWhole)
     EXPECT_EQ(document.entries("Sets"),
               (QList<IniDocument::Entry>{{"", "; note"}, {"Name1", "x"}, {"", "odd"}}));
     EXPECT_EQ(document.entries("Missing"), QList<IniDocument::Entry>{});
+    EXPECT_EQ(document.sectionCount("SETS"), 1);
+    EXPECT_EQ(document.sectionCount("Missing"), 0);
+    EXPECT_EQ(IniDocument::parse("[a]\n[b]\n[A]\n").sectionCount("a"), 2);
 
     document.replaceSection("SETS", {{"Name1", "y"}, {"Addons1", "a.vor"}});
     EXPECT_EQ(document.toBytes(), "[Launcher]\r\nA=1\r\n\r\n"

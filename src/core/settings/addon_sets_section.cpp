@@ -69,6 +69,10 @@ QList<AddonSet> addonSetsOf(const IniDocument& document)
 {
     static const QRegularExpression setKey(QStringLiteral("^(name|addons)([1-9][0-9]{0,8})$"),
                                            QRegularExpression::CaseInsensitiveOption);
+    // Writing replaces the first: a second one would come back once the
+    // first is gone.
+    if (document.sectionCount(section) > 1)
+        throw LauncherError(QStringLiteral("the section is there twice"));
     QMap<int, StoredSet> stored;
     for (const IniDocument::Entry& entry : document.entries(section)) {
         if (entry.key.isEmpty() && entry.value.startsWith(u';'))

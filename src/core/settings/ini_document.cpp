@@ -3,6 +3,8 @@
 #include "core/text/byte_preserving_text.h"
 #include "core/text/text_rules.h"
 
+#include <algorithm>
+
 namespace {
 
 QString withoutOuterQuotes(const QString& value)
@@ -80,6 +82,13 @@ void IniDocument::setValue(const QString& section, const QString& key, const QSt
         }
     }
     found->lines.append({key, value});
+}
+
+qsizetype IniDocument::sectionCount(const QString& section) const
+{
+    return std::count_if(m_sections.begin(), m_sections.end(), [&](const Section& found) {
+        return found.name.compare(section, Qt::CaseInsensitive) == 0;
+    });
 }
 
 QList<IniDocument::Entry> IniDocument::entries(const QString& section) const

@@ -26,6 +26,8 @@ public:
     // Replaces the key's value in place, or adds the key at the end of its
     // section, or the section at the end of the document.
     void setValue(const QString& section, const QString& key, const QString& value);
+    // How many sections have that name; the others read and write the first.
+    qsizetype sectionCount(const QString& section) const;
     // The section's lines in order, values as value() reads them; none for a
     // missing section.
     QList<Entry> entries(const QString& section) const;

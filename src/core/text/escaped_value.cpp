@@ -23,6 +23,17 @@ bool isHexDigit(QChar c)
     return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F');
 }
 
+// Half of a pair that is not there: UTF-8 has no bytes for it.
+bool isLoneSurrogate(const QString& text, qsizetype i)
+{
+    const QChar c = text[i];
+    if (c.isHighSurrogate())
+        return i + 1 == text.size() || !text[i + 1].isLowSurrogate();
+    if (c.isLowSurrogate())
+        return i == 0 || !text[i - 1].isHighSurrogate();
+    return false;
+}
+
 } // namespace
 
 QString escapedValue(const QString& text)
@@ -33,7 +44,7 @@ QString escapedValue(const QString& text)
         const bool atAnEnd = i == 0 || i == text.size() - 1;
         if (c == u'\\')
             value += QStringLiteral("\\\\");
-        else if (isControl(c) || (atAnEnd && isLostAtAnEnd(c)))
+        else if (isControl(c) || isLoneSurrogate(text, i) || (atAnEnd && isLostAtAnEnd(c)))
             value += QStringLiteral("\\u") +
                      QStringLiteral("%1").arg(c.unicode(), 4, 16, QChar(u'0')).toUpper();
         else
