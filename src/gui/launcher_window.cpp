@@ -171,10 +171,8 @@ void LauncherWindow::loadAddonSets()
     } catch (const LauncherError& error) {
         throw LauncherError(error.message() + u'\n' + m_texts[TextId::addonSetsUnreadable]);
     }
-    const QStringList chosen = m_selection.addonFileNames();
-    const auto stored = std::find_if(m_addonSets.begin(), m_addonSets.end(),
-                                     [&](const AddonSet& set) { return set.fileNames == chosen; });
-    if (m_selection.showsAddon() && stored != m_addonSets.end())
+    const AddonSet* stored = findSetOf(m_addonSets, m_selection.addonFileNames());
+    if (m_selection.showsAddon() && stored)
         m_chosenSet = stored->name;
     showAddonSets();
 }

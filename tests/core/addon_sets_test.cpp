@@ -96,4 +96,23 @@ TEST(AddonSets, SavingRenamingAndDeleting)
     EXPECT_EQ(findSet(sets, "music"), nullptr);
 }
 
+TEST(AddonSets, TheSetOfAStoredChoice)
+{
+    const QList<AddonSet> sets = {
+        {"Pair", {"a.vor", "b.vor"}}, {"Same pair", {"a.vor", "b.vor"}}, {"One", {"b.vor"}}};
+    const struct {
+        QStringList fileNames;
+        const AddonSet* set;
+    } cases[] = {
+        {{"a.vor", "b.vor"}, &sets[0]},
+        {{"b.vor", "a.vor"}, nullptr},
+        {{"b.vor"}, &sets[2]},
+        {{"a.vor"}, nullptr},
+        {{"a.vor", "b.vor", "c.vor"}, nullptr},
+        {{}, nullptr},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(findSetOf(sets, c.fileNames), c.set) << c.fileNames.join(u':').toStdString();
+}
+
 } // namespace

@@ -1,5 +1,7 @@
 #include "core/addons/addon_sets.h"
 
+#include "core/text/file_name_rules.h"
+
 #include <QCollator>
 
 #include <algorithm>
@@ -77,6 +79,16 @@ const AddonSet* findSet(const QList<AddonSet>& sets, const QString& name)
 {
     const auto found = std::find_if(sets.begin(), sets.end(),
                                     [&](const AddonSet& set) { return set.name == name; });
+    return found == sets.end() ? nullptr : &*found;
+}
+
+const AddonSet* findSetOf(const QList<AddonSet>& sets, const QStringList& fileNames)
+{
+    const auto found = std::find_if(sets.begin(), sets.end(), [&](const AddonSet& set) {
+        return std::equal(set.fileNames.begin(), set.fileNames.end(), fileNames.begin(),
+                          fileNames.end(),
+                          [](const QString& a, const QString& b) { return sameFileName(a, b); });
+    });
     return found == sets.end() ? nullptr : &*found;
 }
 
