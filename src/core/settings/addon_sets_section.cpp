@@ -1,5 +1,6 @@
 #include "core/settings/addon_sets_section.h"
 
+#include "core/addons/addon_selection.h"
 #include "core/launcher_error.h"
 #include "core/settings/settings_file.h"
 #include "core/text/escaped_value.h"
@@ -41,7 +42,7 @@ AddonSet checked(int number, const StoredSet& stored)
         throw LauncherError(QStringLiteral("the name of set %1 is empty, too long or holds a "
                                            "line break")
                                 .arg(number));
-    const QStringList fileNames = stored.fileNames->split(u':', Qt::SkipEmptyParts);
+    const QStringList fileNames = selectedFileNames(*stored.fileNames);
     if (fileNames.isEmpty())
         throw LauncherError(QStringLiteral("set %1 names no addon").arg(number));
     return {*stored.name, fileNames};
