@@ -439,6 +439,29 @@ TEST_F(AddonSetsTest, AnUnreadableSettingsFileIsReportedOnceWhenASetIsAskedFor)
     EXPECT_EQ(ui(*m_window).activeAddonLabel->text(), "No addon selected.");
 }
 
+TEST_F(AddonSetsTest, AThousandSetsStayUsable)
+{
+    QByteArray section = "[AddonSets]\r\n";
+    for (int i = 1; i <= 1000; ++i)
+        section += QStringLiteral("Name%1=Set %2\r\nAddons%1=%3.vor\r\n")
+                       .arg(i)
+                       .arg(1001 - i)
+                       .arg(QChar(u'a' + i % 5))
+                       .toUtf8();
+    writeFile("vor-launcher.ini", section);
+    LauncherWindow& window = showWindow();
+    ASSERT_EQ(ui(window).addonSetList->count(), 1000);
+    EXPECT_EQ(ui(window).addonSetList->itemText(0), "Set 1");
+    EXPECT_EQ(ui(window).addonSetList->itemText(999), "Set 1000");
+    keyOn(ui(window).addonSetList, Qt::Key_End);
+    EXPECT_EQ(ui(window).addonSetList->currentText(), "Set 1000");
+    expectSelection(window, "b.vor", "\"Addon B\"");
+    ModalAnswers answers({press(QMessageBox::Yes)});
+    keyOn(ui(window).deleteAddonSetButton, Qt::Key_Space);
+    EXPECT_EQ(ui(window).addonSetList->count(), 999);
+    EXPECT_EQ(readAddonSets("vor-launcher.ini").size(), 999);
+}
+
 TEST_F(AddonSetsTest, TheControlsAreNamedForScreenReaders)
 {
     const LauncherWindowControls controls = ui(createWindow());
