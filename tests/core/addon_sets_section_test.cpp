@@ -77,7 +77,8 @@ TEST_F(AddonSetsSectionTest, NoFileHasNoSetsAndTheFirstSetMakesOne)
     const QString nested = m_folder.filePath("new/folder/vor-launcher.ini");
     EXPECT_EQ(readAddonSets(nested), QList<AddonSet>{});
     changeAddonSets(nested, [](QList<AddonSet>) { return QList<AddonSet>{{"One", {"a.vor"}}}; });
-    EXPECT_EQ(readBytes(nested), "[AddonSets]\r\nName1=One\r\nAddons1=a.vor\r\n");
+    // A created file starts with the section Play writes.
+    EXPECT_EQ(readBytes(nested), "[Launcher]\r\n\r\n[AddonSets]\r\nName1=One\r\nAddons1=a.vor\r\n");
 }
 
 TEST_F(AddonSetsSectionTest, HandPickedNamesReadBackExactly)

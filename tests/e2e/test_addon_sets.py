@@ -57,24 +57,26 @@ class AddonSetsTest(LauncherTestCase):
         launcher.press(window, *["Tab"] * 4, "space")  # past Rename and Delete, Play: "Exit"
         self.assertEqual(launcher.wait_for_exit(), 0)
         self.assertEqual(self.game.read("vor-launcher.ini"),
-                         b"[AddonSets]\r\nName1=Trio\r\nAddons1=bravo.vor:charlie.vor:alpha.vor\r\n")
+                         b"[Launcher]\r\n\r\n[AddonSets]\r\n"
+                         b"Name1=Trio\r\nAddons1=bravo.vor:charlie.vor:alpha.vor\r\n")
 
         launcher, window = self.save_set(["space", "Down", "Down", "Down", "Return"], "Solo")
         launcher.press(window, *["Tab"] * 4, "space")
         self.assertEqual(launcher.wait_for_exit(), 0)
-        self.assertEqual(self.game.read("vor-launcher.ini"), SETS[2:])
+        self.assertEqual(self.game.read("vor-launcher.ini"), b"[Launcher]\r\n" + SETS)
 
         self.assertEqual(self.play("-launcher_set", "Trio"), TRIO)
         stored = self.game.read("vor-launcher.ini")
-        self.assertTrue(stored.startswith(b"[AddonSets]") and b"[Launcher]" in stored, stored)
+        self.assertTrue(stored.startswith(b"[Launcher]\r\n") and b"[AddonSets]" in stored, stored)
         self.assertEqual(self.play("-launcher_set", "Solo"), SOLO)
 
         # The stored choice is Solo's, so the drop-down shows Solo: back
         # past Delete, Rename and Save to the list, down to Trio, then on to Play.
         keys = [*["shift+Tab"] * 4, "Down", *["Tab"] * 4]
         self.assertEqual(self.play(keys=keys), TRIO)
-        self.assertTrue(self.game.read("vor-launcher.ini").endswith(
-            b"addonFileName=bravo.vor:charlie.vor:alpha.vor\r\n"))
+        # Play's section comes first, the sets follow it.
+        self.assertIn(b"\r\naddonFileName=bravo.vor:charlie.vor:alpha.vor\r\n\r\n[AddonSets]\r\n",
+                      self.game.read("vor-launcher.ini"))
 
     def test_an_unknown_set_is_reported_and_the_stored_choice_played(self):
         self.game.write("vor-launcher.ini", b"[Launcher]\r\nLaunchWithAddon=1\r\n"

@@ -129,7 +129,8 @@ void saveSettingsFile(const QString& path, const PlayerChoices& choices)
 void rewriteSettingsFile(const QString& path, const std::function<void(IniDocument&)>& change)
 {
     const std::optional<QByteArray> stored = readStoredBytes(path);
-    IniDocument document = IniDocument::parse(stored.value_or(QByteArray()));
+    // A file the launcher creates starts with its own section, whatever writes first.
+    IniDocument document = IniDocument::parse(stored.value_or("[" + section.toUtf8() + "]"));
     change(document);
 
     const QFileInfo target(path);
