@@ -81,6 +81,34 @@ TEST_F(AddonSetsSectionTest, NoFileHasNoSetsAndTheFirstSetMakesOne)
     EXPECT_EQ(readBytes(nested), "[Launcher]\r\n\r\n[AddonSets]\r\nName1=One\r\nAddons1=a.vor\r\n");
 }
 
+// A comment stands above the set whose lines it stood above, whatever number
+// the set gets; one above a set that is gone, or below the last, goes last.
+TEST_F(AddonSetsSectionTest, CommentsAmongTheSetsStay)
+{
+    writeBytes(path(), "[AddonSets]\r\n"
+                       "; winter\r\n"
+                       "Name1=Winter\r\n"
+                       "Addons1=w.vor\r\n"
+                       "; old\r\n"
+                       "Name2=Old\r\n"
+                       "Addons2=o.vor\r\n"
+                       "; the end\r\n");
+    changeAddonSets(path(), [](QList<AddonSet> sets) {
+        return withSet(withoutSet(std::move(sets), "Old"), {"Autumn", {"a.vor"}});
+    });
+    EXPECT_EQ(readBytes(path()), "[AddonSets]\r\n"
+                                 "Name1=Autumn\r\n"
+                                 "Addons1=a.vor\r\n"
+                                 "; winter\r\n"
+                                 "Name2=Winter\r\n"
+                                 "Addons2=w.vor\r\n"
+                                 "; old\r\n"
+                                 "; the end\r\n");
+    // Only comments left: they stay, with their section.
+    changeAddonSets(path(), [](QList<AddonSet>) { return QList<AddonSet>{}; });
+    EXPECT_EQ(readBytes(path()), "[AddonSets]\r\n; winter\r\n; old\r\n; the end\r\n");
+}
+
 TEST_F(AddonSetsSectionTest, HandPickedNamesReadBackExactly)
 {
     writeBytes(path(), playersFile);

@@ -16,6 +16,47 @@ namespace {
 
 const QString section = QStringLiteral("AddonSets");
 
+// The number and field of a set's line, as in "Name12" or "Addons12".
+QRegularExpressionMatch setKeyMatch(const QString& key)
+{
+    static const QRegularExpression setKey(QStringLiteral("^(name|addons)([1-9][0-9]{0,8})$"),
+                                           QRegularExpression::CaseInsensitiveOption);
+    return setKey.match(key);
+}
+
+bool isComment(const IniDocument::Entry& entry)
+{
+    return entry.key.isEmpty() && entry.value.startsWith(u';');
+}
+
+// The comments above each set, by the set's name: numbers change when sets
+// are sorted, a name stays. Those above no set are under the empty name.
+QMap<QString, QList<IniDocument::Entry>> commentsAboveSets(const QList<IniDocument::Entry>& entries)
+{
+    QMap<int, QList<IniDocument::Entry>> byNumber;
+    QMap<int, QString> names;
+    QList<IniDocument::Entry> pending;
+    for (const IniDocument::Entry& entry : entries) {
+        if (isComment(entry)) {
+            pending.append(entry);
+            continue;
+        }
+        const QRegularExpressionMatch match = setKeyMatch(entry.key);
+        if (!match.hasMatch())
+            continue;
+        const int number = match.captured(2).toInt();
+        byNumber[number].append(pending);
+        pending.clear();
+        if (asciiLower(match.captured(1)) == u"name")
+            names[number] = unescapedValue(entry.value).value_or(QString());
+    }
+    QMap<QString, QList<IniDocument::Entry>> byName;
+    for (auto comments = byNumber.cbegin(); comments != byNumber.cend(); ++comments)
+        byName[names.value(comments.key())].append(comments.value());
+    byName[QString()].append(pending);
+    return byName;
+}
+
 struct StoredSet {
     std::optional<QString> name;
     std::optional<QString> fileNames;
@@ -68,17 +109,15 @@ QList<AddonSet> setsOfFile(const IniDocument& document, const QString& path)
 
 QList<AddonSet> addonSetsOf(const IniDocument& document)
 {
-    static const QRegularExpression setKey(QStringLiteral("^(name|addons)([1-9][0-9]{0,8})$"),
-                                           QRegularExpression::CaseInsensitiveOption);
     // Writing replaces the first: a second one would come back once the
     // first is gone.
     if (document.sectionCount(section) > 1)
         throw LauncherError(QStringLiteral("the section is there twice"));
     QMap<int, StoredSet> stored;
     for (const IniDocument::Entry& entry : document.entries(section)) {
-        if (entry.key.isEmpty() && entry.value.startsWith(u';'))
+        if (isComment(entry))
             continue;
-        const QRegularExpressionMatch match = setKey.match(entry.key);
+        const QRegularExpressionMatch match = setKeyMatch(entry.key);
         if (!match.hasMatch())
             throw LauncherError(QStringLiteral("\"%1\" is not a line of an addon set")
                                     .arg(entry.key.isEmpty() ? entry.value : entry.key));
@@ -100,15 +139,25 @@ QList<AddonSet> addonSetsOf(const IniDocument& document)
     return sets;
 }
 
+// A comment stays above the set it stood above; one above a set that is gone
+// (or renamed) or below the last set goes to the section's end, so no comment is lost.
 void setAddonSets(IniDocument& document, const QList<AddonSet>& sets)
 {
+    QMap<QString, QList<IniDocument::Entry>> comments =
+        commentsAboveSets(document.entries(section));
     QList<IniDocument::Entry> entries;
     for (qsizetype i = 0; i < sets.size(); ++i) {
         const QString number = QString::number(i + 1);
+        entries.append(comments.take(sets[i].name));
         entries.append({QStringLiteral("Name") + number, escapedValue(sets[i].name)});
         entries.append(
             {QStringLiteral("Addons") + number, escapedValue(sets[i].fileNames.join(u':'))});
     }
+    // The comments of sets that are gone, then those below the last set.
+    const QList<IniDocument::Entry> below = comments.take(QString());
+    for (const QList<IniDocument::Entry>& left : std::as_const(comments))
+        entries.append(left);
+    entries.append(below);
     document.replaceSection(section, entries);
 }
 
