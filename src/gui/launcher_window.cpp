@@ -259,7 +259,7 @@ void LauncherWindow::showAddonSets()
 {
     m_addonSetPanel->showSets(m_addonSets, m_chosenSet);
     m_addonSetPanel->setSavable(m_selection.showsAddon());
-    arrangeControls();
+    arrangeFittingHeight();
 }
 
 void LauncherWindow::chooseAddonSet(const QString& name)
@@ -465,7 +465,33 @@ int LauncherWindow::contentHeight() const
 void LauncherWindow::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
+    // A wider window can take the set row's buttons back beside the list.
+    arrangeFittingHeight();
+}
+
+void LauncherWindow::arrangeFittingHeight()
+{
+    const int setRowHeight = m_addonSetPanel->height();
     arrangeControls();
+    if (m_addonSetPanel->height() != setRowHeight)
+        fitHeight(KeptEdge::top);
+}
+
+void LauncherWindow::fitHeight(KeptEdge kept)
+{
+    // Play's place is measured with the settings panel at its content's height.
+    const bool panelFollows = m_panelBottomDistance.has_value();
+    m_panelBottomDistance.reset();
+    arrangeControls();
+    const int fittedHeight = contentHeight();
+    if (kept == KeptEdge::centre)
+        move(x(), y() - (fittedHeight - height()) / 2);
+    // The window may grow, but never hide a settings control.
+    setMinimumHeight(fittedHeight);
+    resize(width(), fittedHeight);
+    arrangeControls();
+    if (panelFollows)
+        m_panelBottomDistance = height() - bottomOf(m_settingsPanel->geometry());
 }
 
 void LauncherWindow::fitControlsToTexts()
@@ -475,23 +501,13 @@ void LauncherWindow::fitControlsToTexts()
     fitToCaptions({m_playButton, m_exitButton});
     fitToCaptions({m_scanAddonsButton});
     fitToCaptions({m_selectMultipleAddonsButton});
-    arrangeControls();
-    const int fittedHeight = contentHeight();
-    setMinimumHeight(fittedHeight);
-    resize(width(), fittedHeight);
+    fitHeight(KeptEdge::top);
 }
 
 void LauncherWindow::setSettingsHorizontal(bool horizontal)
 {
-    m_panelBottomDistance.reset();
     m_settingsPanel->setInColumn(!horizontal);
-    arrangeControls();
-
-    const int fittedHeight = contentHeight();
-    move(x(), y() - (fittedHeight - height()) / 2);
-    // The window may grow, but never hide a settings control.
-    setMinimumHeight(fittedHeight);
-    resize(width(), fittedHeight);
-    arrangeControls();
-    m_panelBottomDistance = height() - bottomOf(m_settingsPanel->geometry());
+    // From the first switch on, the settings panel follows the window's height.
+    m_panelBottomDistance.emplace();
+    fitHeight(KeptEdge::centre);
 }

@@ -109,6 +109,13 @@ private:
 
     // Places the panels and buttons from the sizes they have.
     void arrangeControls();
+    // Places them, and where the set row's buttons moved to a line of their
+    // own or back, fits the window's height again.
+    void arrangeFittingHeight();
+    enum class KeptEdge { top, centre };
+    // The one rule for the window's height and minimum height: Play with 15
+    // pixels free below it; the window keeps its top edge or its vertical centre.
+    void fitHeight(KeptEdge kept);
     int contentHeight() const;
 
     const CommandLine m_commandLine;

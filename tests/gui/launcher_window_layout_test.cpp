@@ -1,5 +1,6 @@
 #include "core/i18n/po_catalogue.h"
 #include "launcher_window_fixture.h"
+#include "modal_answers.h"
 #include "support/qt_printing.h"
 
 #include <QCheckBox>
@@ -75,6 +76,21 @@ void expectCommonRelations(const LauncherWindow& window)
     EXPECT_EQ(ui(window).detailPresetList->x(), 0);
     EXPECT_EQ(ui(window).detailPresetList->y(),
               ui(window).detailPresetLabel->geometry().bottom() + 1 + 5);
+}
+
+// The texts of the catalogue of that language; English for none.
+TranslatableTexts textsIn(const char* code)
+{
+    TranslatableTexts texts;
+    if (*code) {
+        const auto catalogue = PoCatalogue::load(QStringLiteral(LANGUAGE_DIR) +
+                                                 QStringLiteral("/Vorthane - Launcher.") + code +
+                                                 QStringLiteral(".po"));
+        EXPECT_TRUE(catalogue) << code;
+        if (catalogue)
+            texts.applyCatalogue(*catalogue);
+    }
+    return texts;
 }
 
 void expectRow(const LauncherWindow& window)
@@ -188,15 +204,7 @@ TEST_F(LayoutTest, TheAddonSetRowFitsInEveryLanguage)
                                       QByteArray(200, 'W') + "\r\nAddons1=a.vor\r\n");
     for (const char* code : {"", "de", "es", "fr", "it", "pl", "pt", "ru"}) {
         SCOPED_TRACE(code);
-        TranslatableTexts texts;
-        if (*code) {
-            const auto catalogue = PoCatalogue::load(QStringLiteral(LANGUAGE_DIR) +
-                                                     QStringLiteral("/Vorthane - Launcher.") +
-                                                     code + QStringLiteral(".po"));
-            ASSERT_TRUE(catalogue);
-            texts.applyCatalogue(*catalogue);
-        }
-        LauncherWindow& window = showWindow(texts);
+        LauncherWindow& window = showWindow(textsIn(code));
         ASSERT_EQ(ui(window).addonSetList->currentText(), QString(200, u'W'));
         EXPECT_TRUE(ui(window).renameAddonSetButton->isEnabled());
         expectRow(window);
@@ -204,6 +212,63 @@ TEST_F(LayoutTest, TheAddonSetRowFitsInEveryLanguage)
         expectCommonRelations(window);
         window.setSettingsHorizontal(true);
     }
+}
+
+void expectHeightFitted(const LauncherWindow& window)
+{
+    const int fitted = ui(window).playButton->geometry().bottom() + 1 + 15;
+    EXPECT_EQ(window.height(), fitted);
+    EXPECT_EQ(window.minimumHeight(), fitted);
+}
+
+// Saving, renaming and deleting a set change the set row's width, and where
+// its buttons move to a line of their own or back, the window's height follows
+// Play in both arrangements, and a switch of arrangement and back restores it.
+TEST_F(LayoutTest, TheWindowFitsTheSetRowAfterEachChange)
+{
+    writeFile("vor-launcher.ini", "[Launcher]\r\nLaunchWithAddon=1\r\naddonTitle=A\r\n"
+                                  "addonFileName=a.vor\r\n");
+    int wrapped = 0;
+    for (const char* code : {"", "de", "es", "fr", "it", "pl", "pt", "ru"}) {
+        SCOPED_TRACE(code);
+        LauncherWindow& window = showWindow(textsIn(code));
+        for (const bool horizontal : {true, false}) {
+            SCOPED_TRACE(horizontal ? "row" : "column");
+            window.setSettingsHorizontal(horizontal);
+            const QRect before = window.geometry();
+            const int rowHeight = ui(window).addonSetPanel->height();
+            const struct {
+                QWidget* button;
+                ModalAnswers::Answer answer;
+            } changes[] = {
+                {ui(window).saveAddonSetButton,
+                 [](QWidget& dialog) {
+                     // Typed keys cannot carry "ą".
+                     auto* edit = dialog.findChild<QLineEdit*>("edtAddonSetName");
+                     ASSERT_NE(edit, nullptr);
+                     edit->setText(QString::fromUtf8("Kampania zimowa z muzyką"));
+                     QTest::keyClick(edit, Qt::Key_Return);
+                 }},
+                {ui(window).renameAddonSetButton, typeName("A")},
+                {ui(window).deleteAddonSetButton, press(QMessageBox::Yes)},
+            };
+            for (const auto& change : changes) {
+                SCOPED_TRACE(change.button->objectName().toStdString());
+                ModalAnswers answers({change.answer});
+                QTest::mouseClick(change.button, Qt::LeftButton);
+                ASSERT_EQ(answers.opened.size(), 1);
+                if (ui(window).addonSetPanel->height() != rowHeight)
+                    ++wrapped;
+                expectHeightFitted(window);
+                expectCommonRelations(window);
+            }
+            EXPECT_EQ(window.height(), before.height()) << "the row is as it was";
+        }
+        window.setSettingsHorizontal(true);
+        expectHeightFitted(window);
+        expectRow(window);
+    }
+    EXPECT_GT(wrapped, 0) << "in some language the set row must wrap";
 }
 
 TEST_F(LayoutTest, AfterTheFirstSwitchThePanelFollowsTheWindowHeight)
