@@ -128,12 +128,12 @@ void LauncherWindow::setFocusOrder()
 // damaged file leaves a whole window: fitted, with the names Play needs.
 void LauncherWindow::loadState()
 {
-    runReportingErrors([this] { loadSettings(); });
+    runReportingErrors([this] { namingSetNotChosen([this] { loadSettings(); }); });
     // A file that could not be read at all is reported once, for the choices;
     // without the sets a name given for one would be reported as unknown.
     if (!m_choicesShownForUnreadFile)
         runReportingErrors([this] {
-            loadAddonSets();
+            namingSetNotChosen([this] { loadAddonSets(); });
             chooseAddonSetAtStart();
         });
     cutAtColon(m_engineExecutable);
@@ -175,6 +175,19 @@ void LauncherWindow::loadAddonSets()
     if (m_selection.showsAddon() && stored)
         m_chosenSet = stored->name;
     showAddonSets();
+}
+
+void LauncherWindow::namingSetNotChosen(const std::function<void()>& step) const
+{
+    try {
+        step();
+    } catch (const LauncherError& error) {
+        if (!m_commandLine.launcherSet)
+            throw;
+        throw LauncherError(
+            error.message() + u'\n' +
+            substituted(m_texts[TextId::addonSetNotChosen], u"%s", *m_commandLine.launcherSet));
+    }
 }
 
 void LauncherWindow::chooseAddonSetAtStart()

@@ -89,6 +89,9 @@ private:
     void loadAddonSets();
     // The set of "-launcher_set"; an unknown name leaves the stored choice.
     void chooseAddonSetAtStart();
+    // The one message of a step that fails also says that the set of
+    // "-launcher_set", which could not be looked for, was not chosen.
+    void namingSetNotChosen(const std::function<void()>& step) const;
     // The player's choices as the controls show them now.
     PlayerChoices currentChoices() const;
     GameCommand gameCommand(const PlayerChoices& choices) const;

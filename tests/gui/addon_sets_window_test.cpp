@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDialogButtonBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
@@ -366,18 +367,42 @@ TEST_F(AddonSetsTest, NamesThatDifferInLetterCaseAreTwoSets)
 }
 
 // A settings file that cannot be read is reported once: without its sets,
-// the set named on the command line is not called unknown.
-TEST_F(AddonSetsTest, AnUnreadableSettingsFileIsReportedOnceWhenASetIsAskedFor)
+// the set named on the command line is not called unknown. That message, and
+// the one of a damaged sets' section, say that the set was not chosen.
+TEST_F(AddonSetsTest, AnUnreadableFileOrSectionIsReportedOnceNamingTheSetAskedFor)
 {
-    ASSERT_TRUE(QDir().mkdir("vor-launcher.ini"));
-    CommandLine commandLine;
-    commandLine.launcherSet = QStringLiteral("Three");
-    ModalAnswers answers({goOn, goOn});
-    m_window = std::make_unique<LauncherWindow>(commandLine, TranslatableTexts{});
-    EXPECT_EQ(answers.opened, QStringList{"errorDialog"});
-    ASSERT_EQ(answers.said.size(), 1);
-    EXPECT_TRUE(answers.said[0].contains("vor-launcher.ini")) << answers.said[0].toStdString();
-    EXPECT_EQ(ui(*m_window).activeAddonLabel->text(), "No addon selected.");
+    const struct {
+        const char* what;
+        std::function<void()> prepare;
+        QString said, caption;
+    } cases[] = {
+        {"unreadable file", [] { ASSERT_TRUE(QDir().mkdir("vor-launcher.ini")); },
+         "vor-launcher.ini", "No addon selected."},
+        {"damaged section",
+         [] {
+             writeFile("vor-launcher.ini",
+                       "[Launcher]\r\nLaunchWithAddon=1\r\naddonTitle=Addon A\r\n"
+                       "addonFileName=a.vor\r\n\r\n[AddonSets]\r\nName1=Three\r\n");
+         },
+         "set 1 lacks its \"Addons1\"", "\"Addon A\""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QDir().rmdir("vor-launcher.ini");
+        QFile::remove("vor-launcher.ini");
+        c.prepare();
+        CommandLine commandLine;
+        commandLine.launcherSet = QStringLiteral("Three");
+        ModalAnswers answers({goOn, goOn});
+        m_window = std::make_unique<LauncherWindow>(commandLine, TranslatableTexts{});
+        EXPECT_EQ(answers.opened, QStringList{"errorDialog"});
+        ASSERT_EQ(answers.said.size(), 1);
+        EXPECT_TRUE(answers.said[0].contains(c.said)) << answers.said[0].toStdString();
+        EXPECT_TRUE(answers.said[0].endsWith(QString::fromUtf8("\nThe addon set “Three” was not "
+                                                               "chosen.")))
+            << answers.said[0].toStdString();
+        EXPECT_EQ(ui(*m_window).activeAddonLabel->text(), c.caption) << "the stored choice stays";
+    }
 }
 
 TEST_F(AddonSetsTest, AThousandSetsStayUsable)

@@ -120,8 +120,7 @@ const std::array<TextDefinition, textCount>& textDefinitions()
          "There is already an addon set named “%s”. Replace it?",
          "%s is the name the player typed."},
         {TextId::deleteAddonSetQuestion, "unit1.rsdeleteaddonsetquestion",
-         "Delete the addon set “%s”? Its addons stay in the game folder.",
-         "%s is the set's name."},
+         "Delete the addon set “%s”? Its addons stay in the game folder.", "%s is the set's name."},
         {TextId::addonSetAddonsMissing, "unit1.rsaddonsetaddonsmissing",
          "The addon set “%s” names addons that are missing from the game folder or "
          "cannot be read; they are left out: %s",
@@ -137,6 +136,10 @@ const std::array<TextDefinition, textCount>& textDefinitions()
          "removed.",
          "Follows, on a line of its own, the message naming the section of the settings file\n"
          "that holds the addon sets and what is wrong with it."},
+        {TextId::addonSetNotChosen, "unit1.rsaddonsetnotchosen",
+         "The addon set “%s” was not chosen.",
+         "Follows, on a line of its own, a message saying why the settings file or its addon\n"
+         "sets cannot be read. %s is the name given to the launcher's option -launcher_set."},
     }};
     return definitions;
 }

@@ -73,6 +73,7 @@ enum class TextId {
     addonSetAddonsMissing,
     unknownAddonSet,
     addonSetsUnreadable,
+    addonSetNotChosen,
     count // not a text: the number of texts, whatever the last one is
 };
 
