@@ -1,6 +1,7 @@
 #include "gui/addon_set_name_dialog.h"
 
 #include "core/addons/addon_sets.h"
+#include "core/text/text_rules.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -28,8 +29,15 @@ AddonSetNameDialog::AddonSetNameDialog(const TranslatableTexts& texts, const QSt
     m_okButton = buttons->button(QDialogButtonBox::Ok);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    const auto allowName = [this] {
+    // A disabled OK says nothing: the one reason a typed name cannot show is said.
+    auto* tooLong = new QLabel(
+        substituted(texts[TextId::addonSetNameTooLong], u"%d", QString::number(longestSetName)),
+        this);
+    tooLong->setObjectName(QStringLiteral("lblAddonSetNameTooLong"));
+    tooLong->setWordWrap(true);
+    const auto allowName = [this, tooLong] {
         m_okButton->setEnabled(isValidSetName(this->name()));
+        tooLong->setVisible(isTooLongSetName(this->name()));
     };
     connect(m_nameEdit, &QLineEdit::textChanged, this, allowName);
     allowName();
@@ -37,6 +45,7 @@ AddonSetNameDialog::AddonSetNameDialog(const TranslatableTexts& texts, const QSt
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(label);
     layout->addWidget(m_nameEdit);
+    layout->addWidget(tooLong);
     layout->addWidget(buttons);
 }
 

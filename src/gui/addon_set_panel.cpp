@@ -80,6 +80,8 @@ void AddonSetPanel::showSets(const QList<AddonSet>& sets, const std::optional<QS
     for (const AddonSet& set : sets)
         m_list->addItem(set.name);
     m_list->setCurrentIndex(shown ? m_list->findText(*shown, Qt::MatchExactly) : -1);
+    // Without a set the list is no stop for Tab; a screen reader still reads its name.
+    m_list->setEnabled(!sets.isEmpty());
     const bool chosen = m_list->currentIndex() >= 0;
     // The list shows the start of a long name; the tooltip shows all of it.
     m_list->setToolTip(chosen ? m_list->currentText() : QString());

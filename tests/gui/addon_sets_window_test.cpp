@@ -428,6 +428,49 @@ TEST_F(AddonSetsTest, AThousandSetsStayUsable)
     EXPECT_EQ(readAddonSets("vor-launcher.ini").size(), 999);
 }
 
+// Without a set the list is no stop on the way round the window, and its name
+// is still read.
+TEST_F(AddonSetsTest, WithoutSetsTheListIsOutOfTheTabChain)
+{
+    LauncherWindow& window = showWindow();
+    ASSERT_EQ(ui(window).addonSetList->count(), 0);
+    EXPECT_FALSE(ui(window).addonSetList->isEnabled());
+    EXPECT_EQ(
+        QAccessible::queryAccessibleInterface(ui(window).addonSetList)->text(QAccessible::Name),
+        "Addon set");
+    scan(window);
+    window.selectAddon("a.vor");
+    ModalAnswers answers({typeName("One")});
+    QTest::mouseClick(ui(window).saveAddonSetButton, Qt::LeftButton);
+    ASSERT_EQ(window.addonSets().size(), 1);
+    EXPECT_TRUE(ui(window).addonSetList->isEnabled()) << "a set to choose";
+}
+
+// A name the dialog refuses for its length says why.
+TEST_F(AddonSetsTest, TheNameDialogSaysWhyALongNameIsRefused)
+{
+    LauncherWindow& window = showWindow();
+    scan(window);
+    window.selectAddon("a.vor");
+    ModalAnswers answers({[](QWidget& dialog) {
+        auto* edit = dialog.findChild<QLineEdit*>("edtAddonSetName");
+        auto* why = dialog.findChild<QLabel*>("lblAddonSetNameTooLong");
+        ASSERT_NE(why, nullptr);
+        const struct {
+            QString name;
+            bool told;
+        } cases[] = {{QString(200, u'x'), false}, {QString(201, u'x'), true}, {"", false}};
+        for (const auto& c : cases) {
+            edit->setText(c.name);
+            EXPECT_EQ(why->isVisibleTo(&dialog), c.told) << c.name.size();
+        }
+        EXPECT_EQ(why->text(), "A name can be at most 200 characters long.");
+        QTest::keyClick(edit, Qt::Key_Escape);
+    }});
+    QTest::mouseClick(ui(window).saveAddonSetButton, Qt::LeftButton);
+    EXPECT_EQ(answers.opened, QStringList{"addonSetNameDialog"});
+}
+
 TEST_F(AddonSetsTest, TheControlsAreNamedForScreenReaders)
 {
     const LauncherWindowControls controls = ui(createWindow());

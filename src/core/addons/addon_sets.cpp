@@ -13,7 +13,12 @@ bool isValidSetName(const QString& name)
                c == QChar::ParagraphSeparator || c == u'\x85';
     });
     return !name.trimmed().isEmpty() && !lineBreak && name.isValidUtf16() &&
-           name.toUcs4().size() <= longestSetName;
+           !isTooLongSetName(name);
+}
+
+bool isTooLongSetName(const QString& name)
+{
+    return name.toUcs4().size() > longestSetName;
 }
 
 namespace {

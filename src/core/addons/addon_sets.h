@@ -17,6 +17,8 @@ inline constexpr qsizetype longestSetName = 200; // characters, not UTF-16 units
 // Whether a player may give a set this name: any text with a character
 // that is not blank, without a line break, up to longestSetName characters.
 bool isValidSetName(const QString& name);
+// Whether the name has more than longestSetName characters.
+bool isTooLongSetName(const QString& name);
 
 // Sets in natural order of their names: numbers by their value, letters
 // without regard to case, so "Campaign 2" comes before "campaign 10".

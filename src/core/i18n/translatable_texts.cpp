@@ -140,6 +140,10 @@ const std::array<TextDefinition, textCount>& textDefinitions()
          "The addon set “%s” was not chosen.",
          "Follows, on a line of its own, a message saying why the settings file or its addon\n"
          "sets cannot be read. %s is the name given to the launcher's option -launcher_set."},
+        {TextId::addonSetNameTooLong, "unit1.rsaddonsetnametoolong",
+         "A name can be at most %d characters long.",
+         "Shown under the field for the name of an addon set while the typed name is longer;\n"
+         "OK stays disabled. %d is the number of characters."},
     }};
     return definitions;
 }

@@ -74,6 +74,7 @@ enum class TextId {
     unknownAddonSet,
     addonSetsUnreadable,
     addonSetNotChosen,
+    addonSetNameTooLong,
     count // not a text: the number of texts, whatever the last one is
 };
 
