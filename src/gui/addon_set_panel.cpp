@@ -74,7 +74,28 @@ QToolButton* AddonSetPanel::button(QAction* action, const char* name)
     return created;
 }
 
+void AddonSetPanel::keepingFocus(const std::function<void()>& change)
+{
+    const QWidget* focused = window()->focusWidget();
+    const bool hadFocus = focused && isAncestorOf(focused);
+    change();
+    focused = window()->focusWidget();
+    if (!hadFocus || (focused && isAncestorOf(focused)))
+        return;
+    for (QWidget* control : focusOrder()) {
+        if (control->isEnabled()) {
+            control->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
+}
+
 void AddonSetPanel::showSets(const QList<AddonSet>& sets, const std::optional<QString>& shown)
+{
+    keepingFocus([&] { listSets(sets, shown); });
+}
+
+void AddonSetPanel::listSets(const QList<AddonSet>& sets, const std::optional<QString>& shown)
 {
     m_list->clear();
     for (const AddonSet& set : sets)
@@ -99,7 +120,7 @@ std::optional<QString> AddonSetPanel::shownSet() const
 
 void AddonSetPanel::setSavable(bool savable)
 {
-    m_saveAction->setEnabled(savable);
+    keepingFocus([&] { m_saveAction->setEnabled(savable); });
 }
 
 void AddonSetPanel::setAvailableWidth(int width)

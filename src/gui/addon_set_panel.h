@@ -6,6 +6,7 @@
 #include <QList>
 #include <QWidget>
 
+#include <functional>
 #include <optional>
 
 class QAction;
@@ -43,6 +44,11 @@ signals:
 
 private:
     QToolButton* button(QAction* action, const char* name);
+    // A focused button that `change` disables would send focus along the
+    // chain, round to Play, where the next Space starts the game: focus goes
+    // to the row's first control that takes it instead.
+    void keepingFocus(const std::function<void()>& change);
+    void listSets(const QList<AddonSet>& sets, const std::optional<QString>& shown);
     void fitListToNames();
     void arrange();
 

@@ -428,6 +428,42 @@ TEST_F(AddonSetsTest, AThousandSetsStayUsable)
     EXPECT_EQ(readAddonSets("vor-launcher.ini").size(), 999);
 }
 
+// Disabling the focused "Delete set" must not send focus along the chain to
+// Play, where the next Space would start the game.
+TEST_F(AddonSetsTest, FocusStaysInTheSetRowAfterDeletingByKeyboard)
+{
+    const QByteArray launcher = "[Launcher]\r\nLaunchWithAddon=1\r\naddonTitle=Addon A\r\n"
+                                "addonFileName=a.vor\r\n\r\n[AddonSets]\r\n";
+    const struct {
+        QByteArray sets;
+        const char* focused;
+    } cases[] = {
+        {"Name1=A\r\nAddons1=a.vor\r\nName2=B\r\nAddons2=b.vor\r\n", "cbAddonSet"},
+        // No set left: the list leaves the Tab chain, "Save as set…" takes focus.
+        {"Name1=A\r\nAddons1=a.vor\r\n", "btnSaveAddonSet"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.focused);
+        writeFile("vor-launcher.ini", launcher + c.sets);
+        LauncherWindow& window = showWindow();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        ASSERT_EQ(ui(window).addonSetList->currentText(), "A");
+        ModalAnswers answers({press(QMessageBox::Yes)});
+        // From the list, Tab past "Save as set…" and "Rename set…" to "Delete set".
+        ui(window).addonSetList->setFocus();
+        for (int i = 0; i < 3; ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), ui(window).deleteAddonSetButton);
+        QTest::keyClick(ui(window).deleteAddonSetButton, Qt::Key_Space);
+        ASSERT_EQ(answers.opened, QStringList{"deleteAddonSetQuestion"});
+        ASSERT_FALSE(ui(window).deleteAddonSetButton->isEnabled());
+        // The window's focus, which it gives back once the question closed.
+        ASSERT_NE(window.focusWidget(), nullptr);
+        EXPECT_EQ(window.focusWidget()->objectName(), c.focused);
+    }
+}
+
 // Without a set the list is no stop on the way round the window, and its name
 // is still read.
 TEST_F(AddonSetsTest, WithoutSetsTheListIsOutOfTheTabChain)
