@@ -22,6 +22,11 @@ if len(sys.argv) == 3:
 from vorthane_e2e import InstalledGameFolder, Launcher, XServer  # noqa: E402
 
 
+ADDON_SETS = (b"[AddonSets]\r\nName1=Lantern Bearer alone\r\nAddons1=lantern-bearer.vor\r\n"
+              b"Name2=Winter campaign\r\n"
+              b"Addons2=frostmarch.vor:ashen-crypts.vor:skyforge.vor\r\n")
+
+
 def capture(launcher, window, target: Path):
     launcher.xdotool("mousemove", "0", "0")  # no control shown as hovered
     time.sleep(0.2)
@@ -92,6 +97,15 @@ def main() -> int:
             time.sleep(0.5)
             capture(launcher, window, output / f"four-addons-{language}.png")
             launcher.stop()
+
+        # Two saved addon sets, the load order of one chosen at start.
+        game.write("vor-launcher.ini", ADDON_SETS)
+        launcher = Launcher(x_server, game, ["-launcher_set", "Winter campaign"])
+        window = launcher.main_window()
+        time.sleep(1.0)
+        capture(launcher, window, output / "addon-sets.png")
+        launcher.stop()
+        (game.path / "vor-launcher.ini").unlink()
         game.cleanup()
     finally:
         x_server.stop()

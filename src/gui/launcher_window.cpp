@@ -1,16 +1,17 @@
 #include "gui/launcher_window.h"
 
 #include "core/addons/addon_overlaps.h"
-#include "core/addons/addon_selection.h"
 #include "core/launch/engine_parameters.h"
 #include "core/launch/language_options.h"
 #include "core/launch/patchable_names.h"
 #include "core/launcher_error.h"
+#include "core/settings/addon_sets_section.h"
 #include "core/settings/settings_file.h"
-#include "core/text/file_name_rules.h"
 #include "core/text/text_rules.h"
 #include "gui/active_addon_panel.h"
 #include "gui/addon_drop_import.h"
+#include "gui/addon_set_name_dialog.h"
+#include "gui/addon_set_panel.h"
 #include "gui/addons/addon_tiles_panel.h"
 #include "gui/addons/load_order_dialog.h"
 #include "gui/addons/tiles_scroll_area.h"
@@ -25,6 +26,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
@@ -61,6 +63,15 @@ void LauncherWindow::createControls()
     m_settingsPanel = new SettingsPanel(m_texts, this);
     connect(m_settingsPanel, &SettingsPanel::pressed, m_drag, &WindowDrag::start);
     m_activeAddonPanel = new ActiveAddonPanel(m_texts, this);
+    m_addonSetPanel = new AddonSetPanel(m_texts, this);
+    connect(m_addonSetPanel, &AddonSetPanel::setChosen, this,
+            reportingErrors(this, &LauncherWindow::chooseAddonSet));
+    connect(m_addonSetPanel, &AddonSetPanel::saveRequested, this,
+            reportingErrors(this, &LauncherWindow::saveAddonSet));
+    connect(m_addonSetPanel, &AddonSetPanel::renameRequested, this,
+            reportingErrors(this, &LauncherWindow::renameAddonSet));
+    connect(m_addonSetPanel, &AddonSetPanel::deleteRequested, this,
+            reportingErrors(this, &LauncherWindow::deleteAddonSet));
 
     const auto button = [this](auto* control, const char* name, int width,
                                void (LauncherWindow::*handler)()) {
@@ -106,7 +117,8 @@ void LauncherWindow::setFocusOrder()
 {
     const QList<QWidget*> order = QList<QWidget*>{m_playButton, m_exitButton, m_scanAddonsButton,
                                                   m_selectMultipleAddonsButton, m_tilesScrollArea} +
-                                  m_settingsPanel->focusOrder() + m_activeAddonPanel->focusOrder();
+                                  m_settingsPanel->focusOrder() + m_activeAddonPanel->focusOrder() +
+                                  m_addonSetPanel->focusOrder();
     for (qsizetype i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
     m_playButton->setFocus();
@@ -116,7 +128,14 @@ void LauncherWindow::setFocusOrder()
 // damaged file leaves a whole window: fitted, with the names Play needs.
 void LauncherWindow::loadState()
 {
-    runReportingErrors([this] { loadSettings(); });
+    runReportingErrors([this] { namingSetNotChosen([this] { loadSettings(); }); });
+    // A file that could not be read at all is reported once, for the choices;
+    // without the sets a name given for one would be reported as unknown.
+    if (!m_choicesShownForUnreadFile)
+        runReportingErrors([this] {
+            namingSetNotChosen([this] { loadAddonSets(); });
+            chooseAddonSetAtStart();
+        });
     cutAtColon(m_engineExecutable);
     cutAtColon(m_dataArchive);
     runReportingErrors([this] { loadLanguageOptions(); });
@@ -135,17 +154,50 @@ void LauncherWindow::loadSettings()
         failure = error.message();
     }
     m_settingsPanel->showChoices(stored);
-    m_addonTitle = stored.addonTitle;
-    m_addonFileName = stored.addonFileName;
-    if (!m_addonTitle.isEmpty() && !m_addonFileName.isEmpty())
-        setActiveAddon(m_addonTitle, m_addonFileName, storedAddonCaption(m_addonTitle),
-                       stored.launchWithAddon);
-    else
-        clearActiveAddon();
+    setSelection(AddonSelection::fromStored(stored.addonTitle, stored.addonFileName),
+                 stored.launchWithAddon);
     if (failure) {
         m_choicesShownForUnreadFile = currentChoices();
         throw LauncherError(*failure + u'\n' + m_texts[TextId::unreadSettingsKept]);
     }
+}
+
+// The drop-down shows the set that the stored choice is, so that the set
+// played last is the one shown at the next start.
+void LauncherWindow::loadAddonSets()
+{
+    try {
+        m_addonSets = readAddonSets(settingsFilePath(m_commandLine.launcherMainPath));
+    } catch (const LauncherError& error) {
+        throw LauncherError(error.message() + u'\n' + m_texts[TextId::addonSetsUnreadable]);
+    }
+    const AddonSet* stored = findSetOf(m_addonSets, m_selection.addonFileNames());
+    if (m_selection.showsAddon() && stored)
+        m_chosenSet = stored->name;
+    showAddonSets();
+}
+
+void LauncherWindow::namingSetNotChosen(const std::function<void()>& step) const
+{
+    try {
+        step();
+    } catch (const LauncherError& error) {
+        if (!m_commandLine.launcherSet)
+            throw;
+        throw LauncherError(
+            error.message() + u'\n' +
+            substituted(m_texts[TextId::addonSetNotChosen], u"%s", *m_commandLine.launcherSet));
+    }
+}
+
+void LauncherWindow::chooseAddonSetAtStart()
+{
+    if (!m_commandLine.launcherSet)
+        return;
+    if (!findSet(m_addonSets, *m_commandLine.launcherSet))
+        throw LauncherError(
+            substituted(m_texts[TextId::unknownAddonSet], u"%s", *m_commandLine.launcherSet));
+    chooseAddonSet(*m_commandLine.launcherSet);
 }
 
 void LauncherWindow::loadLanguageOptions()
@@ -162,8 +214,8 @@ PlayerChoices LauncherWindow::currentChoices() const
 {
     PlayerChoices choices = m_settingsPanel->choices();
     choices.launchWithAddon = m_activeAddonPanel->launchWithAddon();
-    choices.addonTitle = m_addonTitle;
-    choices.addonFileName = m_addonFileName;
+    choices.addonTitle = m_selection.title();
+    choices.addonFileName = m_selection.fileNames();
     return choices;
 }
 
@@ -204,19 +256,123 @@ void LauncherWindow::exit()
     QApplication::quit();
 }
 
-void LauncherWindow::setActiveAddon(const QString& title, const QString& fileName,
-                                    const QString& caption, bool launchWith)
+void LauncherWindow::setSelection(const AddonSelection& selection, bool launchWith,
+                                  const std::optional<QString>& set)
 {
-    m_addonTitle = title;
-    m_addonFileName = fileName;
-    m_activeAddonPanel->showAddon(caption, launchWith);
-    arrangeControls();
+    m_selection = selection;
+    m_chosenSet = set;
+    if (selection.showsAddon())
+        m_activeAddonPanel->showAddon(selection.caption(), launchWith);
+    else
+        m_activeAddonPanel->clear();
+    showAddonSets();
 }
 
-void LauncherWindow::clearActiveAddon()
+void LauncherWindow::showAddonSets()
 {
-    m_activeAddonPanel->clear();
-    arrangeControls();
+    m_addonSetPanel->showSets(m_addonSets, m_chosenSet);
+    m_addonSetPanel->setSavable(m_selection.showsAddon());
+    arrangeFittingHeight();
+}
+
+void LauncherWindow::chooseAddonSet(const QString& name)
+{
+    const AddonSet* set = findSet(m_addonSets, name);
+    if (!set)
+        return;
+    // Read as the load-order dialog reads the folder: what it cannot read is
+    // left out. The window's catalogue stays the tiles'.
+    AddonCatalogue catalogue;
+    scanAddonFiles(catalogue, m_commandLine.launcherLanguage);
+    const AddonSelection::Checked checked =
+        AddonSelection::ofFileNames(set->fileNames, catalogue, m_texts[TextId::andMore]);
+    if (checked.selection.showsAddon())
+        setSelection(checked.selection, true, name);
+    else
+        setSelection(m_selection.withoutAddons(), false, name);
+    const QStringList chosen = m_selection.addonFileNames();
+    m_tilesPanel->highlight(chosen.size() == 1 ? chosen[0] : QString());
+    if (!checked.missing.isEmpty())
+        showMessage(substitutedInTurn(m_texts[TextId::addonSetAddonsMissing],
+                                      {name, checked.missing.join(QStringLiteral(", "))}));
+}
+
+void LauncherWindow::saveAddonSet()
+{
+    if (!m_selection.showsAddon())
+        return;
+    const std::optional<QString> name = askAddonSetName(m_chosenSet.value_or(QString()), {});
+    if (!name)
+        return;
+    const AddonSet set{*name, m_selection.addonFileNames()};
+    changeAddonSets([&](QList<AddonSet> sets) { return withSet(std::move(sets), set); });
+    m_chosenSet = *name;
+    showAddonSets();
+}
+
+void LauncherWindow::renameAddonSet()
+{
+    const std::optional<QString> shown = m_addonSetPanel->shownSet();
+    if (!shown)
+        return;
+    const std::optional<QString> name = askAddonSetName(*shown, *shown);
+    if (!name || *name == *shown)
+        return;
+    changeAddonSets(
+        [&](QList<AddonSet> sets) { return withSetRenamed(std::move(sets), *shown, *name); });
+    if (m_chosenSet == shown)
+        m_chosenSet = *name;
+    showAddonSets();
+}
+
+void LauncherWindow::deleteAddonSet()
+{
+    const std::optional<QString> shown = m_addonSetPanel->shownSet();
+    if (!shown || !askYesNo(substituted(m_texts[TextId::deleteAddonSetQuestion], u"%s", *shown),
+                            "deleteAddonSetQuestion"))
+        return;
+    changeAddonSets([&](QList<AddonSet> sets) { return withoutSet(std::move(sets), *shown); });
+    if (m_chosenSet == shown)
+        m_chosenSet.reset();
+    showAddonSets();
+}
+
+void LauncherWindow::changeAddonSets(const std::function<QList<AddonSet>(QList<AddonSet>)>& change)
+{
+    m_addonSets = ::changeAddonSets(settingsFilePath(m_commandLine.launcherMainPath), change);
+}
+
+std::optional<QString> LauncherWindow::askAddonSetName(const QString& proposed,
+                                                       const QString& current)
+{
+    AddonSetNameDialog dialog(m_texts, proposed, this);
+    if (m_tilesScrollArea->runModal(dialog) != QDialog::Accepted)
+        return std::nullopt;
+    const QString name = dialog.name();
+    if (name != current && findSet(m_addonSets, name) &&
+        !askYesNo(substituted(m_texts[TextId::replaceAddonSet], u"%s", name),
+                  "replaceAddonSetQuestion"))
+        return std::nullopt;
+    return name;
+}
+
+bool LauncherWindow::askYesNo(const QString& question, const char* objectName)
+{
+    QMessageBox box(QMessageBox::Question, QApplication::applicationName(), question,
+                    QMessageBox::Yes | QMessageBox::No, this);
+    box.setObjectName(QString::fromLatin1(objectName));
+    box.setTextFormat(Qt::PlainText);
+    box.setDefaultButton(QMessageBox::No);
+    return m_tilesScrollArea->runModal(box) == QMessageBox::Yes;
+}
+
+void LauncherWindow::showMessage(const QString& message)
+{
+    QMessageBox box(QMessageBox::Warning, QApplication::applicationName(), message, QMessageBox::Ok,
+                    this);
+    box.setObjectName(QStringLiteral("addonSetMessage"));
+    box.setTextFormat(Qt::PlainText);
+    m_tilesScrollArea->runModal(box);
 }
 
 void LauncherWindow::mousePressEvent(QMouseEvent* event)
@@ -254,8 +410,7 @@ void LauncherWindow::selectAddon(const QString& fileName)
     const AddonRecord* record = findAddon(m_addonFiles, fileName);
     if (addonTilesBuilding() || !record)
         return;
-    setActiveAddon(record->info.title, record->fileName, singleAddonCaption(record->info.title),
-                   true);
+    setSelection(AddonSelection::ofAddon({record->info.title, record->fileName}), true);
     m_tilesPanel->highlight(fileName);
 }
 
@@ -263,28 +418,11 @@ void LauncherWindow::showAddedAddons(const QStringList& fileNames)
 {
     // A replaced addon that the line shows is named as its new descriptor
     // names it, also within a load order.
-    const QStringList chosen = selectedFileNames(m_addonFileName);
-    if (m_activeAddonPanel->showsAddon() &&
-        std::any_of(chosen.begin(), chosen.end(),
-                    [&](const QString& name) { return containsFileName(fileNames, name); }))
+    if (m_activeAddonPanel->showsAddon())
         runReportingErrors([&] {
-            QList<AddonEntry> loadOrder;
-            for (const QString& name : chosen) {
-                // Another addon that cannot be read (gone from the folder,
-                // damaged) is left out, as the load-order dialog leaves it out.
-                try {
-                    loadOrder.append(
-                        {readAddon(name, m_commandLine.launcherLanguage).info.title, name});
-                } catch (const LauncherError&) {
-                    if (containsFileName(fileNames, name))
-                        throw;
-                }
-            }
-            const bool single = chosen.size() == 1;
-            const QString title =
-                single ? loadOrder[0].title : loadOrderTitle(loadOrder, m_texts[TextId::andMore]);
-            setActiveAddon(title, m_addonFileName, single ? singleAddonCaption(title) : title,
-                           m_activeAddonPanel->launchWithAddon());
+            setSelection(m_selection.afterReplacing(fileNames, m_commandLine.launcherLanguage,
+                                                    m_texts[TextId::andMore]),
+                         m_activeAddonPanel->launchWithAddon(), m_chosenSet);
         });
     if (!m_tilesScrollArea->isHidden())
         buildAddonTiles();
@@ -296,18 +434,15 @@ void LauncherWindow::selectMultipleAddons()
     // This scan reports for itself; a build in progress keeps nothing to report.
     m_tilesScrollArea->catalogueRescanned();
     reportErrors(scanAddonFiles(m_addonFiles, m_commandLine.launcherLanguage));
-    dialog.setEditor(LoadOrderEditor(m_addonFiles, m_addonFileName));
+    dialog.setEditor(LoadOrderEditor(m_addonFiles, m_selection.fileNames()));
     if (m_tilesScrollArea->runModal(dialog) != QDialog::Accepted)
         return;
 
     const QList<AddonEntry>& loadOrder = dialog.editor().loadOrder();
-    if (loadOrder.isEmpty()) {
-        clearActiveAddon();
-        m_addonFileName.clear();
-        return;
-    }
-    const QString title = loadOrderTitle(loadOrder, m_texts[TextId::andMore]);
-    setActiveAddon(title, loadOrderFileNames(loadOrder), title, true);
+    if (loadOrder.isEmpty())
+        setSelection(m_selection.withoutAddons(), false);
+    else
+        setSelection(AddonSelection::ofLoadOrder(loadOrder, m_texts[TextId::andMore]), true);
 }
 
 void LauncherWindow::arrangeControls()
@@ -323,9 +458,13 @@ void LauncherWindow::arrangeControls()
     const QRect panel = m_settingsPanel->geometry();
     m_activeAddonPanel->setGeometry(
         QRect(QPoint(panel.x(), bottomOf(panel) + 5), m_activeAddonPanel->sizeHint()));
+    m_addonSetPanel->setAvailableWidth(width() - 15 - panel.x());
+    m_addonSetPanel->setGeometry(
+        QRect(QPoint(panel.x(), bottomOf(m_activeAddonPanel->geometry()) + 5),
+              m_addonSetPanel->sizeHint()));
 
     placeInRow({m_playButton, m_exitButton, m_scanAddonsButton, m_selectMultipleAddonsButton},
-               QPoint(panel.x(), bottomOf(m_activeAddonPanel->geometry()) + 13));
+               QPoint(panel.x(), bottomOf(m_addonSetPanel->geometry()) + 13));
     const int tilesLeft = rightOf(panel) + 15;
     m_tilesScrollArea->setGeometry(tilesLeft, panel.y(), std::max(0, width() - 15 - tilesLeft),
                                    panel.height());
@@ -339,7 +478,33 @@ int LauncherWindow::contentHeight() const
 void LauncherWindow::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
+    // A wider window can take the set row's buttons back beside the list.
+    arrangeFittingHeight();
+}
+
+void LauncherWindow::arrangeFittingHeight()
+{
+    const int setRowHeight = m_addonSetPanel->height();
     arrangeControls();
+    if (m_addonSetPanel->height() != setRowHeight)
+        fitHeight(KeptEdge::top);
+}
+
+void LauncherWindow::fitHeight(KeptEdge kept)
+{
+    // Play's place is measured with the settings panel at its content's height.
+    const bool panelFollows = m_panelBottomDistance.has_value();
+    m_panelBottomDistance.reset();
+    arrangeControls();
+    const int fittedHeight = contentHeight();
+    if (kept == KeptEdge::centre)
+        move(x(), y() - (fittedHeight - height()) / 2);
+    // The window may grow, but never hide a settings control.
+    setMinimumHeight(fittedHeight);
+    resize(width(), fittedHeight);
+    arrangeControls();
+    if (panelFollows)
+        m_panelBottomDistance = height() - bottomOf(m_settingsPanel->geometry());
 }
 
 void LauncherWindow::fitControlsToTexts()
@@ -349,23 +514,13 @@ void LauncherWindow::fitControlsToTexts()
     fitToCaptions({m_playButton, m_exitButton});
     fitToCaptions({m_scanAddonsButton});
     fitToCaptions({m_selectMultipleAddonsButton});
-    arrangeControls();
-    const int fittedHeight = contentHeight();
-    setMinimumHeight(fittedHeight);
-    resize(width(), fittedHeight);
+    fitHeight(KeptEdge::top);
 }
 
 void LauncherWindow::setSettingsHorizontal(bool horizontal)
 {
-    m_panelBottomDistance.reset();
     m_settingsPanel->setInColumn(!horizontal);
-    arrangeControls();
-
-    const int fittedHeight = contentHeight();
-    move(x(), y() - (fittedHeight - height()) / 2);
-    // The window may grow, but never hide a settings control.
-    setMinimumHeight(fittedHeight);
-    resize(width(), fittedHeight);
-    arrangeControls();
-    m_panelBottomDistance = height() - bottomOf(m_settingsPanel->geometry());
+    // From the first switch on, the settings panel follows the window's height.
+    m_panelBottomDistance.emplace();
+    fitHeight(KeptEdge::centre);
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "core/addons/addon_catalogue.h"
+#include "core/addons/addon_selection.h"
+#include "core/addons/addon_sets.h"
 #include "core/i18n/translatable_texts.h"
 #include "core/launch/game_process.h"
 #include "core/settings/player_choices.h"
@@ -9,11 +11,13 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
 class ActiveAddonPanel;
 class AddonDropImport;
+class AddonSetPanel;
 class AddonOverlapFinder;
 class AddonTilesPanel;
 class Banner;
@@ -36,11 +40,13 @@ public:
     LauncherWindow(const CommandLine& commandLine, const TranslatableTexts& texts,
                    QWidget* parent = nullptr);
 
-    const QString& addonFileName() const { return m_addonFileName; }
-    const QString& addonTitle() const { return m_addonTitle; }
+    const AddonSelection& selection() const { return m_selection; }
+    const QString& addonFileName() const { return m_selection.fileNames(); }
+    const QString& addonTitle() const { return m_selection.title(); }
     const QStringList& languageCodes() const { return m_languageCodes; }
     bool exitRequested() const { return m_exitRequested; }
     const AddonCatalogue& addonFiles() const { return m_addonFiles; }
+    const QList<AddonSet>& addonSets() const { return m_addonSets; }
     bool addonTilesBuilding() const;
 
     // The settings in a row under the banner, or in a column beside the
@@ -54,6 +60,9 @@ public slots:
     void selectAddon(const QString& fileName);
     // Puts on the clipboard the command that Play would start now, quoted for a shell.
     void copyCommandLine();
+    // The set's addons become the selection; those that the game folder
+    // lacks or cannot read are left out, and a message names them.
+    void chooseAddonSet(const QString& name);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -66,6 +75,10 @@ private slots:
     void selectMultipleAddons();
     // Shown tiles are built anew to show what a drop added.
     void showAddedAddons(const QStringList& fileNames);
+    // Each asks first and writes the sets at once.
+    void saveAddonSet();
+    void renameAddonSet();
+    void deleteAddonSet();
 
 private:
     void createControls();
@@ -73,19 +86,39 @@ private:
     void loadState();
     void loadSettings();
     void loadLanguageOptions();
+    void loadAddonSets();
+    // The set of "-launcher_set"; an unknown name leaves the stored choice.
+    void chooseAddonSetAtStart();
+    // The one message of a step that fails also says that the set of
+    // "-launcher_set", which could not be looked for, was not chosen.
+    void namingSetNotChosen(const std::function<void()>& step) const;
     // The player's choices as the controls show them now.
     PlayerChoices currentChoices() const;
     GameCommand gameCommand(const PlayerChoices& choices) const;
     void buildAddonTiles();
-    // The selection that "Play" launches, the caption shown for it and whether
-    // "Launch with:" is ticked.
-    void setActiveAddon(const QString& title, const QString& fileName, const QString& caption,
-                        bool launchWith);
-    // "Launch with:" unticked and hidden; the title and file name stay as they are.
-    void clearActiveAddon();
+    // The selection that "Play" launches, shown with "Launch with:" ticked or
+    // not; a selection without an addon unticks and hides it. `set` is the
+    // addon set it was chosen as, if any.
+    void setSelection(const AddonSelection& selection, bool launchWith,
+                      const std::optional<QString>& set = std::nullopt);
+    void showAddonSets();
+    // Writes what `change` makes of the sets that the settings file holds now.
+    void changeAddonSets(const std::function<QList<AddonSet>(QList<AddonSet>)>& change);
+    // A name for a set, or nothing when the player cancels; a name that
+    // another set has is taken only once the player agrees to replace it.
+    std::optional<QString> askAddonSetName(const QString& proposed, const QString& current);
+    bool askYesNo(const QString& question, const char* objectName);
+    void showMessage(const QString& message);
 
     // Places the panels and buttons from the sizes they have.
     void arrangeControls();
+    // Places them, and where the set row's buttons moved to a line of their
+    // own or back, fits the window's height again.
+    void arrangeFittingHeight();
+    enum class KeptEdge { top, centre };
+    // The one rule for the window's height and minimum height: Play with 15
+    // pixels free below it; the window keeps its top edge or its vertical centre.
+    void fitHeight(KeptEdge kept);
     int contentHeight() const;
 
     const CommandLine m_commandLine;
@@ -95,6 +128,7 @@ private:
     Banner* m_banner = nullptr;
     SettingsPanel* m_settingsPanel = nullptr;
     ActiveAddonPanel* m_activeAddonPanel = nullptr;
+    AddonSetPanel* m_addonSetPanel = nullptr;
     PlayButton* m_playButton = nullptr;
     QPushButton* m_exitButton = nullptr;
     QPushButton* m_scanAddonsButton = nullptr;
@@ -107,8 +141,10 @@ private:
     QString m_engineExecutable;
     QString m_dataArchive;
     QStringList m_languageCodes;
-    QString m_addonFileName;
-    QString m_addonTitle;
+    AddonSelection m_selection;
+    QList<AddonSet> m_addonSets;
+    // The set the selection was chosen as, while the player keeps it.
+    std::optional<QString> m_chosenSet;
     AddonCatalogue m_addonFiles;
     // The load-order dialogs' listings of archives, kept from one dialog to the next.
     std::shared_ptr<AddonOverlapFinder> m_overlapFinder;

@@ -11,6 +11,7 @@ struct CommandLineCase {
     QString mainPath;
     QString language;
     QStringList passThrough;
+    std::optional<QString> set = std::nullopt;
 };
 
 void PrintTo(const CommandLineCase& c, std::ostream* out)
@@ -27,6 +28,7 @@ TEST_P(CommandLineTest, SplitsOptionsFromEngineArguments)
     EXPECT_EQ(result.launcherMainPath, c.mainPath);
     EXPECT_EQ(result.launcherLanguage, c.language);
     EXPECT_EQ(result.passThroughArguments, c.passThrough);
+    EXPECT_EQ(result.launcherSet, c.set);
 }
 
 const QString P = QStringLiteral("./");
@@ -69,7 +71,30 @@ INSTANTIATE_TEST_SUITE_P(
         CommandLineCase{
             "lastOneWins", {"-launcher_lang", "de", "-launcher_lang", "fr"}, P, "fr", {}},
         CommandLineCase{
-            "duplicatesKept", {"+map", "+map", "", "x y"}, P, {}, {"+map", "+map", "", "x y"}}),
+            "duplicatesKept", {"+map", "+map", "", "x y"}, P, {}, {"+map", "+map", "", "x y"}},
+        CommandLineCase{"setAmongEngineArguments",
+                        {"+map", "e1m1", "-launcher_set", "Campaign 2", "-nosound"},
+                        P,
+                        {},
+                        {"+map", "e1m1", "-nosound"},
+                        "Campaign 2"},
+        CommandLineCase{"setKeepsItsSpelling",
+                        {"-LAUNCHER_SET", QString::fromUtf8("  Ünïcode = [x] ")},
+                        P,
+                        {},
+                        {},
+                        QString::fromUtf8("  Ünïcode = [x] ")},
+        CommandLineCase{"setEmptyChoosesNone", {"-launcher_set", ""}, P, {}, {}},
+        CommandLineCase{"setAtEndPassedOn", {"-launcher_set"}, P, {}, {"-launcher_set"}},
+        CommandLineCase{
+            "setLastOneWins", {"-launcher_set", "a", "-launcher_set", "b"}, P, {}, {}, "b"},
+        CommandLineCase{"setValueLooksLikeOption",
+                        {"-launcher_set", "-launcher_lang", "de"},
+                        P,
+                        {},
+                        {"de"},
+                        "-launcher_lang"},
+        CommandLineCase{"setPrefixMatches", {"-launcher_settings", "x"}, P, {}, {}, "x"}),
     [](const testing::TestParamInfo<CommandLineCase>& info) {
         return std::string(info.param.name);
     });

@@ -93,3 +93,26 @@ TEST(IniDocument, KeepsBytesThatAreNoUtf8)
     after.replace("DevCommentary=0", "DevCommentary=1");
     EXPECT_EQ(document.toBytes().toHex(' ').toStdString(), after.toHex(' ').toStdString());
 }
+
+TEST(IniDocument, ASectionIsReadAndReplacedWhole)
+{
+    IniDocument document = IniDocument::parse("[Launcher]\nA=1\n"
+                                              "[sets]\n; note\nName1=\"x\"\nodd\n"
+                                              "[Other]\nB=2\n");
+    EXPECT_EQ(document.entries("Sets"),
+              (QList<IniDocument::Entry>{{"", "; note"}, {"Name1", "x"}, {"", "odd"}}));
+    EXPECT_EQ(document.entries("Missing"), QList<IniDocument::Entry>{});
+    EXPECT_EQ(document.sectionCount("SETS"), 1);
+    EXPECT_EQ(document.sectionCount("Missing"), 0);
+    EXPECT_EQ(IniDocument::parse("[a]\n[b]\n[A]\n").sectionCount("a"), 2);
+
+    document.replaceSection("SETS", {{"Name1", "y"}, {"Addons1", "a.vor"}});
+    EXPECT_EQ(document.toBytes(), "[Launcher]\r\nA=1\r\n\r\n"
+                                  "[sets]\r\nName1=y\r\nAddons1=a.vor\r\n\r\n"
+                                  "[Other]\r\nB=2\r\n");
+    document.replaceSection("Sets", {});
+    EXPECT_EQ(document.toBytes(), "[Launcher]\r\nA=1\r\n\r\n[Other]\r\nB=2\r\n");
+    document.replaceSection("New", {{"K", "v"}});
+    EXPECT_EQ(document.toBytes(),
+              "[Launcher]\r\nA=1\r\n\r\n[Other]\r\nB=2\r\n\r\n[New]\r\nK=v\r\n");
+}

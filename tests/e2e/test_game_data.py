@@ -39,6 +39,8 @@ class GameDataTest(LauncherTestCase):
 
     def test_second_language_chosen_with_the_keyboard(self):
         to_language_list = ["Tab"] * 6
+        # Through the commentary check box back to "Play": without an addon or
+        # a set the addon set row has nothing that takes focus.
         back_to_play = ["Tab"] * 2
         arguments = self.play(*to_language_list, "Down", "Down", *back_to_play)
         self.assertEqual(arguments, [*BASE, *COMMENTARY_OFF, "+set", "language", "de"])

@@ -5,6 +5,7 @@
 
 #include "gui/active_addon_panel.h"
 #include "gui/addon_drop_import.h"
+#include "gui/addon_set_panel.h"
 #include "gui/addons/addon_tiles_panel.h"
 #include "gui/addons/load_order_dialog.h"
 #include "gui/addons/load_order_list.h"
@@ -37,6 +38,12 @@ struct LauncherWindowControls {
     ActiveAddonPanel* activeAddonPanel;
     QLabel* activeAddonLabel;
     QCheckBox* launchWithAddonCheckBox;
+    AddonSetPanel* addonSetPanel;
+    QLabel* addonSetLabel;
+    QComboBox* addonSetList;
+    QToolButton* saveAddonSetButton;
+    QToolButton* renameAddonSetButton;
+    QToolButton* deleteAddonSetButton;
     QPushButton* playButton;
     QPushButton* exitButton;
     QPushButton* scanAddonsButton;

@@ -2,6 +2,7 @@
 
 #include "controls.h"
 #include "support/game_folder_test.h"
+#include "support/zip_fixture.h"
 
 #include <QDir>
 #include <QFile>
@@ -48,6 +49,14 @@ protected:
         }));
         QCoreApplication::processEvents();
         return window;
+    }
+
+    // a.vor to e.vor, titled "Addon A" to "Addon E", written from the last.
+    static void writeFiveAddons()
+    {
+        for (char c : QByteArray("edcba"))
+            writeZip(QString("%1.vor").arg(c),
+                     {{"addoninfo.txt", "title=Addon " + QByteArray(1, char(c - 32))}});
     }
 
     static void writeFile(const QString& name, const QByteArray& content)

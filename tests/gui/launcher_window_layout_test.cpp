@@ -1,5 +1,6 @@
 #include "core/i18n/po_catalogue.h"
 #include "launcher_window_fixture.h"
+#include "modal_answers.h"
 #include "support/qt_printing.h"
 
 #include <QCheckBox>
@@ -30,9 +31,38 @@ void expectCommonRelations(const LauncherWindow& window)
     EXPECT_EQ(ui(window).activeAddonPanel->x(), panel.x());
     EXPECT_EQ(ui(window).activeAddonPanel->y(), panel.bottom() + 1 + 5);
     EXPECT_GE(ui(window).activeAddonPanel->height(), 20);
+    const QRect sets = ui(window).addonSetPanel->geometry();
+    EXPECT_EQ(sets.x(), panel.x());
+    EXPECT_EQ(sets.y(), ui(window).activeAddonPanel->geometry().bottom() + 1 + 5);
+    EXPECT_LE(sets.right(), window.width() - 15) << "the addon set row fits the window";
+    const LauncherWindowControls controls = ui(window);
+    const QWidget* setControls[] = {controls.addonSetLabel, controls.addonSetList,
+                                    controls.saveAddonSetButton, controls.renameAddonSetButton,
+                                    controls.deleteAddonSetButton};
+    for (const QWidget* control : setControls) {
+        EXPECT_TRUE(ui(window).addonSetPanel->rect().contains(control->geometry()))
+            << control->objectName().toStdString() << " is not clipped";
+        EXPECT_GE(control->width(), control->minimumSizeHint().width())
+            << control->objectName().toStdString();
+    }
+    EXPECT_LT(ui(window).addonSetLabel->geometry().right(), ui(window).addonSetList->x());
+    // The buttons follow the list, or stand on a line of their own below it
+    // where the row would be wider than the window.
+    const QRect list = controls.addonSetList->geometry();
+    const QRect save = controls.saveAddonSetButton->geometry();
+    if (save.y() == list.y()) {
+        EXPECT_LT(list.right(), save.x());
+    } else {
+        EXPECT_EQ(save.topLeft(), QPoint(0, list.bottom() + 1 + 5));
+    }
+    EXPECT_EQ(controls.renameAddonSetButton->y(), save.y());
+    EXPECT_EQ(controls.deleteAddonSetButton->y(), save.y());
+    EXPECT_LT(ui(window).saveAddonSetButton->geometry().right(),
+              ui(window).renameAddonSetButton->x());
+    EXPECT_LT(ui(window).renameAddonSetButton->geometry().right(),
+              ui(window).deleteAddonSetButton->x());
     EXPECT_EQ(ui(window).playButton->x(), panel.x());
-    EXPECT_EQ(ui(window).playButton->y(),
-              ui(window).activeAddonPanel->geometry().bottom() + 1 + 13);
+    EXPECT_EQ(ui(window).playButton->y(), sets.bottom() + 1 + 13);
     EXPECT_EQ(ui(window).exitButton->x(), ui(window).playButton->geometry().right() + 1 + 20);
     EXPECT_EQ(ui(window).scanAddonsButton->x(), ui(window).exitButton->geometry().right() + 1 + 20);
     EXPECT_EQ(ui(window).selectMultipleAddonsButton->x(),
@@ -46,6 +76,21 @@ void expectCommonRelations(const LauncherWindow& window)
     EXPECT_EQ(ui(window).detailPresetList->x(), 0);
     EXPECT_EQ(ui(window).detailPresetList->y(),
               ui(window).detailPresetLabel->geometry().bottom() + 1 + 5);
+}
+
+// The texts of the catalogue of that language; English for none.
+TranslatableTexts textsIn(const char* code)
+{
+    TranslatableTexts texts;
+    if (*code) {
+        const auto catalogue = PoCatalogue::load(QStringLiteral(LANGUAGE_DIR) +
+                                                 QStringLiteral("/Vorthane - Launcher.") + code +
+                                                 QStringLiteral(".po"));
+        EXPECT_TRUE(catalogue) << code;
+        if (catalogue)
+            texts.applyCatalogue(*catalogue);
+    }
+    return texts;
 }
 
 void expectRow(const LauncherWindow& window)
@@ -148,6 +193,82 @@ TEST_F(LayoutTest, ColumnAndBackRestoreTheWindow)
     EXPECT_EQ(window.geometry(), rowWindow);
     EXPECT_EQ(window.minimumHeight(), minimumHeight);
     EXPECT_EQ(ui(window).settingsPanel->geometry(), rowPanel);
+}
+
+// The longest set name there can be, the set chosen, in every language of
+// the launcher: the row fits the narrowest window in both arrangements.
+TEST_F(LayoutTest, TheAddonSetRowFitsInEveryLanguage)
+{
+    writeFile("vor-launcher.ini", "[Launcher]\r\nLaunchWithAddon=1\r\naddonTitle=A\r\n"
+                                  "addonFileName=a.vor\r\n\r\n[AddonSets]\r\nName1=" +
+                                      QByteArray(200, 'W') + "\r\nAddons1=a.vor\r\n");
+    for (const char* code : {"", "de", "es", "fr", "it", "pl", "pt", "ru"}) {
+        SCOPED_TRACE(code);
+        LauncherWindow& window = showWindow(textsIn(code));
+        ASSERT_EQ(ui(window).addonSetList->currentText(), QString(200, u'W'));
+        EXPECT_TRUE(ui(window).renameAddonSetButton->isEnabled());
+        expectRow(window);
+        window.setSettingsHorizontal(false);
+        expectCommonRelations(window);
+        window.setSettingsHorizontal(true);
+    }
+}
+
+void expectHeightFitted(const LauncherWindow& window)
+{
+    const int fitted = ui(window).playButton->geometry().bottom() + 1 + 15;
+    EXPECT_EQ(window.height(), fitted);
+    EXPECT_EQ(window.minimumHeight(), fitted);
+}
+
+// Saving, renaming and deleting a set change the set row's width, and where
+// its buttons move to a line of their own or back, the window's height follows
+// Play in both arrangements, and a switch of arrangement and back restores it.
+TEST_F(LayoutTest, TheWindowFitsTheSetRowAfterEachChange)
+{
+    writeFile("vor-launcher.ini", "[Launcher]\r\nLaunchWithAddon=1\r\naddonTitle=A\r\n"
+                                  "addonFileName=a.vor\r\n");
+    int wrapped = 0;
+    for (const char* code : {"", "de", "es", "fr", "it", "pl", "pt", "ru"}) {
+        SCOPED_TRACE(code);
+        LauncherWindow& window = showWindow(textsIn(code));
+        for (const bool horizontal : {true, false}) {
+            SCOPED_TRACE(horizontal ? "row" : "column");
+            window.setSettingsHorizontal(horizontal);
+            const QRect before = window.geometry();
+            const int rowHeight = ui(window).addonSetPanel->height();
+            const struct {
+                QWidget* button;
+                ModalAnswers::Answer answer;
+            } changes[] = {
+                {ui(window).saveAddonSetButton,
+                 [](QWidget& dialog) {
+                     // Typed keys cannot carry "ą".
+                     auto* edit = dialog.findChild<QLineEdit*>("edtAddonSetName");
+                     ASSERT_NE(edit, nullptr);
+                     edit->setText(QString::fromUtf8("Kampania zimowa z muzyką"));
+                     QTest::keyClick(edit, Qt::Key_Return);
+                 }},
+                {ui(window).renameAddonSetButton, typeName("A")},
+                {ui(window).deleteAddonSetButton, press(QMessageBox::Yes)},
+            };
+            for (const auto& change : changes) {
+                SCOPED_TRACE(change.button->objectName().toStdString());
+                ModalAnswers answers({change.answer});
+                QTest::mouseClick(change.button, Qt::LeftButton);
+                ASSERT_EQ(answers.opened.size(), 1);
+                if (ui(window).addonSetPanel->height() != rowHeight)
+                    ++wrapped;
+                expectHeightFitted(window);
+                expectCommonRelations(window);
+            }
+            EXPECT_EQ(window.height(), before.height()) << "the row is as it was";
+        }
+        window.setSettingsHorizontal(true);
+        expectHeightFitted(window);
+        expectRow(window);
+    }
+    EXPECT_GT(wrapped, 0) << "in some language the set row must wrap";
 }
 
 TEST_F(LayoutTest, AfterTheFirstSwitchThePanelFollowsTheWindowHeight)

@@ -104,10 +104,12 @@ TEST_F(LauncherWindowTest, FocusMovesThroughTheControlsInOrder)
 {
     LauncherWindow& window = showWindow();
     const QWidget* expected[] = {
-        ui(window).playButton,       ui(window).exitButton,
-        ui(window).scanAddonsButton, ui(window).selectMultipleAddonsButton,
-        ui(window).detailPresetList, ui(window).displacementTexturesList,
-        ui(window).languageList,     ui(window).developerCommentaryCheckBox};
+        ui(window).playButton, ui(window).exitButton, ui(window).scanAddonsButton,
+        ui(window).selectMultipleAddonsButton, ui(window).detailPresetList,
+        ui(window).displacementTexturesList, ui(window).languageList,
+        ui(window).developerCommentaryCheckBox,
+        // Without a set or an addon nothing of the set row takes focus: round to Play.
+        ui(window).playButton};
     window.activateWindow();
     ui(window).playButton->setFocus();
     for (const QWidget* control : expected) {

@@ -440,9 +440,7 @@ protected:
     void SetUp() override
     {
         LauncherWindowTest::SetUp();
-        for (char c : QByteArray("edcba"))
-            writeZip(QString("%1.vor").arg(c),
-                     {{"addoninfo.txt", "title=Addon " + QByteArray(1, char(c - 32))}});
+        writeFiveAddons();
     }
 
     // Opens the dialog, runs `use` on it while it shows, then lets it close.

@@ -101,6 +101,49 @@ const std::array<TextDefinition, textCount>& textDefinitions()
          "and keep the file's other values; it starts the game only once the file can be read.",
          "Follows, on a line of its own, the message that the settings file cannot be read when\n"
          "the launcher starts. \"Play\" is the button of that name."},
+        {TextId::addonSetLabel, "unit1.rsaddonsetlabel", "Addon set:",
+         "The label before the drop-down list of the addon sets the player saved: load orders\n"
+         "kept under a name of the player's choice."},
+        {TextId::addonSet, "unit1.rsaddonset", "Addon set",
+         "The name a screen reader says for the drop-down list of the saved addon sets."},
+        {TextId::noAddonSet, "unit1.rsnoaddonset", "No set chosen",
+         "Shown greyed in the drop-down list of addon sets while none of them is chosen."},
+        {TextId::saveAddonSet, "unit1.rssaveaddonset", "Save as set…",
+         "A button: asks for a name and keeps the chosen addons under it."},
+        {TextId::renameAddonSet, "unit1.rsrenameaddonset", "Rename set…",
+         "A button: asks for a new name for the addon set chosen in the list."},
+        {TextId::deleteAddonSet, "unit1.rsdeleteaddonset", "Delete set",
+         "A button: removes the addon set chosen in the list, after a question."},
+        {TextId::addonSetName, "unit1.rsaddonsetname", "Name of the addon set:",
+         "Above the field where the player types the name of an addon set."},
+        {TextId::replaceAddonSet, "unit1.rsreplaceaddonset",
+         "There is already an addon set named “%s”. Replace it?",
+         "%s is the name the player typed."},
+        {TextId::deleteAddonSetQuestion, "unit1.rsdeleteaddonsetquestion",
+         "Delete the addon set “%s”? Its addons stay in the game folder.", "%s is the set's name."},
+        {TextId::addonSetAddonsMissing, "unit1.rsaddonsetaddonsmissing",
+         "The addon set “%s” names addons that are missing from the game folder or "
+         "cannot be read; they are left out: %s",
+         "The first %s is the set's name, the second the file names of the addons left out,\n"
+         "separated by commas. The set itself stays as it was saved."},
+        {TextId::unknownAddonSet, "unit1.rsunknownaddonset",
+         "There is no addon set named “%s”. The launcher starts with the addons it "
+         "stored last.",
+         "%s is the name given to the launcher's option -launcher_set, for example in a desktop\n"
+         "shortcut."},
+        {TextId::addonSetsUnreadable, "unit1.rsaddonsetsunreadable",
+         "Addon sets can be saved, renamed and deleted again once that section is repaired or "
+         "removed.",
+         "Follows, on a line of its own, the message naming the section of the settings file\n"
+         "that holds the addon sets and what is wrong with it."},
+        {TextId::addonSetNotChosen, "unit1.rsaddonsetnotchosen",
+         "The addon set “%s” was not chosen.",
+         "Follows, on a line of its own, a message saying why the settings file or its addon\n"
+         "sets cannot be read. %s is the name given to the launcher's option -launcher_set."},
+        {TextId::addonSetNameTooLong, "unit1.rsaddonsetnametoolong",
+         "A name can be at most %d characters long.",
+         "Shown under the field for the name of an addon set while the typed name is longer;\n"
+         "OK stays disabled. %d is the number of characters."},
     }};
     return definitions;
 }

@@ -61,6 +61,20 @@ enum class TextId {
     readingAddons,
     previewPicture,
     unreadSettingsKept,
+    addonSetLabel,
+    addonSet,
+    noAddonSet,
+    saveAddonSet,
+    renameAddonSet,
+    deleteAddonSet,
+    addonSetName,
+    replaceAddonSet,
+    deleteAddonSetQuestion,
+    addonSetAddonsMissing,
+    unknownAddonSet,
+    addonSetsUnreadable,
+    addonSetNotChosen,
+    addonSetNameTooLong,
     count // not a text: the number of texts, whatever the last one is
 };
 

@@ -3,6 +3,8 @@
 #include "core/text/byte_preserving_text.h"
 #include "core/text/text_rules.h"
 
+#include <algorithm>
+
 namespace {
 
 QString withoutOuterQuotes(const QString& value)
@@ -80,6 +82,40 @@ void IniDocument::setValue(const QString& section, const QString& key, const QSt
         }
     }
     found->lines.append({key, value});
+}
+
+qsizetype IniDocument::sectionCount(const QString& section) const
+{
+    return std::count_if(m_sections.begin(), m_sections.end(), [&](const Section& found) {
+        return found.name.compare(section, Qt::CaseInsensitive) == 0;
+    });
+}
+
+QList<IniDocument::Entry> IniDocument::entries(const QString& section) const
+{
+    QList<Entry> result;
+    if (const Section* found = findSection(section)) {
+        for (const Line& line : found->lines)
+            result.append(
+                {line.key, line.key.isEmpty() ? line.text : withoutOuterQuotes(line.text)});
+    }
+    return result;
+}
+
+void IniDocument::replaceSection(const QString& section, const QList<Entry>& entries)
+{
+    QList<Line> lines;
+    for (const Entry& entry : entries)
+        lines.append({entry.key, entry.value});
+    Section* found = findSection(section);
+    if (lines.isEmpty()) {
+        if (found)
+            m_sections.removeAt(found - m_sections.data());
+    } else if (found) {
+        found->lines = lines;
+    } else {
+        m_sections.append({section, lines});
+    }
 }
 
 QByteArray IniDocument::toBytes() const

@@ -91,9 +91,14 @@ QString settingsFilePath(const QString& launcherMainPath)
     return launcherMainPath + QStringLiteral("vor-launcher.ini");
 }
 
+IniDocument readSettingsDocument(const QString& path)
+{
+    return IniDocument::parse(readStoredBytes(path).value_or(QByteArray()));
+}
+
 PlayerChoices readSettingsFile(const QString& path)
 {
-    const IniDocument document = IniDocument::parse(readStoredBytes(path).value_or(QByteArray()));
+    const IniDocument document = readSettingsDocument(path);
     PlayerChoices choices;
     choices.developerCommentary = readBoolean(document, QStringLiteral("DevCommentary"));
     choices.displacementTexturesIndex =
@@ -107,16 +112,26 @@ PlayerChoices readSettingsFile(const QString& path)
 
 void saveSettingsFile(const QString& path, const PlayerChoices& choices)
 {
+    rewriteSettingsFile(path, [&](IniDocument& document) {
+        document.setValue(section, QStringLiteral("DevCommentary"),
+                          flag(choices.developerCommentary));
+        document.setValue(section, QStringLiteral("DisplacementTextures"),
+                          QString::number(choices.displacementTexturesIndex));
+        document.setValue(section, QStringLiteral("LaunchWithAddon"),
+                          flag(choices.launchWithAddon));
+        if (choices.launchWithAddon) {
+            document.setValue(section, QStringLiteral("addonTitle"), choices.addonTitle);
+            document.setValue(section, QStringLiteral("addonFileName"), choices.addonFileName);
+        }
+    });
+}
+
+void rewriteSettingsFile(const QString& path, const std::function<void(IniDocument&)>& change)
+{
     const std::optional<QByteArray> stored = readStoredBytes(path);
-    IniDocument document = IniDocument::parse(stored.value_or(QByteArray()));
-    document.setValue(section, QStringLiteral("DevCommentary"), flag(choices.developerCommentary));
-    document.setValue(section, QStringLiteral("DisplacementTextures"),
-                      QString::number(choices.displacementTexturesIndex));
-    document.setValue(section, QStringLiteral("LaunchWithAddon"), flag(choices.launchWithAddon));
-    if (choices.launchWithAddon) {
-        document.setValue(section, QStringLiteral("addonTitle"), choices.addonTitle);
-        document.setValue(section, QStringLiteral("addonFileName"), choices.addonFileName);
-    }
+    // A file the launcher creates starts with its own section, whatever writes first.
+    IniDocument document = IniDocument::parse(stored.value_or("[" + section.toUtf8() + "]"));
+    change(document);
 
     const QFileInfo target(path);
     const QString folder = target.absolutePath();

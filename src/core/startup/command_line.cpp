@@ -32,6 +32,12 @@ CommandLine parseCommandLine(const QStringList& arguments)
         } else if (hasValue && startsWithOption(argument, QLatin1StringView("-launcher_lang"))) {
             result.launcherLanguage = arguments[i + 1];
             i += 2;
+        } else if (hasValue && startsWithOption(argument, QLatin1StringView("-launcher_set"))) {
+            // An empty name, as an empty language code, asks for nothing.
+            result.launcherSet = arguments[i + 1].isEmpty()
+                                     ? std::nullopt
+                                     : std::optional<QString>(arguments[i + 1]);
+            i += 2;
         } else {
             result.passThroughArguments.append(argument);
             i += 1;

@@ -246,6 +246,10 @@ class DrivenLauncher(Launcher):
         commands_read, self._commands = os.pipe()
         self._replies, replies_write = os.pipe()
         environment = dict(environment, VORTHANE_TEST_DRIVER_FDS=f"{commands_read},{replies_write}")
+        # A headless Weston has no keyboard, and Qt 6.4's Wayland input method
+        # then dereferences the missing seat as soon as a line edit gets a key
+        # (QWaylandInputDevice::textInput): the driver's keys go without one.
+        environment["QT_IM_MODULE"] = "none"
         try:
             return super().start_process(command, environment,
                                          pass_fds=(*pass_fds, commands_read, replies_write))

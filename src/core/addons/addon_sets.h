@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// Load orders the player saved under a name, to switch between them in one step.
+
+struct AddonSet {
+    QString name;
+    QStringList fileNames; // in load order
+    bool operator==(const AddonSet&) const = default;
+};
+
+inline constexpr qsizetype longestSetName = 200; // characters, not UTF-16 units
+
+// Whether a player may give a set this name: any text with a character
+// that is not blank, without a line break, up to longestSetName characters.
+bool isValidSetName(const QString& name);
+// Whether the name has more than longestSetName characters.
+bool isTooLongSetName(const QString& name);
+
+// Sets in natural order of their names: numbers by their value, letters
+// without regard to case, so "Campaign 2" comes before "campaign 10".
+void sortSets(QList<AddonSet>& sets);
+
+// The set of exactly that name; null when there is none.
+const AddonSet* findSet(const QList<AddonSet>& sets, const QString& name);
+
+// The first set of exactly these addons in this order (names compared as
+// sameFileName compares them), so that a stored choice shows as its set;
+// null when there is none.
+const AddonSet* findSetOf(const QList<AddonSet>& sets, const QStringList& fileNames);
+
+// The sets with `set` in place of the set of its name, or added, in natural order.
+QList<AddonSet> withSet(QList<AddonSet> sets, const AddonSet& set);
+
+// The sets without the one of that name.
+QList<AddonSet> withoutSet(QList<AddonSet> sets, const QString& name);
+
+// The set `from` named `to`; a set that had the name `to` gives way to it.
+QList<AddonSet> withSetRenamed(QList<AddonSet> sets, const QString& from, const QString& to);

@@ -1,0 +1,179 @@
+#include "core/settings/addon_sets_section.h"
+
+#include "core/addons/addon_selection.h"
+#include "core/launcher_error.h"
+#include "core/settings/settings_file.h"
+#include "core/text/escaped_value.h"
+#include "core/text/text_rules.h"
+
+#include <QDir>
+#include <QMap>
+#include <QRegularExpression>
+
+#include <optional>
+
+namespace {
+
+const QString section = QStringLiteral("AddonSets");
+
+// The number and field of a set's line, as in "Name12" or "Addons12".
+QRegularExpressionMatch setKeyMatch(const QString& key)
+{
+    static const QRegularExpression setKey(QStringLiteral("^(name|addons)([1-9][0-9]{0,8})$"),
+                                           QRegularExpression::CaseInsensitiveOption);
+    return setKey.match(key);
+}
+
+bool isComment(const IniDocument::Entry& entry)
+{
+    return entry.key.isEmpty() && entry.value.startsWith(u';');
+}
+
+// The comments above each set, by the set's name: numbers change when sets
+// are sorted, a name stays. Those above no set are under the empty name.
+QMap<QString, QList<IniDocument::Entry>> commentsAboveSets(const QList<IniDocument::Entry>& entries)
+{
+    QMap<int, QList<IniDocument::Entry>> byNumber;
+    QMap<int, QString> names;
+    QList<IniDocument::Entry> pending;
+    for (const IniDocument::Entry& entry : entries) {
+        if (isComment(entry)) {
+            pending.append(entry);
+            continue;
+        }
+        const QRegularExpressionMatch match = setKeyMatch(entry.key);
+        if (!match.hasMatch())
+            continue;
+        const int number = match.captured(2).toInt();
+        byNumber[number].append(pending);
+        pending.clear();
+        if (asciiLower(match.captured(1)) == u"name")
+            names[number] = unescapedValue(entry.value).value_or(QString());
+    }
+    QMap<QString, QList<IniDocument::Entry>> byName;
+    for (auto comments = byNumber.cbegin(); comments != byNumber.cend(); ++comments)
+        byName[names.value(comments.key())].append(comments.value());
+    byName[QString()].append(pending);
+    return byName;
+}
+
+struct StoredSet {
+    std::optional<QString> name;
+    std::optional<QString> fileNames;
+};
+
+QString unescaped(const IniDocument::Entry& entry)
+{
+    if (const std::optional<QString> text = unescapedValue(entry.value))
+        return *text;
+    throw LauncherError(
+        QStringLiteral("the value of \"%1\" holds a backslash that starts neither \\\\ nor \\u "
+                       "with four hexadecimal digits")
+            .arg(entry.key));
+}
+
+AddonSet checked(int number, const StoredSet& stored)
+{
+    if (!stored.name || !stored.fileNames)
+        throw LauncherError(QStringLiteral("set %1 lacks its \"%2%1\"")
+                                .arg(QString::number(number), stored.name
+                                                                  ? QStringLiteral("Addons")
+                                                                  : QStringLiteral("Name")));
+    if (!isValidSetName(*stored.name))
+        throw LauncherError(QStringLiteral("the name of set %1 is empty, too long or holds a "
+                                           "line break")
+                                .arg(number));
+    const QStringList fileNames = selectedFileNames(*stored.fileNames);
+    if (fileNames.isEmpty())
+        throw LauncherError(QStringLiteral("set %1 names no addon").arg(number));
+    return {*stored.name, fileNames};
+}
+
+QString shownFile(const QString& path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
+QList<AddonSet> setsOfFile(const IniDocument& document, const QString& path)
+{
+    try {
+        return addonSetsOf(document);
+    } catch (const LauncherError& error) {
+        throw LauncherError(
+            QStringLiteral("%1: the addon sets in its section [%2] cannot be read: %3.")
+                .arg(shownFile(path), section, error.message()));
+    }
+}
+
+} // namespace
+
+QList<AddonSet> addonSetsOf(const IniDocument& document)
+{
+    // Writing replaces the first: a second one would come back once the
+    // first is gone.
+    if (document.sectionCount(section) > 1)
+        throw LauncherError(QStringLiteral("the section is there twice"));
+    QMap<int, StoredSet> stored;
+    for (const IniDocument::Entry& entry : document.entries(section)) {
+        if (isComment(entry))
+            continue;
+        const QRegularExpressionMatch match = setKeyMatch(entry.key);
+        if (!match.hasMatch())
+            throw LauncherError(QStringLiteral("\"%1\" is not a line of an addon set")
+                                    .arg(entry.key.isEmpty() ? entry.value : entry.key));
+        StoredSet& set = stored[match.captured(2).toInt()];
+        std::optional<QString>& field =
+            asciiLower(match.captured(1)) == u"name" ? set.name : set.fileNames;
+        if (field)
+            throw LauncherError(QStringLiteral("\"%1\" is there twice").arg(entry.key));
+        field = unescaped(entry);
+    }
+    QList<AddonSet> sets;
+    for (auto set = stored.cbegin(); set != stored.cend(); ++set) {
+        const AddonSet read = checked(set.key(), set.value());
+        if (findSet(sets, read.name))
+            throw LauncherError(QStringLiteral("two sets are named \"%1\"").arg(read.name));
+        sets.append(read);
+    }
+    sortSets(sets);
+    return sets;
+}
+
+// A comment stays above the set it stood above; one above a set that is gone
+// (or renamed) or below the last set goes to the section's end, so no comment is lost.
+void setAddonSets(IniDocument& document, const QList<AddonSet>& sets)
+{
+    QMap<QString, QList<IniDocument::Entry>> comments =
+        commentsAboveSets(document.entries(section));
+    QList<IniDocument::Entry> entries;
+    for (qsizetype i = 0; i < sets.size(); ++i) {
+        const QString number = QString::number(i + 1);
+        entries.append(comments.take(sets[i].name));
+        entries.append({QStringLiteral("Name") + number, escapedValue(sets[i].name)});
+        entries.append(
+            {QStringLiteral("Addons") + number, escapedValue(sets[i].fileNames.join(u':'))});
+    }
+    // The comments of sets that are gone, then those below the last set.
+    const QList<IniDocument::Entry> below = comments.take(QString());
+    for (const QList<IniDocument::Entry>& left : std::as_const(comments))
+        entries.append(left);
+    entries.append(below);
+    document.replaceSection(section, entries);
+}
+
+QList<AddonSet> readAddonSets(const QString& path)
+{
+    return setsOfFile(readSettingsDocument(path), path);
+}
+
+QList<AddonSet> changeAddonSets(const QString& path,
+                                const std::function<QList<AddonSet>(QList<AddonSet>)>& change)
+{
+    QList<AddonSet> sets;
+    rewriteSettingsFile(path, [&](IniDocument& document) {
+        sets = change(setsOfFile(document, path));
+        sortSets(sets);
+        setAddonSets(document, sets);
+    });
+    return sets;
+}

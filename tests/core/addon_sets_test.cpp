@@ -1,0 +1,118 @@
+#include "core/addons/addon_sets.h"
+#include "support/qt_printing.h"
+
+#include <gtest/gtest.h>
+
+// Readable failure messages for sets, found by GoogleTest in the type's namespace.
+void PrintTo(const AddonSet& set, std::ostream* out)
+{
+    *out << "{" << set.name.toStdString() << ": " << set.fileNames.join(u':').toStdString() << "}";
+}
+
+namespace {
+
+QStringList namesOf(const QList<AddonSet>& sets)
+{
+    QStringList names;
+    for (const AddonSet& set : sets)
+        names.append(set.name);
+    return names;
+}
+
+QList<AddonSet> setsNamed(const QStringList& names)
+{
+    QList<AddonSet> sets;
+    for (const QString& name : names)
+        sets.append({name, {name + ".vor"}});
+    return sets;
+}
+
+TEST(AddonSets, NamesAPlayerMayGive)
+{
+    const QString astral = QString::fromUtf8("🎮");
+    const struct {
+        QString name;
+        bool valid;
+    } cases[] = {
+        {"Campaign", true},
+        {" edges ", true},
+        {"=[];\"'\\", true},
+        {"tab\tinside", true},
+        {QString(200, u'x'), true},
+        {QString(201, u'x'), false},
+        {astral.repeated(200), true},
+        {astral.repeated(201), false},
+        {"", false},
+        {"   ", false},
+        {"two\nlines", false},
+        {"two\rlines", false},
+        {QString("two") + QChar::LineSeparator + "lines", false},
+        {QString("lone ") + QChar(0xd800), false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(isValidSetName(c.name), c.valid) << c.name.toStdString();
+}
+
+TEST(AddonSets, NaturalOrder)
+{
+    QList<AddonSet> sets =
+        setsNamed({"campaign 10", "Campaign 2", "b", "A", "a", "Campaign 1", "10", "9"});
+    sortSets(sets);
+    EXPECT_EQ(namesOf(sets),
+              (QStringList{"9", "10", "A", "a", "b", "Campaign 1", "Campaign 2", "campaign 10"}));
+}
+
+TEST(AddonSets, SavingRenamingAndDeleting)
+{
+    const QList<AddonSet> sets = setsNamed({"Maps", "Music"});
+    const struct {
+        const char* what;
+        QList<AddonSet> result;
+        QList<AddonSet> expected;
+    } cases[] = {
+        {"a new set goes to its place",
+         withSet(sets, {"Mods", {"m.vor"}}),
+         {sets[0], {"Mods", {"m.vor"}}, sets[1]}},
+        {"a set of a known name replaces it",
+         withSet(sets, {"Music", {"x.vor", "y.vor"}}),
+         {sets[0], {"Music", {"x.vor", "y.vor"}}}},
+        {"names compare exactly",
+         withSet(sets, {"music", {"x.vor"}}),
+         {sets[0], sets[1], {"music", {"x.vor"}}}},
+        {"renamed, it moves to its new place",
+         withSetRenamed(sets, "Maps", "Tunes"),
+         {sets[1], {"Tunes", {"Maps.vor"}}}},
+        {"renamed over another, that one goes",
+         withSetRenamed(sets, "Maps", "Music"),
+         {{"Music", {"Maps.vor"}}}},
+        {"renamed to itself", withSetRenamed(sets, "Maps", "Maps"), sets},
+        {"an unknown set is not renamed", withSetRenamed(sets, "Gone", "New"), sets},
+        {"deleted", withoutSet(sets, "Maps"), {sets[1]}},
+        {"an unknown set is not deleted", withoutSet(sets, "maps"), sets},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.result, c.expected) << c.what;
+    EXPECT_EQ(findSet(sets, "Music"), &sets[1]);
+    EXPECT_EQ(findSet(sets, "music"), nullptr);
+}
+
+TEST(AddonSets, TheSetOfAStoredChoice)
+{
+    const QList<AddonSet> sets = {
+        {"Pair", {"a.vor", "b.vor"}}, {"Same pair", {"a.vor", "b.vor"}}, {"One", {"b.vor"}}};
+    const struct {
+        QStringList fileNames;
+        const AddonSet* set;
+    } cases[] = {
+        {{"a.vor", "b.vor"}, &sets[0]},
+        {{"b.vor", "a.vor"}, nullptr},
+        {{"b.vor"}, &sets[2]},
+        {{"a.vor"}, nullptr},
+        {{"a.vor", "b.vor", "c.vor"}, nullptr},
+        {{}, nullptr},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(findSetOf(sets, c.fileNames), c.set) << c.fileNames.join(u':').toStdString();
+}
+
+} // namespace
