@@ -32,6 +32,17 @@ TEST_F(ArchiveFormatsTest, DataDescriptorsAndZip64AreRead)
     }
 }
 
+TEST_F(ArchiveFormatsTest, Zip64ArchivesAreReadWhateverTheCommentAfterTheirDirectory)
+{
+    const QString archive = path("commented.vor");
+    for (const quint16 commentLength : archiveCommentLengths) {
+        writeZipWithPython(archive, "zip64", {{"a.txt", "alpha"}});
+        addArchiveComment(archive, commentLength);
+        EXPECT_EQ(readMember(archive, "a.txt"), "alpha")
+            << "a comment of " << commentLength << " bytes";
+    }
+}
+
 TEST_F(ArchiveFormatsTest, ArchiveWithMoreThan65535EntriesIsRead)
 {
     const QString archive = path("many.ipk3");

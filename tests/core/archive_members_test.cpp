@@ -297,17 +297,11 @@ TEST_F(ArchiveMembersTest, ArchivesAreReadWhateverTheCommentAfterTheirDirectory)
          [&] {
              writeZip(archive, many.mid(0, 60));
          }},
-        {"ZIP64",
-         [&] {
-             writeZipWithPython(archive, "zip64", {{"a.txt", "alpha"}});
-         }},
     };
     for (const auto& layout : layouts) {
-        for (const int commentLength : {0, 990, 1000, 1002, 1010, 4000, 65535}) {
+        for (const quint16 commentLength : archiveCommentLengths) {
             layout.write();
-            QByteArray bytes = readBytes(archive);
-            put16(bytes, bytes.size() - 2, quint16(commentLength));
-            writeBytes(archive, bytes + QByteArray(commentLength, 'c'));
+            addArchiveComment(archive, commentLength);
             EXPECT_EQ(readMember(archive, "a.txt"), "alpha")
                 << layout.layout << ", a comment of " << commentLength << " bytes";
         }

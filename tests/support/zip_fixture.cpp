@@ -59,3 +59,11 @@ void writeBytes(const QString& path, const QByteArray& bytes)
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
         throw std::runtime_error("cannot write " + path.toStdString());
 }
+
+void addArchiveComment(const QString& path, quint16 length)
+{
+    QByteArray bytes = readBytes(path);
+    bytes[bytes.size() - 2] = char(length & 0xFF);
+    bytes[bytes.size() - 1] = char(length >> 8);
+    writeBytes(path, bytes + QByteArray(length, 'c'));
+}

@@ -24,3 +24,11 @@ void writeZipWithPython(const QString& path, const QString& mode, const QList<Zi
 
 QByteArray readBytes(const QString& path);
 void writeBytes(const QString& path, const QByteArray& bytes);
+
+// Gives the archive, which has no comment yet, one of `length` bytes after
+// its end record: the record's last field counts it.
+void addArchiveComment(const QString& path, quint16 length);
+
+// The lengths of comment that put an archive's end record anywhere from its
+// last 1 KiB to the far end of the 64 KiB a reader searches.
+inline constexpr quint16 archiveCommentLengths[] = {0, 990, 1000, 1002, 1010, 4000, 65535};
