@@ -280,8 +280,9 @@ void LauncherWindow::chooseAddonSet(const QString& name)
     const QStringList chosen = m_selection.addonFileNames();
     m_tilesPanel->highlight(chosen.size() == 1 ? chosen[0] : QString());
     if (!checked.missing.isEmpty())
-        showMessage(substitutedInTurn(m_texts[TextId::addonSetAddonsMissing],
-                                      {name, checked.missing.join(QStringLiteral(", "))}));
+        showMessage(
+            substitutedInTurn(m_texts[TextId::addonSetAddonsMissing],
+                              {name, shortNameList(checked.missing, m_texts[TextId::andMore])}));
 }
 
 void LauncherWindow::saveAddonSet()

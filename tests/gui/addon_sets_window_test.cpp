@@ -266,8 +266,17 @@ TEST_F(AddonSetsTest, ChoosingASetByKeyboardMakesItTheSelectionAtOnce)
 TEST_F(AddonSetsTest, ASetWithMissingAddonsLeavesThemOutAndSaysWhich)
 {
     writeFile("broken.vor", "PK\x03\x04 damaged");
+    // Thousands of names, one of them far too long to show: the message
+    // names a few, shortened, and counts the rest.
+    const QString longName = QString(150, u'n') + ".vor";
+    QStringList many{longName};
+    for (int i = 1; i <= 3000; ++i)
+        many.append(QString("m%1.vor").arg(i));
     const QByteArray stored = "[AddonSets]\r\nName1=Gone\r\nAddons1=x.vor:y.vor\r\n"
-                              "Name2=Old\r\nAddons2=a.vor:gone.vor:b.vor:broken.vor\r\n";
+                              "Name2=Many\r\nAddons2=" +
+                              many.join(u':').toUtf8() +
+                              ":c.vor\r\n"
+                              "Name3=Old\r\nAddons3=a.vor:gone.vor:b.vor:broken.vor\r\n";
     writeFile("vor-launcher.ini", stored);
     const struct {
         QString set;
@@ -279,6 +288,12 @@ TEST_F(AddonSetsTest, ASetWithMissingAddonsLeavesThemOutAndSaysWhich)
         {"Gone", "", "No addon selected.",
          QString::fromUtf8("The addon set “Gone” names addons that are missing from the game "
                            "folder or cannot be read; they are left out: x.vor, y.vor")},
+        {"Many", "c.vor", "\"Addon C\"",
+         QString::fromUtf8("The addon set “Many” names addons that are missing from the game "
+                           "folder or cannot be read; they are left out: ") +
+             QString(99, u'n') +
+             QString::fromUtf8("…, m1.vor, m2.vor, m3.vor, m4.vor, and "
+                               "2996 more")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.set.toStdString());
