@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QMap>
 #include <QRegularExpression>
+#include <QSet>
 
 #include <optional>
 
@@ -90,10 +91,13 @@ QList<AddonSet> addonSetsOf(const IniDocument& document)
         field = unescaped(entry);
     }
     QList<AddonSet> sets;
+    // A hash, so that a hundred thousand sets read as fast as they are written.
+    QSet<QString> names;
     for (auto set = stored.cbegin(); set != stored.cend(); ++set) {
         const AddonSet read = checked(set.key(), set.value());
-        if (findSet(sets, read.name))
+        if (names.contains(read.name))
             throw LauncherError(QStringLiteral("two sets are named \"%1\"").arg(read.name));
+        names.insert(read.name);
         sets.append(read);
     }
     sortSets(sets);
