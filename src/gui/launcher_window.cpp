@@ -154,8 +154,11 @@ void LauncherWindow::loadSettings()
         failure = error.message();
     }
     m_settingsPanel->showChoices(stored);
+    // The stored set stays the choice until the sets are read, also when
+    // they cannot be, so that Play keeps it.
     setSelection(AddonSelection::fromStored(stored.addonTitle, stored.addonFileName),
-                 stored.launchWithAddon);
+                 stored.launchWithAddon,
+                 stored.addonSet.isEmpty() ? std::nullopt : std::optional(stored.addonSet));
     if (failure) {
         m_choicesShownForUnreadFile = currentChoices();
         throw LauncherError(*failure + u'\n' + m_texts[TextId::unreadSettingsKept]);
@@ -171,9 +174,9 @@ void LauncherWindow::loadAddonSets()
     } catch (const LauncherError& error) {
         throw LauncherError(error.message() + u'\n' + m_texts[TextId::addonSetsUnreadable]);
     }
-    const AddonSet* stored = findSetOf(m_addonSets, m_selection.addonFileNames());
-    if (m_selection.showsAddon() && stored)
-        m_chosenSet = stored->name;
+    const AddonSet* stored =
+        findSetOf(m_addonSets, m_selection.addonFileNames(), m_chosenSet.value_or(QString()));
+    m_chosenSet = m_selection.showsAddon() && stored ? std::optional(stored->name) : std::nullopt;
     showAddonSets();
 }
 
@@ -203,6 +206,7 @@ PlayerChoices LauncherWindow::currentChoices() const
     choices.launchWithAddon = m_activeAddonPanel->launchWithAddon();
     choices.addonTitle = m_selection.title();
     choices.addonFileName = m_selection.fileNames();
+    choices.addonSet = m_chosenSet.value_or(QString());
     return choices;
 }
 

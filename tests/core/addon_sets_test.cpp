@@ -102,17 +102,23 @@ TEST(AddonSets, TheSetOfAStoredChoice)
         {"Pair", {"a.vor", "b.vor"}}, {"Same pair", {"a.vor", "b.vor"}}, {"One", {"b.vor"}}};
     const struct {
         QStringList fileNames;
+        QString storedName;
         const AddonSet* set;
     } cases[] = {
-        {{"a.vor", "b.vor"}, &sets[0]},
-        {{"b.vor", "a.vor"}, nullptr},
-        {{"b.vor"}, &sets[2]},
-        {{"a.vor"}, nullptr},
-        {{"a.vor", "b.vor", "c.vor"}, nullptr},
-        {{}, nullptr},
+        {{"a.vor", "b.vor"}, "", &sets[0]},
+        {{"a.vor", "b.vor"}, "Same pair", &sets[1]},
+        // A stored name whose set no longer holds the stored addons.
+        {{"a.vor", "b.vor"}, "One", &sets[0]},
+        {{"b.vor"}, "Gone", &sets[2]},
+        {{"b.vor", "a.vor"}, "", nullptr},
+        {{"b.vor"}, "", &sets[2]},
+        {{"a.vor"}, "Pair", nullptr},
+        {{"a.vor", "b.vor", "c.vor"}, "", nullptr},
+        {{}, "", nullptr},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(findSetOf(sets, c.fileNames), c.set) << c.fileNames.join(u':').toStdString();
+        EXPECT_EQ(findSetOf(sets, c.fileNames, c.storedName), c.set)
+            << c.fileNames.join(u':').toStdString() << " " << c.storedName.toStdString();
 }
 
 } // namespace

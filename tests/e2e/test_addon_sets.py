@@ -74,7 +74,7 @@ class AddonSetsTest(LauncherTestCase):
         keys = [*["shift+Tab"] * 4, "Down", *["Tab"] * 4]
         self.assertEqual(self.play(keys=keys), TRIO)
         self.assertTrue(self.game.read("vor-launcher.ini").endswith(
-            b"addonFileName=bravo.vor:charlie.vor:alpha.vor\r\n"))
+            b"addonFileName=bravo.vor:charlie.vor:alpha.vor\r\naddonSet=Trio\r\n"))
 
     def test_an_unknown_set_is_reported_and_the_stored_choice_played(self):
         self.game.write("vor-launcher.ini", b"[Launcher]\r\nLaunchWithAddon=1\r\n"

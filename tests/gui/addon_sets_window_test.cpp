@@ -425,6 +425,31 @@ TEST_F(AddonSetsTest, TheCommandLineChoosesASetAtStart)
     }
 }
 
+// Two sets of the same addons: the one played shows at the next start, and
+// so is the one "Delete set" deletes.
+TEST_F(AddonSetsTest, TheSetPlayedShowsAtTheNextStart)
+{
+    writeFile("vor-launcher.ini", "[AddonSets]\r\nName1=Zeta\r\nAddons1=d.vor\r\n"
+                                  "Name2=Alpha\r\nAddons2=d.vor\r\n");
+    CommandLine commandLine;
+    commandLine.launcherSet = QStringLiteral("Zeta");
+    m_window = std::make_unique<LauncherWindow>(commandLine, TranslatableTexts{});
+    m_window->show();
+    {
+        ModalAnswers answers({goOn}); // the game folder has no engine to start
+        QTest::mouseClick(ui(*m_window).playButton, Qt::LeftButton);
+        EXPECT_EQ(answers.opened, QStringList{"errorDialog"});
+    }
+    EXPECT_TRUE(read().contains("addonFileName=d.vor\r\naddonSet=Zeta\r\n"))
+        << read().toStdString();
+
+    LauncherWindow& window = showWindow();
+    EXPECT_EQ(ui(window).addonSetList->currentText(), "Zeta");
+    ModalAnswers answers({press(QMessageBox::Yes)});
+    keyOn(ui(window).deleteAddonSetButton, Qt::Key_Space);
+    EXPECT_EQ(window.addonSets(), (QList<AddonSet>{{"Alpha", {"d.vor"}}}));
+}
+
 TEST_F(AddonSetsTest, NamesThatDifferInLetterCaseAreTwoSets)
 {
     writeFile("vor-launcher.ini",

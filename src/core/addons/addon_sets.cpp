@@ -82,13 +82,17 @@ const AddonSet* findSet(const QList<AddonSet>& sets, const QString& name)
     return found == sets.end() ? nullptr : &*found;
 }
 
-const AddonSet* findSetOf(const QList<AddonSet>& sets, const QStringList& fileNames)
+const AddonSet* findSetOf(const QList<AddonSet>& sets, const QStringList& fileNames,
+                          const QString& storedName)
 {
-    const auto found = std::find_if(sets.begin(), sets.end(), [&](const AddonSet& set) {
+    const auto holdsThem = [&](const AddonSet& set) {
         return std::equal(set.fileNames.begin(), set.fileNames.end(), fileNames.begin(),
                           fileNames.end(),
                           [](const QString& a, const QString& b) { return sameFileName(a, b); });
-    });
+    };
+    if (const AddonSet* named = findSet(sets, storedName); named && holdsThem(*named))
+        return named;
+    const auto found = std::find_if(sets.begin(), sets.end(), holdsThem);
     return found == sets.end() ? nullptr : &*found;
 }
 

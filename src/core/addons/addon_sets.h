@@ -25,10 +25,12 @@ void sortSets(QList<AddonSet>& sets);
 // The set of exactly that name; null when there is none.
 const AddonSet* findSet(const QList<AddonSet>& sets, const QString& name);
 
-// The first set of exactly these addons in this order (names compared as
-// sameFileName compares them), so that a stored choice shows as its set;
-// null when there is none.
-const AddonSet* findSetOf(const QList<AddonSet>& sets, const QStringList& fileNames);
+// The set a stored choice shows as: the set named `storedName` while it holds
+// exactly these addons in this order (names compared as sameFileName
+// compares them), else the first set that does, as for a choice stored
+// without the set's name; null when there is none.
+const AddonSet* findSetOf(const QList<AddonSet>& sets, const QStringList& fileNames,
+                          const QString& storedName);
 
 // The sets with `set` in place of the set of its name, or added, in natural order.
 QList<AddonSet> withSet(QList<AddonSet> sets, const AddonSet& set);
