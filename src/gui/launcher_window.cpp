@@ -341,6 +341,16 @@ std::optional<QString> LauncherWindow::askAddonSetName(const QString& proposed,
     if (m_tilesScrollArea->runModal(dialog) != QDialog::Accepted)
         return std::nullopt;
     const QString name = dialog.name();
+    // Another launcher may have changed the sets since they were read: the
+    // questions go by the sets the file holds now.
+    m_addonSets = readAddonSets(settingsFilePath(m_commandLine.launcherMainPath));
+    if (m_chosenSet && !findSet(m_addonSets, *m_chosenSet))
+        m_chosenSet.reset();
+    showAddonSets();
+    if (!current.isEmpty() && !findSet(m_addonSets, current)) {
+        showMessage(substituted(m_texts[TextId::addonSetGone], u"%s", current));
+        return std::nullopt;
+    }
     if (name != current && findSet(m_addonSets, name) &&
         !askYesNo(substituted(m_texts[TextId::replaceAddonSet], u"%s", name),
                   "replaceAddonSetQuestion"))

@@ -163,14 +163,21 @@ TEST_F(AddonSetsTest, AnExistingNameIsReplacedOnlyWhenThePlayerAgrees)
     const QByteArray stored = "[Launcher]\r\nLaunchWithAddon=1\r\naddonTitle=Addon C\r\n"
                               "addonFileName=c.vor\r\n\r\n"
                               "[AddonSets]\r\nName1=Maps\r\nAddons1=a.vor:b.vor\r\n";
+    // The set may also come from another launcher while this one runs.
     const struct {
         QMessageBox::StandardButton answer;
         QByteArray addons;
-    } cases[] = {{QMessageBox::No, "a.vor:b.vor"}, {QMessageBox::Yes, "c.vor"}};
+        bool savedMeanwhile;
+    } cases[] = {{QMessageBox::No, "a.vor:b.vor", false},
+                 {QMessageBox::Yes, "c.vor", false},
+                 {QMessageBox::No, "a.vor:b.vor", true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.answer == QMessageBox::Yes ? "replaced" : "kept");
-        writeFile("vor-launcher.ini", stored);
+        SCOPED_TRACE(c.savedMeanwhile ? "saved meanwhile" : "there at start");
+        writeFile("vor-launcher.ini",
+                  c.savedMeanwhile ? stored.left(stored.indexOf("\r\n\r\n")) : stored);
         LauncherWindow& window = showWindow();
+        writeFile("vor-launcher.ini", stored);
         ModalAnswers answers({typeName("Maps"), press(c.answer)});
         QTest::mouseClick(ui(window).saveAddonSetButton, Qt::LeftButton);
         EXPECT_EQ(answers.opened, (QStringList{"addonSetNameDialog", "replaceAddonSetQuestion"}));
@@ -227,6 +234,32 @@ TEST_F(AddonSetsTest, RenamingAndDeletingAskFirstAndKeepTheSelection)
     EXPECT_FALSE(ui(window).deleteAddonSetButton->isEnabled());
     expectSelection(window, "a.vor", "\"Addon A\"");
     EXPECT_TRUE(QFile::exists("a.vor")) << "deleting a set deletes no addon";
+}
+
+// Another launcher deleted the set while this one showed it.
+TEST_F(AddonSetsTest, RenamingASetThatIsGoneSaysSo)
+{
+    writeFile("vor-launcher.ini",
+              "[Launcher]\r\nLaunchWithAddon=1\r\naddonTitle=Addon D\r\n"
+              "addonFileName=d.vor\r\n\r\n[AddonSets]\r\n"
+              "Name1=Other\r\nAddons1=c.vor\r\nName2=Zeta\r\nAddons2=d.vor\r\n");
+    LauncherWindow& window = showWindow();
+    ASSERT_EQ(ui(window).addonSetList->currentText(), "Zeta");
+    const QByteArray meanwhile = "[Launcher]\r\nLaunchWithAddon=1\r\naddonTitle=Addon D\r\n"
+                                 "addonFileName=d.vor\r\n\r\n[AddonSets]\r\n"
+                                 "Name1=Omega\r\nAddons1=c.vor\r\nName2=Other\r\n"
+                                 "Addons2=c.vor\r\n";
+    writeFile("vor-launcher.ini", meanwhile);
+    ModalAnswers answers({typeName("New name"), goOn});
+    keyOn(ui(window).renameAddonSetButton, Qt::Key_Space);
+    EXPECT_EQ(answers.opened, (QStringList{"addonSetNameDialog", "addonSetMessage"}));
+    EXPECT_EQ(answers.said, QStringList{QString::fromUtf8(
+                                "The addon set “Zeta” no longer exists: it was deleted or "
+                                "renamed meanwhile, perhaps by another launcher.")});
+    EXPECT_EQ(read(), meanwhile);
+    EXPECT_EQ(items(ui(window).addonSetList), (QStringList{"Omega", "Other"}))
+        << "the list shows the sets as they are now";
+    EXPECT_EQ(ui(window).addonSetList->currentIndex(), -1);
 }
 
 TEST_F(AddonSetsTest, ChoosingASetByKeyboardMakesItTheSelectionAtOnce)

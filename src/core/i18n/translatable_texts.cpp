@@ -121,8 +121,12 @@ const std::array<TextDefinition, textCount>& textDefinitions()
          "There is already an addon set named “%s”. Replace it?",
          "%s is the name the player typed."},
         {TextId::deleteAddonSetQuestion, "unit1.rsdeleteaddonsetquestion",
-         "Delete the addon set “%s”? Its addons stay in the game folder.",
-         "%s is the set's name."},
+         "Delete the addon set “%s”? Its addons stay in the game folder.", "%s is the set's name."},
+        {TextId::addonSetGone, "unit1.rsaddonsetgone",
+         "The addon set “%s” no longer exists: it was deleted or renamed meanwhile, perhaps by "
+         "another launcher.",
+         "%s is the name of the set the player wanted to rename. Another launcher running at\n"
+         "the same time, or an edit of the settings file, removed it."},
         {TextId::addonSetAddonsMissing, "unit1.rsaddonsetaddonsmissing",
          "The addon set “%s” names addons that are missing from the game folder or "
          "cannot be read; they are left out: %s",
