@@ -32,25 +32,26 @@ TEST(AddonSets, NamesAPlayerMayGive)
     const QString astral = QString::fromUtf8("🎮");
     const struct {
         QString name;
-        bool valid;
+        SetNameFault fault;
     } cases[] = {
-        {"Campaign", true},
-        {" edges ", true},
-        {"=[];\"'\\", true},
-        {"tab\tinside", true},
-        {QString(200, u'x'), true},
-        {QString(201, u'x'), false},
-        {astral.repeated(200), true},
-        {astral.repeated(201), false},
-        {"", false},
-        {"   ", false},
-        {"two\nlines", false},
-        {"two\rlines", false},
-        {QString("two") + QChar::LineSeparator + "lines", false},
-        {QString("lone ") + QChar(0xd800), false},
+        {"Campaign", SetNameFault::none},
+        {" edges ", SetNameFault::none},
+        {"=[];\"'\\", SetNameFault::none},
+        {"tab\tinside", SetNameFault::none},
+        {QString(200, u'x'), SetNameFault::none},
+        {QString(201, u'x'), SetNameFault::tooLong},
+        {astral.repeated(200), SetNameFault::none},
+        {astral.repeated(201), SetNameFault::tooLong},
+        {"", SetNameFault::blank},
+        {"   ", SetNameFault::blank},
+        {"two\nlines", SetNameFault::lineBreak},
+        {"two\rlines", SetNameFault::lineBreak},
+        {QString("two") + QChar::LineSeparator + "lines", SetNameFault::lineBreak},
+        {QString("lone ") + QChar(0xd800), SetNameFault::notText},
+        {QString("Caf") + QChar(0xdce9), SetNameFault::notText},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(isValidSetName(c.name), c.valid) << c.name.toStdString();
+        EXPECT_EQ(setNameFault(c.name), c.fault) << c.name.toStdString();
 }
 
 TEST(AddonSets, NaturalOrder)

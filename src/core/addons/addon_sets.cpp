@@ -6,14 +6,26 @@
 
 #include <algorithm>
 
-bool isValidSetName(const QString& name)
+SetNameFault setNameFault(const QString& name)
 {
     const bool lineBreak = std::any_of(name.begin(), name.end(), [](QChar c) {
         return c == u'\n' || c == u'\r' || c == QChar::LineSeparator ||
                c == QChar::ParagraphSeparator || c == u'\x85';
     });
-    return !name.trimmed().isEmpty() && !lineBreak && name.isValidUtf16() &&
-           name.toUcs4().size() <= longestSetName;
+    if (name.trimmed().isEmpty())
+        return SetNameFault::blank;
+    if (lineBreak)
+        return SetNameFault::lineBreak;
+    if (!name.isValidUtf16())
+        return SetNameFault::notText;
+    if (name.toUcs4().size() > longestSetName)
+        return SetNameFault::tooLong;
+    return SetNameFault::none;
+}
+
+bool isValidSetName(const QString& name)
+{
+    return setNameFault(name) == SetNameFault::none;
 }
 
 namespace {

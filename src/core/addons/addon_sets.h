@@ -14,8 +14,14 @@ struct AddonSet {
 
 inline constexpr qsizetype longestSetName = 200; // characters, not UTF-16 units
 
-// Whether a player may give a set this name: any text with a character
-// that is not blank, without a line break, up to longestSetName characters.
+// What keeps a text from being a set's name: a set's name is any text with a
+// character that is not blank, without a line break, up to longestSetName
+// characters. A lone surrogate is no text: it stands for a byte of a file
+// that is no UTF-8, or for half of a pair.
+enum class SetNameFault { none, blank, lineBreak, notText, tooLong };
+SetNameFault setNameFault(const QString& name);
+
+// Whether a player may give a set this name.
 bool isValidSetName(const QString& name);
 
 // Sets in natural order of their names: numbers by their value, letters
