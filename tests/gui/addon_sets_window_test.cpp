@@ -364,6 +364,10 @@ TEST_F(AddonSetsTest, SavingNeedsAnAddonAndANameASetCanHave)
                      {"   ", false},
                      {QString(201, u'x'), false},
                      {QString(200, u'x'), true},
+                     // Characters as the player sees them, never cut.
+                     {QString::fromUtf8("😀").repeated(201), false},
+                     {QString::fromUtf8("😀").repeated(200), true},
+                     {QString(40000, u'x'), false},
                      {" [x] = \"y\"; \\z ", true}};
         for (const auto& c : cases) {
             edit->setText(c.name);
