@@ -7,6 +7,7 @@
 #include "core/launcher_error.h"
 #include "core/settings/addon_sets_section.h"
 #include "core/settings/settings_file.h"
+#include "core/text/file_name_rules.h"
 #include "core/text/text_rules.h"
 #include "gui/active_addon_panel.h"
 #include "gui/addon_drop_import.h"
@@ -418,9 +419,18 @@ void LauncherWindow::selectAddon(const QString& fileName)
 
 void LauncherWindow::showAddedAddons(const QStringList& fileNames)
 {
+    // An addon that the chosen set lacked is back: the set is chosen again,
+    // so that Play starts what the drop-down names.
+    const AddonSet* chosen = m_chosenSet ? findSet(m_addonSets, *m_chosenSet) : nullptr;
+    const QStringList selected = m_selection.addonFileNames();
+    if (chosen &&
+        std::any_of(chosen->fileNames.begin(), chosen->fileNames.end(), [&](const QString& name) {
+            return containsFileName(fileNames, name) && !containsFileName(selected, name);
+        }))
+        runReportingErrors([&] { chooseAddonSet(chosen->name); });
     // A replaced addon that the line shows is named as its new descriptor
     // names it, also within a load order.
-    if (m_activeAddonPanel->showsAddon())
+    else if (m_activeAddonPanel->showsAddon())
         runReportingErrors([&] {
             setSelection(m_selection.afterReplacing(fileNames, m_commandLine.launcherLanguage,
                                                     m_texts[TextId::andMore]),
