@@ -62,13 +62,13 @@ TEST(AddonSelection, AListOfNamesNamesAFewShortenedAndCountsTheRest)
         {{"a", "b", "c", "d", "e"}, "a, b, c, d, e"},
         {{"a", "b", "c", "d", "e", "f"}, "a, b, c, d, e, and 1 more"},
         {many, "m1.vor, m2.vor, m3.vor, m4.vor, m5.vor, and 2995 more"},
-        {{QString(100, u'x')}, QString(100, u'x')},
-        {{QString(101, u'x')}, QString(99, u'x') + QString::fromUtf8("…")},
-        {{QString(50 * 1024 * 1024, u'x')}, QString(99, u'x') + QString::fromUtf8("…")},
+        {{QString(60, u'x')}, QString(60, u'x')},
+        {{QString(61, u'x')}, QString(59, u'x') + QString::fromUtf8("…")},
+        {{QString(50 * 1024 * 1024, u'x')}, QString(59, u'x') + QString::fromUtf8("…")},
         // Characters, not UTF-16 units: a pair is never split.
-        {{emoji.repeated(100)}, emoji.repeated(100)},
-        {{emoji.repeated(101)}, emoji.repeated(99) + QString::fromUtf8("…")},
-        {{QString(98, u'x') + emoji + "yz"}, QString(98, u'x') + emoji + QString::fromUtf8("…")},
+        {{emoji.repeated(60)}, emoji.repeated(60)},
+        {{emoji.repeated(61)}, emoji.repeated(59) + QString::fromUtf8("…")},
+        {{QString(58, u'x') + emoji + "yz"}, QString(58, u'x') + emoji + QString::fromUtf8("…")},
     };
     for (const auto& c : cases)
         EXPECT_EQ(shortNameList(c.names, ", and %d more"), c.list) << c.names.size();

@@ -324,7 +324,7 @@ TEST_F(AddonSetsTest, ASetWithMissingAddonsLeavesThemOutAndSaysWhich)
         {"Many", "c.vor", "\"Addon C\"",
          QString::fromUtf8("The addon set “Many” names addons that are missing from the game "
                            "folder or cannot be read; they are left out: ") +
-             QString(99, u'n') +
+             QString(59, u'n') +
              QString::fromUtf8("…, m1.vor, m2.vor, m3.vor, m4.vor, and "
                                "2996 more")},
     };

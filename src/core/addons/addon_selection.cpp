@@ -65,7 +65,8 @@ QString shortened(const QString& name, qsizetype longest)
 QString shortNameList(const QStringList& names, const QString& andMoreFormat)
 {
     constexpr qsizetype shownNames = 5;
-    constexpr qsizetype longestName = 100;
+    // Wider would not fit the message box in one line, which hides the rest.
+    constexpr qsizetype longestName = 60;
     QStringList parts;
     for (const QString& name : names.mid(0, shownNames))
         parts.append(shortened(name, longestName));

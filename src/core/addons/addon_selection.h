@@ -31,7 +31,7 @@ QStringList selectedFileNames(const QString& addonFileName);
 // `andMoreFormat` (", and %d more") with the number of the others.
 QString loadOrderTitle(const QList<AddonEntry>& loadOrder, const QString& andMoreFormat);
 
-// At most the first five names, each cut to 100 characters with "…" at the
+// At most the first five names, each cut to 60 characters with "…" at the
 // cut, separated by ", ", then `andMoreFormat` (", and %d more") with the
 // number of the others: a message stays readable however many names there
 // are and however long each is.
