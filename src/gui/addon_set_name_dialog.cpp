@@ -21,8 +21,8 @@ AddonSetNameDialog::AddonSetNameDialog(const TranslatableTexts& texts, const QSt
         new QLabel(QString(texts[TextId::addonSetName]).replace(u'&', QStringLiteral("&&")), this);
     label->setBuddy(m_nameEdit);
     m_nameEdit->setObjectName(QStringLiteral("edtAddonSetName"));
-    // A name of the longest length in characters outside the Basic Multilingual Plane.
-    m_nameEdit->setMaxLength(int(2 * longestSetName));
+    // No maximum length of the field's own: it would cut a pasted name to
+    // fit, where OK refuses a name too long.
     m_nameEdit->setMinimumWidth(360);
     m_nameEdit->selectAll();
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);

@@ -7,6 +7,7 @@
 #include "core/launcher_error.h"
 #include "core/settings/addon_sets_section.h"
 #include "core/settings/settings_file.h"
+#include "core/text/file_name_rules.h"
 #include "core/text/text_rules.h"
 #include "gui/active_addon_panel.h"
 #include "gui/addon_drop_import.h"
@@ -154,8 +155,11 @@ void LauncherWindow::loadSettings()
         failure = error.message();
     }
     m_settingsPanel->showChoices(stored);
+    // The stored set stays the choice until the sets are read, also when
+    // they cannot be, so that Play keeps it.
     setSelection(AddonSelection::fromStored(stored.addonTitle, stored.addonFileName),
-                 stored.launchWithAddon);
+                 stored.launchWithAddon,
+                 stored.addonSet.isEmpty() ? std::nullopt : std::optional(stored.addonSet));
     if (failure) {
         m_choicesShownForUnreadFile = currentChoices();
         throw LauncherError(*failure + u'\n' + m_texts[TextId::unreadSettingsKept]);
@@ -171,9 +175,9 @@ void LauncherWindow::loadAddonSets()
     } catch (const LauncherError& error) {
         throw LauncherError(error.message() + u'\n' + m_texts[TextId::addonSetsUnreadable]);
     }
-    const AddonSet* stored = findSetOf(m_addonSets, m_selection.addonFileNames());
-    if (m_selection.showsAddon() && stored)
-        m_chosenSet = stored->name;
+    const AddonSet* stored =
+        findSetOf(m_addonSets, m_selection.addonFileNames(), m_chosenSet.value_or(QString()));
+    m_chosenSet = m_selection.showsAddon() && stored ? std::optional(stored->name) : std::nullopt;
     showAddonSets();
 }
 
@@ -216,6 +220,7 @@ PlayerChoices LauncherWindow::currentChoices() const
     choices.launchWithAddon = m_activeAddonPanel->launchWithAddon();
     choices.addonTitle = m_selection.title();
     choices.addonFileName = m_selection.fileNames();
+    choices.addonSet = m_chosenSet.value_or(QString());
     return choices;
 }
 
@@ -293,8 +298,9 @@ void LauncherWindow::chooseAddonSet(const QString& name)
     const QStringList chosen = m_selection.addonFileNames();
     m_tilesPanel->highlight(chosen.size() == 1 ? chosen[0] : QString());
     if (!checked.missing.isEmpty())
-        showMessage(substitutedInTurn(m_texts[TextId::addonSetAddonsMissing],
-                                      {name, checked.missing.join(QStringLiteral(", "))}));
+        showMessage(
+            substitutedInTurn(m_texts[TextId::addonSetAddonsMissing],
+                              {name, shortNameList(checked.missing, m_texts[TextId::andMore])}));
 }
 
 void LauncherWindow::saveAddonSet()
@@ -349,6 +355,16 @@ std::optional<QString> LauncherWindow::askAddonSetName(const QString& proposed,
     if (m_tilesScrollArea->runModal(dialog) != QDialog::Accepted)
         return std::nullopt;
     const QString name = dialog.name();
+    // Another launcher may have changed the sets since they were read: the
+    // questions go by the sets the file holds now.
+    m_addonSets = readAddonSets(settingsFilePath(m_commandLine.launcherMainPath));
+    if (m_chosenSet && !findSet(m_addonSets, *m_chosenSet))
+        m_chosenSet.reset();
+    showAddonSets();
+    if (!current.isEmpty() && !findSet(m_addonSets, current)) {
+        showMessage(substituted(m_texts[TextId::addonSetGone], u"%s", current));
+        return std::nullopt;
+    }
     if (name != current && findSet(m_addonSets, name) &&
         !askYesNo(substituted(m_texts[TextId::replaceAddonSet], u"%s", name),
                   "replaceAddonSetQuestion"))
@@ -416,9 +432,18 @@ void LauncherWindow::selectAddon(const QString& fileName)
 
 void LauncherWindow::showAddedAddons(const QStringList& fileNames)
 {
+    // An addon that the chosen set lacked is back: the set is chosen again,
+    // so that Play starts what the drop-down names.
+    const AddonSet* chosen = m_chosenSet ? findSet(m_addonSets, *m_chosenSet) : nullptr;
+    const QStringList selected = m_selection.addonFileNames();
+    if (chosen &&
+        std::any_of(chosen->fileNames.begin(), chosen->fileNames.end(), [&](const QString& name) {
+            return containsFileName(fileNames, name) && !containsFileName(selected, name);
+        }))
+        runReportingErrors([&] { chooseAddonSet(chosen->name); });
     // A replaced addon that the line shows is named as its new descriptor
     // names it, also within a load order.
-    if (m_activeAddonPanel->showsAddon())
+    else if (m_activeAddonPanel->showsAddon())
         runReportingErrors([&] {
             setSelection(m_selection.afterReplacing(fileNames, m_commandLine.launcherLanguage,
                                                     m_texts[TextId::andMore]),

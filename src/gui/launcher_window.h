@@ -106,6 +106,7 @@ private:
     void changeAddonSets(const std::function<QList<AddonSet>(QList<AddonSet>)>& change);
     // A name for a set, or nothing when the player cancels; a name that
     // another set has is taken only once the player agrees to replace it.
+    // `current`, the name of a set to rename, must still be a set's.
     std::optional<QString> askAddonSetName(const QString& proposed, const QString& current);
     bool askYesNo(const QString& question, const char* objectName);
     void showMessage(const QString& message);

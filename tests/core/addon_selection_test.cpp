@@ -47,6 +47,33 @@ TEST(AddonSelection, AStoredSelectionSkipsEmptyNames)
     EXPECT_EQ(selectedFileNames(":a.vor::b.vor:"), (QStringList{"a.vor", "b.vor"}));
 }
 
+TEST(AddonSelection, AListOfNamesNamesAFewShortenedAndCountsTheRest)
+{
+    const QString emoji = QString::fromUtf8("😀");
+    QStringList many;
+    for (int i = 1; i <= 3000; ++i)
+        many.append(QString("m%1.vor").arg(i));
+    const struct {
+        QStringList names;
+        QString list;
+    } cases[] = {
+        {{}, ""},
+        {{"a.vor"}, "a.vor"},
+        {{"a", "b", "c", "d", "e"}, "a, b, c, d, e"},
+        {{"a", "b", "c", "d", "e", "f"}, "a, b, c, d, e, and 1 more"},
+        {many, "m1.vor, m2.vor, m3.vor, m4.vor, m5.vor, and 2995 more"},
+        {{QString(60, u'x')}, QString(60, u'x')},
+        {{QString(61, u'x')}, QString(59, u'x') + QString::fromUtf8("…")},
+        {{QString(50 * 1024 * 1024, u'x')}, QString(59, u'x') + QString::fromUtf8("…")},
+        // Characters, not UTF-16 units: a pair is never split.
+        {{emoji.repeated(60)}, emoji.repeated(60)},
+        {{emoji.repeated(61)}, emoji.repeated(59) + QString::fromUtf8("…")},
+        {{QString(58, u'x') + emoji + "yz"}, QString(58, u'x') + emoji + QString::fromUtf8("…")},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(shortNameList(c.names, ", and %d more"), c.list) << c.names.size();
+}
+
 TEST(AddonSelection, CaptionsQuoteASingleTitleOnce)
 {
     const struct {

@@ -185,6 +185,13 @@ TEST_F(AddonSetsSectionTest, AThousandSetsStayInNaturalOrder)
 // read, and no change of the sets writes over what the player may want back.
 TEST_F(AddonSetsSectionTest, ADamagedSectionIsAnErrorForTheSetsAlone)
 {
+    // Among many sets, the last one takes the name of the first.
+    QByteArray manySets;
+    for (int i = 1; i <= 20000; ++i)
+        manySets += QStringLiteral("Name%1=Set %2\r\nAddons%1=a.vor\r\n")
+                        .arg(i)
+                        .arg(i == 20000 ? 1 : i)
+                        .toUtf8();
     const struct {
         QByteArray section;
         const char* fault;
@@ -193,9 +200,15 @@ TEST_F(AddonSetsSectionTest, ADamagedSectionIsAnErrorForTheSetsAlone)
         {"Addons2=a.vor\r\n", "set 2 lacks its \"Name2\""},
         {"Name1=A\r\nAddons1=a.vor\r\nname1=B\r\n", "\"name1\" is there twice"},
         {"Name1=A\r\nAddons1=a.vor\r\nName2=A\r\nAddons2=b.vor\r\n", "two sets are named \"A\""},
+        {manySets, "two sets are named \"Set 1\""},
         {"Name1=A\\q\r\nAddons1=a.vor\r\n", "the value of \"Name1\" holds a backslash"},
-        {"Name1=\\u000A\r\nAddons1=a.vor\r\n", "the name of set 1 is empty, too long"},
-        {"Name1=\r\nAddons1=a.vor\r\n", "the name of set 1 is empty, too long"},
+        {"Name1=\\u000A\r\nAddons1=a.vor\r\n", "the name of set 1 is empty or blank"},
+        {"Name1=x\\u000Ay\r\nAddons1=a.vor\r\n", "the name of set 1 holds a line break"},
+        {"Name1=\r\nAddons1=a.vor\r\n", "the name of set 1 is empty or blank"},
+        {"Name2=" + QByteArray(201, 'x') + "\r\nAddons2=a.vor\r\n",
+         "the name of set 2 is longer than 200 characters"},
+        {"Name1=Caf\xE9\r\nAddons1=a.vor\r\n", "the name of set 1 is not valid text"},
+        {"Name3=A\\uD800\r\nAddons3=a.vor\r\n", "the name of set 3 is not valid text"},
         {"Name1=A\r\nAddons1=::\r\n", "set 1 names no addon"},
         {"Name0=A\r\nAddons0=a.vor\r\n", "\"Name0\" is not a line of an addon set"},
         {"Title1=A\r\n", "\"Title1\" is not a line of an addon set"},

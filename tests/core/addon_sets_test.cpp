@@ -32,25 +32,26 @@ TEST(AddonSets, NamesAPlayerMayGive)
     const QString astral = QString::fromUtf8("🎮");
     const struct {
         QString name;
-        bool valid;
+        SetNameFault fault;
     } cases[] = {
-        {"Campaign", true},
-        {" edges ", true},
-        {"=[];\"'\\", true},
-        {"tab\tinside", true},
-        {QString(200, u'x'), true},
-        {QString(201, u'x'), false},
-        {astral.repeated(200), true},
-        {astral.repeated(201), false},
-        {"", false},
-        {"   ", false},
-        {"two\nlines", false},
-        {"two\rlines", false},
-        {QString("two") + QChar::LineSeparator + "lines", false},
-        {QString("lone ") + QChar(0xd800), false},
+        {"Campaign", SetNameFault::none},
+        {" edges ", SetNameFault::none},
+        {"=[];\"'\\", SetNameFault::none},
+        {"tab\tinside", SetNameFault::none},
+        {QString(200, u'x'), SetNameFault::none},
+        {QString(201, u'x'), SetNameFault::tooLong},
+        {astral.repeated(200), SetNameFault::none},
+        {astral.repeated(201), SetNameFault::tooLong},
+        {"", SetNameFault::blank},
+        {"   ", SetNameFault::blank},
+        {"two\nlines", SetNameFault::lineBreak},
+        {"two\rlines", SetNameFault::lineBreak},
+        {QString("two") + QChar::LineSeparator + "lines", SetNameFault::lineBreak},
+        {QString("lone ") + QChar(0xd800), SetNameFault::notText},
+        {QString("Caf") + QChar(0xdce9), SetNameFault::notText},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(isValidSetName(c.name), c.valid) << c.name.toStdString();
+        EXPECT_EQ(setNameFault(c.name), c.fault) << c.name.toStdString();
 }
 
 TEST(AddonSets, NaturalOrder)
@@ -102,17 +103,23 @@ TEST(AddonSets, TheSetOfAStoredChoice)
         {"Pair", {"a.vor", "b.vor"}}, {"Same pair", {"a.vor", "b.vor"}}, {"One", {"b.vor"}}};
     const struct {
         QStringList fileNames;
+        QString storedName;
         const AddonSet* set;
     } cases[] = {
-        {{"a.vor", "b.vor"}, &sets[0]},
-        {{"b.vor", "a.vor"}, nullptr},
-        {{"b.vor"}, &sets[2]},
-        {{"a.vor"}, nullptr},
-        {{"a.vor", "b.vor", "c.vor"}, nullptr},
-        {{}, nullptr},
+        {{"a.vor", "b.vor"}, "", &sets[0]},
+        {{"a.vor", "b.vor"}, "Same pair", &sets[1]},
+        // A stored name whose set no longer holds the stored addons.
+        {{"a.vor", "b.vor"}, "One", &sets[0]},
+        {{"b.vor"}, "Gone", &sets[2]},
+        {{"b.vor", "a.vor"}, "", nullptr},
+        {{"b.vor"}, "", &sets[2]},
+        {{"a.vor"}, "Pair", nullptr},
+        {{"a.vor", "b.vor", "c.vor"}, "", nullptr},
+        {{}, "", nullptr},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(findSetOf(sets, c.fileNames), c.set) << c.fileNames.join(u':').toStdString();
+        EXPECT_EQ(findSetOf(sets, c.fileNames, c.storedName), c.set)
+            << c.fileNames.join(u':').toStdString() << " " << c.storedName.toStdString();
 }
 
 } // namespace

@@ -83,6 +83,40 @@ TEST_F(SettingsFileTest, AddonKeysAreWrittenOnlyWhenLaunchingWithAddon)
                       "DevCommentary=0\r\nDisplacementTextures=0\r\nLaunchWithAddon=1\r\n");
 }
 
+// The set the addons were played as: kept with them, escaped as set names
+// are, written only once a set is played and emptied by a Play without one.
+TEST_F(SettingsFileTest, TheSetPlayedIsKeptWithItsAddons)
+{
+    const QByteArray addons = "[Launcher]\r\nDevCommentary=0\r\nDisplacementTextures=0\r\n"
+                              "LaunchWithAddon=1\r\naddonTitle=D\r\naddonFileName=d.vor\r\n";
+    const struct {
+        QByteArray stored;
+        QString set;
+        QByteArray written;
+    } cases[] = {
+        {"", "", addons},
+        {"", "Zeta", addons + "addonSet=Zeta\r\n"},
+        {"", " [x] = \\ ", addons + "addonSet=\\u0020[x] = \\\\\\u0020\r\n"},
+        {addons + "addonSet=Zeta\r\n", "", addons + "addonSet=\r\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.set.toStdString());
+        QFile::remove(path());
+        if (!c.stored.isEmpty())
+            write(c.stored);
+        PlayerChoices choices;
+        choices.launchWithAddon = true;
+        choices.addonTitle = "D";
+        choices.addonFileName = "d.vor";
+        choices.addonSet = c.set;
+        saveSettingsFile(path(), choices);
+        EXPECT_EQ(read(), c.written);
+        EXPECT_EQ(readSettingsFile(path()).addonSet, c.set);
+    }
+    write("[Launcher]\r\naddonSet=A\\q\r\n");
+    EXPECT_EQ(readSettingsFile(path()).addonSet, "") << "a damaged value names no set";
+}
+
 TEST_F(SettingsFileTest, SaveCreatesMissingFolders)
 {
     const QString nested = m_folder.filePath("a/b/vor-launcher.ini");

@@ -74,9 +74,9 @@ class AddonSetsTest(LauncherTestCase):
         # past Delete, Rename and Save to the list, down to Trio, then on to Play.
         keys = [*["shift+Tab"] * 4, "Down", *["Tab"] * 4]
         self.assertEqual(self.play(keys=keys), TRIO)
-        # Play's section comes first, the sets follow it.
-        self.assertIn(b"\r\naddonFileName=bravo.vor:charlie.vor:alpha.vor\r\n\r\n[AddonSets]\r\n",
-                      self.game.read("vor-launcher.ini"))
+        # Play's section comes first, with the set it starts; the sets follow it.
+        self.assertIn(b"\r\naddonFileName=bravo.vor:charlie.vor:alpha.vor\r\naddonSet=Trio\r\n"
+                      b"\r\n[AddonSets]\r\n", self.game.read("vor-launcher.ini"))
 
     def test_an_unknown_set_is_reported_and_the_stored_choice_played(self):
         self.game.write("vor-launcher.ini", b"[Launcher]\r\nLaunchWithAddon=1\r\n"

@@ -216,6 +216,35 @@ TEST_F(AddonDropTest, ReplacingAnAddonOfTheChosenLoadOrderShowsItsNewTitle)
     EXPECT_EQ(ui(window).activeAddonLabel->text(), "\"Music\", \"New maps\"");
 }
 
+// A drop brings back an addon the chosen set lacked: the set is chosen again,
+// so that Play starts what the drop-down names.
+TEST_F(AddonDropTest, AnAddonTheChosenSetLackedJoinsTheSelectionWhenDropped)
+{
+    writeZip("a.vor", {{"addoninfo.txt", "title=Maps"}});
+    writeZip(download("gone.vor"), {{"addoninfo.txt", "title=Back"}});
+    writeZip(download("other.vor"), {{"addoninfo.txt", "title=Other"}});
+    writeFile("vor-launcher.ini", "[AddonSets]\r\nName1=Pair\r\nAddons1=a.vor:gone.vor\r\n");
+    LauncherWindow& window = showWindow();
+    QStringList shown;
+    {
+        QTimer responder;
+        QList<QMessageBox::StandardButton> answers;
+        answerBoxes(responder, shown, answers);
+        ui(window).addonSetList->setCurrentIndex(0);
+        emit ui(window).addonSetList->activated(0);
+    }
+    ASSERT_EQ(shown.size(), 1) << "the message naming gone.vor";
+    ASSERT_EQ(window.addonFileName(), "a.vor");
+
+    EXPECT_EQ(drop(window, {"other.vor"}), QStringList{});
+    EXPECT_EQ(window.addonFileName(), "a.vor") << "an addon the set does not name changes nothing";
+    EXPECT_EQ(drop(window, {"gone.vor"}), QStringList{});
+    EXPECT_EQ(window.addonFileName(), "a.vor:gone.vor");
+    EXPECT_EQ(ui(window).activeAddonLabel->text(), "\"Maps\", \"Back\"");
+    EXPECT_TRUE(ui(window).launchWithAddonCheckBox->isChecked());
+    EXPECT_EQ(ui(window).addonSetList->currentText(), "Pair");
+}
+
 // The load-order dialog leaves out what its scan cannot read, and so does the
 // naming of the replaced addon: another addon that is gone or cannot be read
 // does not keep the old title.

@@ -105,14 +105,21 @@ TEST_F(AddonSetsTest, AnExistingNameIsReplacedOnlyWhenThePlayerAgrees)
     const QByteArray stored = "[Launcher]\r\nLaunchWithAddon=1\r\naddonTitle=Addon C\r\n"
                               "addonFileName=c.vor\r\n\r\n"
                               "[AddonSets]\r\nName1=Maps\r\nAddons1=a.vor:b.vor\r\n";
+    // The set may also come from another launcher while this one runs.
     const struct {
         QMessageBox::StandardButton answer;
         QByteArray addons;
-    } cases[] = {{QMessageBox::No, "a.vor:b.vor"}, {QMessageBox::Yes, "c.vor"}};
+        bool savedMeanwhile;
+    } cases[] = {{QMessageBox::No, "a.vor:b.vor", false},
+                 {QMessageBox::Yes, "c.vor", false},
+                 {QMessageBox::No, "a.vor:b.vor", true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.answer == QMessageBox::Yes ? "replaced" : "kept");
-        writeFile("vor-launcher.ini", stored);
+        SCOPED_TRACE(c.savedMeanwhile ? "saved meanwhile" : "there at start");
+        writeFile("vor-launcher.ini",
+                  c.savedMeanwhile ? stored.left(stored.indexOf("\r\n\r\n")) : stored);
         LauncherWindow& window = showWindow();
+        writeFile("vor-launcher.ini", stored);
         ModalAnswers answers({typeName("Maps"), press(c.answer)});
         QTest::mouseClick(ui(window).saveAddonSetButton, Qt::LeftButton);
         EXPECT_EQ(answers.opened, (QStringList{"addonSetNameDialog", "replaceAddonSetQuestion"}));
@@ -171,6 +178,32 @@ TEST_F(AddonSetsTest, RenamingAndDeletingAskFirstAndKeepTheSelection)
     EXPECT_TRUE(QFile::exists("a.vor")) << "deleting a set deletes no addon";
 }
 
+// Another launcher deleted the set while this one showed it.
+TEST_F(AddonSetsTest, RenamingASetThatIsGoneSaysSo)
+{
+    writeFile("vor-launcher.ini",
+              "[Launcher]\r\nLaunchWithAddon=1\r\naddonTitle=Addon D\r\n"
+              "addonFileName=d.vor\r\n\r\n[AddonSets]\r\n"
+              "Name1=Other\r\nAddons1=c.vor\r\nName2=Zeta\r\nAddons2=d.vor\r\n");
+    LauncherWindow& window = showWindow();
+    ASSERT_EQ(ui(window).addonSetList->currentText(), "Zeta");
+    const QByteArray meanwhile = "[Launcher]\r\nLaunchWithAddon=1\r\naddonTitle=Addon D\r\n"
+                                 "addonFileName=d.vor\r\n\r\n[AddonSets]\r\n"
+                                 "Name1=Omega\r\nAddons1=c.vor\r\nName2=Other\r\n"
+                                 "Addons2=c.vor\r\n";
+    writeFile("vor-launcher.ini", meanwhile);
+    ModalAnswers answers({typeName("New name"), goOn});
+    keyOn(ui(window).renameAddonSetButton, Qt::Key_Space);
+    EXPECT_EQ(answers.opened, (QStringList{"addonSetNameDialog", "addonSetMessage"}));
+    EXPECT_EQ(answers.said, QStringList{QString::fromUtf8(
+                                "The addon set “Zeta” no longer exists: it was deleted or "
+                                "renamed meanwhile, perhaps by another launcher.")});
+    EXPECT_EQ(read(), meanwhile);
+    EXPECT_EQ(items(ui(window).addonSetList), (QStringList{"Omega", "Other"}))
+        << "the list shows the sets as they are now";
+    EXPECT_EQ(ui(window).addonSetList->currentIndex(), -1);
+}
+
 TEST_F(AddonSetsTest, ChoosingASetByKeyboardMakesItTheSelectionAtOnce)
 {
     writeFile("vor-launcher.ini", "[AddonSets]\r\nName1=One\r\nAddons1=c.vor\r\n"
@@ -208,8 +241,17 @@ TEST_F(AddonSetsTest, ChoosingASetByKeyboardMakesItTheSelectionAtOnce)
 TEST_F(AddonSetsTest, ASetWithMissingAddonsLeavesThemOutAndSaysWhich)
 {
     writeFile("broken.vor", "PK\x03\x04 damaged");
+    // Thousands of names, one of them far too long to show: the message
+    // names a few, shortened, and counts the rest.
+    const QString longName = QString(150, u'n') + ".vor";
+    QStringList many{longName};
+    for (int i = 1; i <= 3000; ++i)
+        many.append(QString("m%1.vor").arg(i));
     const QByteArray stored = "[AddonSets]\r\nName1=Gone\r\nAddons1=x.vor:y.vor\r\n"
-                              "Name2=Old\r\nAddons2=a.vor:gone.vor:b.vor:broken.vor\r\n";
+                              "Name2=Many\r\nAddons2=" +
+                              many.join(u':').toUtf8() +
+                              ":c.vor\r\n"
+                              "Name3=Old\r\nAddons3=a.vor:gone.vor:b.vor:broken.vor\r\n";
     writeFile("vor-launcher.ini", stored);
     const struct {
         QString set;
@@ -221,6 +263,12 @@ TEST_F(AddonSetsTest, ASetWithMissingAddonsLeavesThemOutAndSaysWhich)
         {"Gone", "", "No addon selected.",
          QString::fromUtf8("The addon set “Gone” names addons that are missing from the game "
                            "folder or cannot be read; they are left out: x.vor, y.vor")},
+        {"Many", "c.vor", "\"Addon C\"",
+         QString::fromUtf8("The addon set “Many” names addons that are missing from the game "
+                           "folder or cannot be read; they are left out: ") +
+             QString(59, u'n') +
+             QString::fromUtf8("…, m1.vor, m2.vor, m3.vor, m4.vor, and "
+                               "2996 more")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.set.toStdString());
@@ -258,6 +306,10 @@ TEST_F(AddonSetsTest, SavingNeedsAnAddonAndANameASetCanHave)
                      {"   ", false},
                      {QString(201, u'x'), false},
                      {QString(200, u'x'), true},
+                     // Characters as the player sees them, never cut.
+                     {QString::fromUtf8("😀").repeated(201), false},
+                     {QString::fromUtf8("😀").repeated(200), true},
+                     {QString(40000, u'x'), false},
                      {" [x] = \"y\"; \\z ", true}};
         for (const auto& c : cases) {
             edit->setText(c.name);
@@ -350,6 +402,31 @@ TEST_F(AddonSetsTest, TheCommandLineChoosesASetAtStart)
         EXPECT_EQ(ui(window).addonSetList->currentText(), c.shownSet);
         EXPECT_EQ(read(), stored) << "nothing is stored before Play";
     }
+}
+
+// Two sets of the same addons: the one played shows at the next start, and
+// so is the one "Delete set" deletes.
+TEST_F(AddonSetsTest, TheSetPlayedShowsAtTheNextStart)
+{
+    writeFile("vor-launcher.ini", "[AddonSets]\r\nName1=Zeta\r\nAddons1=d.vor\r\n"
+                                  "Name2=Alpha\r\nAddons2=d.vor\r\n");
+    CommandLine commandLine;
+    commandLine.launcherSet = QStringLiteral("Zeta");
+    m_window = std::make_unique<LauncherWindow>(commandLine, TranslatableTexts{});
+    m_window->show();
+    {
+        ModalAnswers answers({goOn}); // the game folder has no engine to start
+        QTest::mouseClick(ui(*m_window).playButton, Qt::LeftButton);
+        EXPECT_EQ(answers.opened, QStringList{"errorDialog"});
+    }
+    EXPECT_TRUE(read().contains("addonFileName=d.vor\r\naddonSet=Zeta\r\n"))
+        << read().toStdString();
+
+    LauncherWindow& window = showWindow();
+    EXPECT_EQ(ui(window).addonSetList->currentText(), "Zeta");
+    ModalAnswers answers({press(QMessageBox::Yes)});
+    keyOn(ui(window).deleteAddonSetButton, Qt::Key_Space);
+    EXPECT_EQ(window.addonSets(), (QList<AddonSet>{{"Alpha", {"d.vor"}}}));
 }
 
 TEST_F(AddonSetsTest, NamesThatDifferInLetterCaseAreTwoSets)

@@ -4,6 +4,8 @@
 #include "core/text/file_name_rules.h"
 #include "core/text/text_rules.h"
 
+#include <QHash>
+
 #include <algorithm>
 #include <utility>
 
@@ -35,6 +37,43 @@ QString loadOrderTitle(const QList<AddonEntry>& loadOrder, const QString& andMor
     if (loadOrder.size() > 3)
         title += substituted(andMoreFormat, u"%d", QString::number(loadOrder.size() - 3));
     return title;
+}
+
+namespace {
+
+// The UTF-16 units of the character at `at`: a surrogate pair is one character.
+qsizetype unitsAt(const QString& text, qsizetype at)
+{
+    return text[at].isHighSurrogate() && at + 1 < text.size() && text[at + 1].isLowSurrogate() ? 2
+                                                                                               : 1;
+}
+
+// The name cut to `longest` characters, the last of them "…". Only the
+// start is looked at, so a name of millions costs no more than a short one.
+QString shortened(const QString& name, qsizetype longest)
+{
+    qsizetype end = 0;
+    for (qsizetype characters = 0; end < name.size() && characters < longest - 1; ++characters)
+        end += unitsAt(name, end);
+    if (end == name.size() || end + unitsAt(name, end) == name.size())
+        return name;
+    return name.left(end) + u'…';
+}
+
+} // namespace
+
+QString shortNameList(const QStringList& names, const QString& andMoreFormat)
+{
+    constexpr qsizetype shownNames = 5;
+    // Wider would not fit the message box in one line, which hides the rest.
+    constexpr qsizetype longestName = 60;
+    QStringList parts;
+    for (const QString& name : names.mid(0, shownNames))
+        parts.append(shortened(name, longestName));
+    QString list = parts.join(QStringLiteral(", "));
+    if (names.size() > shownNames)
+        list += substituted(andMoreFormat, u"%d", QString::number(names.size() - shownNames));
+    return list;
 }
 
 QString singleAddonCaption(const QString& title)
@@ -87,10 +126,18 @@ AddonSelection::Checked AddonSelection::ofFileNames(const QStringList& fileNames
                                                     const AddonCatalogue& catalogue,
                                                     const QString& andMoreFormat)
 {
+    // Looked up in a hash, so that a set of thousands of names in a folder of
+    // thousands of addons is checked in one pass over each.
+    QHash<QString, const AddonRecord*> records;
+    for (const AddonRecord& record : catalogue) {
+        const QString key = fileNameKey(record.fileName);
+        if (!records.contains(key))
+            records.insert(key, &record);
+    }
     QList<AddonEntry> present;
     QStringList missing;
     for (const QString& name : fileNames) {
-        if (const AddonRecord* record = findAddon(catalogue, name))
+        if (const AddonRecord* record = records.value(fileNameKey(name)))
             present.append({record->info.title, name});
         else
             missing.append(name);

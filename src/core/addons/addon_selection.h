@@ -31,6 +31,12 @@ QStringList selectedFileNames(const QString& addonFileName);
 // `andMoreFormat` (", and %d more") with the number of the others.
 QString loadOrderTitle(const QList<AddonEntry>& loadOrder, const QString& andMoreFormat);
 
+// At most the first five names, each cut to 60 characters with "…" at the
+// cut, separated by ", ", then `andMoreFormat` (", and %d more") with the
+// number of the others: a message stays readable however many names there
+// are and however long each is.
+QString shortNameList(const QStringList& names, const QString& andMoreFormat);
+
 // The caption of one addon chosen from its tile: its title in double quotes.
 QString singleAddonCaption(const QString& title);
 

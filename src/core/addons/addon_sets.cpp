@@ -6,14 +6,26 @@
 
 #include <algorithm>
 
-bool isValidSetName(const QString& name)
+SetNameFault setNameFault(const QString& name)
 {
     const bool lineBreak = std::any_of(name.begin(), name.end(), [](QChar c) {
         return c == u'\n' || c == u'\r' || c == QChar::LineSeparator ||
                c == QChar::ParagraphSeparator || c == u'\x85';
     });
-    return !name.trimmed().isEmpty() && !lineBreak && name.isValidUtf16() &&
-           !isTooLongSetName(name);
+    if (name.trimmed().isEmpty())
+        return SetNameFault::blank;
+    if (lineBreak)
+        return SetNameFault::lineBreak;
+    if (!name.isValidUtf16())
+        return SetNameFault::notText;
+    if (isTooLongSetName(name))
+        return SetNameFault::tooLong;
+    return SetNameFault::none;
+}
+
+bool isValidSetName(const QString& name)
+{
+    return setNameFault(name) == SetNameFault::none;
 }
 
 bool isTooLongSetName(const QString& name)
@@ -87,13 +99,17 @@ const AddonSet* findSet(const QList<AddonSet>& sets, const QString& name)
     return found == sets.end() ? nullptr : &*found;
 }
 
-const AddonSet* findSetOf(const QList<AddonSet>& sets, const QStringList& fileNames)
+const AddonSet* findSetOf(const QList<AddonSet>& sets, const QStringList& fileNames,
+                          const QString& storedName)
 {
-    const auto found = std::find_if(sets.begin(), sets.end(), [&](const AddonSet& set) {
+    const auto holdsThem = [&](const AddonSet& set) {
         return std::equal(set.fileNames.begin(), set.fileNames.end(), fileNames.begin(),
                           fileNames.end(),
                           [](const QString& a, const QString& b) { return sameFileName(a, b); });
-    });
+    };
+    if (const AddonSet* named = findSet(sets, storedName); named && holdsThem(*named))
+        return named;
+    const auto found = std::find_if(sets.begin(), sets.end(), holdsThem);
     return found == sets.end() ? nullptr : &*found;
 }
 

@@ -14,8 +14,14 @@ struct AddonSet {
 
 inline constexpr qsizetype longestSetName = 200; // characters, not UTF-16 units
 
-// Whether a player may give a set this name: any text with a character
-// that is not blank, without a line break, up to longestSetName characters.
+// What keeps a text from being a set's name: a set's name is any text with a
+// character that is not blank, without a line break, up to longestSetName
+// characters. A lone surrogate is no text: it stands for a byte of a file
+// that is no UTF-8, or for half of a pair.
+enum class SetNameFault { none, blank, lineBreak, notText, tooLong };
+SetNameFault setNameFault(const QString& name);
+
+// Whether a player may give a set this name.
 bool isValidSetName(const QString& name);
 // Whether the name has more than longestSetName characters.
 bool isTooLongSetName(const QString& name);
@@ -27,10 +33,12 @@ void sortSets(QList<AddonSet>& sets);
 // The set of exactly that name; null when there is none.
 const AddonSet* findSet(const QList<AddonSet>& sets, const QString& name);
 
-// The first set of exactly these addons in this order (names compared as
-// sameFileName compares them), so that a stored choice shows as its set;
-// null when there is none.
-const AddonSet* findSetOf(const QList<AddonSet>& sets, const QStringList& fileNames);
+// The set a stored choice shows as: the set named `storedName` while it holds
+// exactly these addons in this order (names compared as sameFileName
+// compares them), else the first set that does, as for a choice stored
+// without the set's name; null when there is none.
+const AddonSet* findSetOf(const QList<AddonSet>& sets, const QStringList& fileNames,
+                          const QString& storedName);
 
 // The sets with `set` in place of the set of its name, or added, in natural order.
 QList<AddonSet> withSet(QList<AddonSet> sets, const AddonSet& set);

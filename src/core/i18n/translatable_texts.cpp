@@ -29,8 +29,9 @@ const std::array<TextDefinition, textCount>& textDefinitions()
         {TextId::addonMultiselect, "unit1.rsaddonmultiselect", "Select multiple addons"},
         {TextId::noAddonSelected, "unit1.rsnoaddonselected", "No addon selected."},
         {TextId::andMore, "unit1.rsandmore", ", and %d more",
-         "Follows the third title in double quotes. One form serves every number from 1\n"
-         "up, and the text begins with the separator your language writes before its \"and\"."},
+         "Follows the last of a few titles in double quotes or file names. One form serves\n"
+         "every number from 1 up, and the text begins with the separator your language writes\n"
+         "before its \"and\"."},
         {TextId::addonPreview, "unit1.rsaddonpreview", "Addon preview"},
         {TextId::addonPreviewAlt, "unit1.rsaddonpreview_alt",
          "Addon preview (use arrow keys to see other images)"},
@@ -121,11 +122,17 @@ const std::array<TextDefinition, textCount>& textDefinitions()
          "%s is the name the player typed."},
         {TextId::deleteAddonSetQuestion, "unit1.rsdeleteaddonsetquestion",
          "Delete the addon set “%s”? Its addons stay in the game folder.", "%s is the set's name."},
+        {TextId::addonSetGone, "unit1.rsaddonsetgone",
+         "The addon set “%s” no longer exists: it was deleted or renamed meanwhile, perhaps by "
+         "another launcher.",
+         "%s is the name of the set the player wanted to rename. Another launcher running at\n"
+         "the same time, or an edit of the settings file, removed it."},
         {TextId::addonSetAddonsMissing, "unit1.rsaddonsetaddonsmissing",
          "The addon set “%s” names addons that are missing from the game folder or "
          "cannot be read; they are left out: %s",
-         "The first %s is the set's name, the second the file names of the addons left out,\n"
-         "separated by commas. The set itself stays as it was saved."},
+         "The first %s is the set's name, the second the file names of the first few addons\n"
+         "left out, separated by commas, and how many more there are. The set itself stays as\n"
+         "it was saved."},
         {TextId::unknownAddonSet, "unit1.rsunknownaddonset",
          "There is no addon set named “%s”. The launcher starts with the addons it "
          "stored last.",

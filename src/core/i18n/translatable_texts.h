@@ -70,6 +70,7 @@ enum class TextId {
     addonSetName,
     replaceAddonSet,
     deleteAddonSetQuestion,
+    addonSetGone,
     addonSetAddonsMissing,
     unknownAddonSet,
     addonSetsUnreadable,

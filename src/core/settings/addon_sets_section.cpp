@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QMap>
 #include <QRegularExpression>
+#include <QSet>
 
 #include <optional>
 
@@ -79,10 +80,17 @@ AddonSet checked(int number, const StoredSet& stored)
                                 .arg(QString::number(number), stored.name
                                                                   ? QStringLiteral("Addons")
                                                                   : QStringLiteral("Name")));
-    if (!isValidSetName(*stored.name))
-        throw LauncherError(QStringLiteral("the name of set %1 is empty, too long or holds a "
-                                           "line break")
-                                .arg(number));
+    static const QMap<SetNameFault, QString> faults = {
+        {SetNameFault::blank, QStringLiteral("is empty or blank")},
+        {SetNameFault::lineBreak, QStringLiteral("holds a line break")},
+        {SetNameFault::notText,
+         QStringLiteral("is not valid text: it holds a byte that is no UTF-8 or half of a "
+                        "surrogate pair")},
+        {SetNameFault::tooLong, QStringLiteral("is longer than %1 characters").arg(longestSetName)},
+    };
+    if (const SetNameFault fault = setNameFault(*stored.name); fault != SetNameFault::none)
+        throw LauncherError(QStringLiteral("the name of set %1 %2")
+                                .arg(QString::number(number), faults.value(fault)));
     const QStringList fileNames = selectedFileNames(*stored.fileNames);
     if (fileNames.isEmpty())
         throw LauncherError(QStringLiteral("set %1 names no addon").arg(number));
@@ -129,10 +137,13 @@ QList<AddonSet> addonSetsOf(const IniDocument& document)
         field = unescaped(entry);
     }
     QList<AddonSet> sets;
+    // A hash, so that a hundred thousand sets read as fast as they are written.
+    QSet<QString> names;
     for (auto set = stored.cbegin(); set != stored.cend(); ++set) {
         const AddonSet read = checked(set.key(), set.value());
-        if (findSet(sets, read.name))
+        if (names.contains(read.name))
             throw LauncherError(QStringLiteral("two sets are named \"%1\"").arg(read.name));
+        names.insert(read.name);
         sets.append(read);
     }
     sortSets(sets);

@@ -13,4 +13,6 @@ struct PlayerChoices {
     bool launchWithAddon = false;
     QString addonTitle;
     QString addonFileName; // empty, one archive, or several joined by ":"
+    // The addon set the addons were chosen as; empty for none, which no set is named.
+    QString addonSet;
 };

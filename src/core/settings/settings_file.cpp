@@ -3,6 +3,7 @@
 #include "core/complete_write.h"
 #include "core/launcher_error.h"
 #include "core/settings/ini_document.h"
+#include "core/text/escaped_value.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,6 +16,7 @@
 namespace {
 
 const QString section = QStringLiteral("Launcher");
+const QString addonSetKey = QStringLiteral("addonSet");
 
 QString shown(const QString& path)
 {
@@ -107,6 +109,9 @@ PlayerChoices readSettingsFile(const QString& path)
     choices.addonFileName =
         document.value(section, QStringLiteral("addonFileName")).value_or(QString());
     choices.launchWithAddon = readBoolean(document, QStringLiteral("LaunchWithAddon"));
+    // Escaped as set names are in their section; a damaged value names no set.
+    choices.addonSet = unescapedValue(document.value(section, addonSetKey).value_or(QString()))
+                           .value_or(QString());
     return choices;
 }
 
@@ -122,6 +127,9 @@ void saveSettingsFile(const QString& path, const PlayerChoices& choices)
         if (choices.launchWithAddon) {
             document.setValue(section, QStringLiteral("addonTitle"), choices.addonTitle);
             document.setValue(section, QStringLiteral("addonFileName"), choices.addonFileName);
+            // Written only once a set is played, so a file without sets stays as before.
+            if (!choices.addonSet.isEmpty() || document.value(section, addonSetKey))
+                document.setValue(section, addonSetKey, escapedValue(choices.addonSet));
         }
     });
 }
@@ -167,10 +175,12 @@ void saveChangedSettings(const QString& path, const PlayerChoices& choices,
     if (choices.displacementTexturesIndex != shown.displacementTexturesIndex)
         kept.displacementTexturesIndex = choices.displacementTexturesIndex;
     if (choices.launchWithAddon != shown.launchWithAddon ||
-        choices.addonTitle != shown.addonTitle || choices.addonFileName != shown.addonFileName) {
+        choices.addonTitle != shown.addonTitle || choices.addonFileName != shown.addonFileName ||
+        choices.addonSet != shown.addonSet) {
         kept.launchWithAddon = choices.launchWithAddon;
         kept.addonTitle = choices.addonTitle;
         kept.addonFileName = choices.addonFileName;
+        kept.addonSet = choices.addonSet;
     }
     saveSettingsFile(path, kept);
 }

@@ -14,15 +14,17 @@ QString effectiveFileName(const QString& name, FileNameRule rule)
     return name.left(end);
 }
 
+QString fileNameKey(const QString& name, FileNameRule rule)
+{
+    QString key = effectiveFileName(name, rule);
+    if (rule == FileNameRule::windows)
+        std::transform(key.begin(), key.end(), key.begin(), [](QChar c) { return c.toUpper(); });
+    return key;
+}
+
 bool sameFileName(const QString& a, const QString& b, FileNameRule rule)
 {
-    if (rule == FileNameRule::posix)
-        return a == b;
-    const QString first = effectiveFileName(a, rule);
-    const QString second = effectiveFileName(b, rule);
-    return first.size() == second.size() &&
-           std::equal(first.begin(), first.end(), second.begin(),
-                      [](QChar x, QChar y) { return x.toUpper() == y.toUpper(); });
+    return fileNameKey(a, rule) == fileNameKey(b, rule);
 }
 
 bool containsFileName(const QStringList& names, const QString& name, FileNameRule rule)

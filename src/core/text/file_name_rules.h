@@ -26,6 +26,10 @@ QString effectiveFileName(const QString& name, FileNameRule rule = systemFileNam
 // upper case, so that "ß" stays apart from "SS".
 bool sameFileName(const QString& a, const QString& b, FileNameRule rule = systemFileNameRule);
 
+// One text for all the names that open one file, to look names up in a
+// hash: sameFileName(a, b) is fileNameKey(a) == fileNameKey(b).
+QString fileNameKey(const QString& name, FileNameRule rule = systemFileNameRule);
+
 // Whether one of `names` opens the same file as `name`.
 bool containsFileName(const QStringList& names, const QString& name,
                       FileNameRule rule = systemFileNameRule);
