@@ -129,12 +129,13 @@ void LauncherWindow::setFocusOrder()
 // damaged file leaves a whole window: fitted, with the names Play needs.
 void LauncherWindow::loadState()
 {
-    runReportingErrors([this] { namingSetNotChosen([this] { loadSettings(); }); });
+    std::optional<IniDocument> stored;
+    runReportingErrors([&] { namingSetNotChosen([&] { stored = loadSettings(); }); });
     // A file that could not be read at all is reported once, for the choices;
     // without the sets a name given for one would be reported as unknown.
-    if (!m_choicesShownForUnreadFile)
-        runReportingErrors([this] {
-            namingSetNotChosen([this] { loadAddonSets(); });
+    if (stored)
+        runReportingErrors([&] {
+            namingSetNotChosen([&] { loadAddonSets(*stored); });
             chooseAddonSetAtStart();
         });
     cutAtColon(m_engineExecutable);
@@ -145,15 +146,16 @@ void LauncherWindow::loadState()
 
 // A file that cannot be read leaves the defaults on screen, then reports
 // that Play will keep what the file holds of the choices left as they are.
-void LauncherWindow::loadSettings()
+IniDocument LauncherWindow::loadSettings()
 {
-    PlayerChoices stored;
+    IniDocument document;
     std::optional<QString> failure;
     try {
-        stored = readSettingsFile(settingsFilePath(m_commandLine.launcherMainPath));
+        document = readSettingsDocument(settingsFilePath(m_commandLine.launcherMainPath));
     } catch (const LauncherError& error) {
         failure = error.message();
     }
+    const PlayerChoices stored = playerChoicesOf(document);
     m_settingsPanel->showChoices(stored);
     // The stored set stays the choice until the sets are read, also when
     // they cannot be, so that Play keeps it.
@@ -164,14 +166,15 @@ void LauncherWindow::loadSettings()
         m_choicesShownForUnreadFile = currentChoices();
         throw LauncherError(*failure + u'\n' + m_texts[TextId::unreadSettingsKept]);
     }
+    return document;
 }
 
 // The drop-down shows the set that the stored choice is, so that the set
 // played last is the one shown at the next start.
-void LauncherWindow::loadAddonSets()
+void LauncherWindow::loadAddonSets(const IniDocument& settings)
 {
     try {
-        m_addonSets = readAddonSets(settingsFilePath(m_commandLine.launcherMainPath));
+        m_addonSets = addonSetsOfFile(settings, settingsFilePath(m_commandLine.launcherMainPath));
     } catch (const LauncherError& error) {
         throw LauncherError(error.message() + u'\n' + m_texts[TextId::addonSetsUnreadable]);
     }

@@ -5,6 +5,7 @@
 #include "core/addons/addon_sets.h"
 #include "core/i18n/translatable_texts.h"
 #include "core/launch/game_process.h"
+#include "core/settings/ini_document.h"
 #include "core/settings/player_choices.h"
 #include "core/startup/command_line.h"
 
@@ -84,9 +85,10 @@ private:
     void createControls();
     void setFocusOrder();
     void loadState();
-    void loadSettings();
+    // The file as read, for the steps that follow; throws when it cannot be.
+    IniDocument loadSettings();
     void loadLanguageOptions();
-    void loadAddonSets();
+    void loadAddonSets(const IniDocument& settings);
     // The set of "-launcher_set"; an unknown name leaves the stored choice.
     void chooseAddonSetAtStart();
     // The one message of a step that fails also says that the set of

@@ -102,17 +102,6 @@ QString shownFile(const QString& path)
     return QDir::toNativeSeparators(path);
 }
 
-QList<AddonSet> setsOfFile(const IniDocument& document, const QString& path)
-{
-    try {
-        return addonSetsOf(document);
-    } catch (const LauncherError& error) {
-        throw LauncherError(
-            QStringLiteral("%1: the addon sets in its section [%2] cannot be read: %3.")
-                .arg(shownFile(path), section, error.message()));
-    }
-}
-
 } // namespace
 
 QList<AddonSet> addonSetsOf(const IniDocument& document)
@@ -172,9 +161,20 @@ void setAddonSets(IniDocument& document, const QList<AddonSet>& sets)
     document.replaceSection(section, entries);
 }
 
+QList<AddonSet> addonSetsOfFile(const IniDocument& document, const QString& path)
+{
+    try {
+        return addonSetsOf(document);
+    } catch (const LauncherError& error) {
+        throw LauncherError(
+            QStringLiteral("%1: the addon sets in its section [%2] cannot be read: %3.")
+                .arg(shownFile(path), section, error.message()));
+    }
+}
+
 QList<AddonSet> readAddonSets(const QString& path)
 {
-    return setsOfFile(readSettingsDocument(path), path);
+    return addonSetsOfFile(readSettingsDocument(path), path);
 }
 
 QList<AddonSet> changeAddonSets(const QString& path,
@@ -182,7 +182,7 @@ QList<AddonSet> changeAddonSets(const QString& path,
 {
     QList<AddonSet> sets;
     rewriteSettingsFile(path, [&](IniDocument& document) {
-        sets = change(setsOfFile(document, path));
+        sets = change(addonSetsOfFile(document, path));
         sortSets(sets);
         setAddonSets(document, sets);
     });

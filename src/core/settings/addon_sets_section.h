@@ -24,8 +24,12 @@ QList<AddonSet> addonSetsOf(const IniDocument& document);
 // The section holds exactly `sets`; without sets it goes.
 void setAddonSets(IniDocument& document, const QList<AddonSet>& sets);
 
+// The sets of the settings file at `path` that `document` holds. Throws
+// LauncherError naming the file, the section and its fault when that is damaged.
+QList<AddonSet> addonSetsOfFile(const IniDocument& document, const QString& path);
+
 // The sets of the settings file. Throws LauncherError naming the file when it
-// cannot be read, and the section and its fault when that is damaged.
+// cannot be read, and as addonSetsOfFile.
 QList<AddonSet> readAddonSets(const QString& path);
 
 // Reads the sets that the file holds now, writes what `change` makes of them

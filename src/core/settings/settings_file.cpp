@@ -98,9 +98,8 @@ IniDocument readSettingsDocument(const QString& path)
     return IniDocument::parse(readStoredBytes(path).value_or(QByteArray()));
 }
 
-PlayerChoices readSettingsFile(const QString& path)
+PlayerChoices playerChoicesOf(const IniDocument& document)
 {
-    const IniDocument document = readSettingsDocument(path);
     PlayerChoices choices;
     choices.developerCommentary = readBoolean(document, QStringLiteral("DevCommentary"));
     choices.displacementTexturesIndex =
@@ -113,6 +112,11 @@ PlayerChoices readSettingsFile(const QString& path)
     choices.addonSet = unescapedValue(document.value(section, addonSetKey).value_or(QString()))
                            .value_or(QString());
     return choices;
+}
+
+PlayerChoices readSettingsFile(const QString& path)
+{
+    return playerChoicesOf(readSettingsDocument(path));
 }
 
 void saveSettingsFile(const QString& path, const PlayerChoices& choices)

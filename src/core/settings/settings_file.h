@@ -14,9 +14,12 @@ QString settingsFilePath(const QString& launcherMainPath);
 // LauncherError naming the file when it exists but cannot be read.
 IniDocument readSettingsDocument(const QString& path);
 
-// The choices the file remembers; defaults for a missing file, section or key
-// and for the choices it does not keep. Throws LauncherError naming the file
-// when it exists but cannot be read.
+// The choices the document remembers; defaults for a missing section or key
+// and for the choices it does not keep.
+PlayerChoices playerChoicesOf(const IniDocument& document);
+
+// The choices the file remembers, as playerChoicesOf reads them. Throws
+// LauncherError naming the file when it exists but cannot be read.
 PlayerChoices readSettingsFile(const QString& path);
 
 // Rewrites the file with the choices it keeps, keeping everything else it holds; the

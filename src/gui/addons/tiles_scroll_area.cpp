@@ -158,28 +158,20 @@ bool TilesScrollArea::eventFilter(QObject* watched, QEvent* event)
     return QScrollArea::eventFilter(watched, event);
 }
 
-void TilesScrollArea::showEvent(QShowEvent* event)
+bool TilesScrollArea::event(QEvent* event)
 {
-    QScrollArea::showEvent(event);
-    placeProgressBar();
-}
-
-void TilesScrollArea::hideEvent(QHideEvent* event)
-{
-    QScrollArea::hideEvent(event);
-    placeProgressBar();
-}
-
-void TilesScrollArea::resizeEvent(QResizeEvent* event)
-{
-    QScrollArea::resizeEvent(event);
-    placeProgressBar();
-}
-
-void TilesScrollArea::moveEvent(QMoveEvent* event)
-{
-    QScrollArea::moveEvent(event);
-    placeProgressBar();
+    const bool handled = QScrollArea::event(event);
+    switch (event->type()) {
+    case QEvent::Show:
+    case QEvent::Hide:
+    case QEvent::Resize:
+    case QEvent::Move:
+        placeProgressBar();
+        break;
+    default:
+        break;
+    }
+    return handled;
 }
 
 bool TilesScrollArea::viewportEvent(QEvent* event)
