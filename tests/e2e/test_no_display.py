@@ -27,20 +27,27 @@ def environment_without_display(values):
 
 class NoDisplayTest(unittest.TestCase):
 
-    def test_launcher_names_the_missing_display_and_fails(self):
-        game = InstalledGameFolder()
-        self.addCleanup(game.cleanup)
+    def assert_stops_with(self, program, message, folder):
+        """Without a display, `program` fails with `message` as its whole
+        error output and leaves `folder` as it was."""
+        before = sorted(folder.rglob("*"))
         for case, values in NO_DISPLAY_CASES.items():
             with self.subTest(case):
-                result = subprocess.run([str(game.launcher)], capture_output=True, text=True,
+                result = subprocess.run([str(program)], capture_output=True, text=True,
                                         env=environment_without_display(values),
                                         timeout=DEFAULT_TIMEOUT)
                 self.assertEqual(result.returncode, 1, result.stderr)
-                self.assertEqual(
-                    result.stderr,
-                    "The launcher needs a display: neither DISPLAY nor WAYLAND_DISPLAY is set. "
-                    "Start it from a desktop session, or under xvfb-run.\n")
-                self.assertFalse((game.path / "vor-launcher.ini").exists())
+                self.assertEqual(result.stderr, message)
+                self.assertEqual(sorted(folder.rglob("*")), before)
+
+    def test_launcher_names_the_missing_display_and_fails(self):
+        game = InstalledGameFolder()
+        self.addCleanup(game.cleanup)
+        self.assert_stops_with(
+            game.launcher,
+            "The launcher needs a display: neither DISPLAY nor WAYLAND_DISPLAY is set. "
+            "Start it from a desktop session, or under xvfb-run.\n",
+            game.path)
 
     def test_demo_script_stops_before_setting_up_or_building(self):
         # A copy alone in its scripts folder: were it to go on, it would find
@@ -50,18 +57,11 @@ class NoDisplayTest(unittest.TestCase):
         (folder / "scripts").mkdir()
         script = folder / "scripts" / "run-demo.sh"
         shutil.copy2(REPOSITORY / "scripts" / "run-demo.sh", script)
-        for case, values in NO_DISPLAY_CASES.items():
-            with self.subTest(case):
-                result = subprocess.run([str(script)], capture_output=True, text=True,
-                                        env=environment_without_display(values),
-                                        timeout=DEFAULT_TIMEOUT)
-                self.assertEqual(result.returncode, 1, result.stderr)
-                self.assertEqual(
-                    result.stderr,
-                    "run-demo.sh needs a display: neither DISPLAY nor WAYLAND_DISPLAY is set. "
-                    "Run it from a desktop session, or under xvfb-run "
-                    "(xvfb-run -a scripts/run-demo.sh).\n")
-                self.assertEqual(sorted(p.name for p in folder.iterdir()), ["scripts"])
+        self.assert_stops_with(
+            script,
+            "run-demo.sh needs a display: neither DISPLAY nor WAYLAND_DISPLAY is set. "
+            "Run it from a desktop session, or under xvfb-run (xvfb-run -a scripts/run-demo.sh).\n",
+            folder)
 
 
 if __name__ == "__main__":
