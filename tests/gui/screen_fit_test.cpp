@@ -133,6 +133,14 @@ TEST_F(ScreenFitTest, WithItsTilesShownTheWindowFitsAndCutsNoControl)
             EXPECT_TRUE(shownWhole(list));
         // Five tiles do not fit beside the column: the scroll bar shows, whole.
         EXPECT_TRUE(shownWhole(controls.tilesScrollArea->verticalScrollBar()));
+        // However close the column's controls come, none lies on another.
+        const QList<QWidget*> column{controls.detailPresetLabel, controls.detailPresetList,
+                                     controls.displacementTexturesLabel,
+                                     controls.displacementTexturesList, controls.languageLabel,
+                                     controls.languageList, controls.developerCommentaryCheckBox};
+        for (qsizetype i = 1; i < column.size(); ++i)
+            EXPECT_GT(column[i]->y(), column[i - 1]->geometry().bottom())
+                << column[i]->objectName().toStdString();
         m_window.reset();
     }
 }
