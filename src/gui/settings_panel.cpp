@@ -166,8 +166,7 @@ SettingsPanel::Placement SettingsPanel::placement() const
         commentaryRect = QRect(QPoint(0, bottomOf(detail) + 5), commentary);
     } else {
         detailLabelRect = QRect(QPoint(0, 0), detailLabel);
-        displacementLabelRect =
-            QRect(QPoint(0, bottomOf(detail) + m_columnGap), displacementLabel);
+        displacementLabelRect = QRect(QPoint(0, bottomOf(detail) + m_columnGap), displacementLabel);
         displacement = QRect(0, bottomOf(displacementLabelRect) + 5,
                              m_displacementTexturesList->width(), listHeight);
         languageLabelRect = QRect(QPoint(0, bottomOf(displacement) + m_columnGap), languageLabel);

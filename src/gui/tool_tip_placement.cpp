@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QCursor>
 #include <QEvent>
+#include <QList>
 #include <QWidget>
 
 #include <cstdlib>
@@ -35,32 +36,8 @@ QList<QRect> buttonsOf(const QWidget* window)
     return shown;
 }
 
-} // namespace
-
-ToolTipPlacement::ToolTipPlacement(QObject* parent)
-    : QObject(parent)
-{
-}
-
-bool ToolTipPlacement::eventFilter(QObject* watched, QEvent* event)
-{
-    // Qt places a tip before it shows it, and again when it shows a new text.
-    if ((event->type() == QEvent::Show || event->type() == QEvent::Move) && isToolTip(watched)) {
-        auto* tip = static_cast<QWidget*>(watched);
-        const QPoint pointer = QCursor::pos();
-        const QWidget* under = QApplication::widgetAt(pointer);
-        const QWidget* window =
-            under && under->window() != tip ? under->window() : QApplication::activeWindow();
-        if (window && window != tip) {
-            const QRect placed = placedClearOf(tip->frameGeometry(), buttonsOf(window), pointer,
-                                               availableArea(tip));
-            if (placed.topLeft() != tip->frameGeometry().topLeft())
-                tip->move(placed.topLeft());
-        }
-    }
-    return QObject::eventFilter(watched, event);
-}
-
+// The place nearest to `tip` for a rectangle of its size that covers none of
+// `obstacles` and not `pointer`, inside `area`; `tip` itself when no place is.
 QRect placedClearOf(const QRect& tip, const QList<QRect>& obstacles, const QPoint& pointer,
                     const QRect& area)
 {
@@ -87,11 +64,36 @@ QRect placedClearOf(const QRect& tip, const QList<QRect>& obstacles, const QPoin
     };
     for (int left : lefts)
         for (int top : tops) {
-            const QRect place =
-                area.isEmpty() ? QRect(QPoint(left, top), tip.size())
-                               : keptInside(QRect(QPoint(left, top), tip.size()), area);
+            const QRect place = area.isEmpty()
+                                    ? QRect(QPoint(left, top), tip.size())
+                                    : keptInside(QRect(QPoint(left, top), tip.size()), area);
             if (clear(place) && (!best || distance(place) < distance(*best)))
                 best = place;
         }
     return best.value_or(tip);
+}
+
+} // namespace
+
+ToolTipPlacement::ToolTipPlacement(QObject* parent)
+    : QObject(parent)
+{}
+
+bool ToolTipPlacement::eventFilter(QObject* watched, QEvent* event)
+{
+    // Qt places a tip before it shows it, and again when it shows a new text.
+    if ((event->type() == QEvent::Show || event->type() == QEvent::Move) && isToolTip(watched)) {
+        auto* tip = static_cast<QWidget*>(watched);
+        const QPoint pointer = QCursor::pos();
+        const QWidget* under = QApplication::widgetAt(pointer);
+        const QWidget* window =
+            under && under->window() != tip ? under->window() : QApplication::activeWindow();
+        if (window && window != tip) {
+            const QRect placed =
+                placedClearOf(tip->frameGeometry(), buttonsOf(window), pointer, availableArea(tip));
+            if (placed.topLeft() != tip->frameGeometry().topLeft())
+                tip->move(placed.topLeft());
+        }
+    }
+    return QObject::eventFilter(watched, event);
 }

@@ -8,8 +8,8 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
-#include <QScrollArea>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
 
@@ -36,8 +36,9 @@ const char* const languages[] = {"", "de", "es", "fr", "it", "pl", "pt", "ru"};
     const QRect area = availableArea(&window);
     if (area.contains(window.frameGeometry()))
         return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << window.objectName().toStdString() << " at "
-                                         << shown(window.frameGeometry()) << ", outside " << shown(area);
+    return ::testing::AssertionFailure()
+           << window.objectName().toStdString() << " at " << shown(window.frameGeometry())
+           << ", outside " << shown(area);
 }
 
 // The control lies whole within its window and within every panel around it,
@@ -46,8 +47,7 @@ const char* const languages[] = {"", "de", "es", "fr", "it", "pl", "pt", "ru"};
 {
     if (!control->isVisible())
         return ::testing::AssertionFailure() << control->objectName().toStdString() << " hidden";
-    for (const QWidget* around = control->parentWidget(); around;
-         around = around->parentWidget()) {
+    for (const QWidget* around = control->parentWidget(); around; around = around->parentWidget()) {
         const QRect placed(control->mapTo(around, QPoint(0, 0)), control->size());
         if (!around->rect().contains(placed))
             return ::testing::AssertionFailure()
@@ -75,9 +75,9 @@ int widthOfText(const QWidget* control)
     if (const ::testing::AssertionResult whole = shownWhole(control); !whole)
         return whole;
     if (control->width() < widthOfText(control))
-        return ::testing::AssertionFailure() << control->objectName().toStdString() << " is "
-                                             << control->width() << " wide of "
-                                             << widthOfText(control);
+        return ::testing::AssertionFailure()
+               << control->objectName().toStdString() << " is " << control->width() << " wide of "
+               << widthOfText(control);
     return ::testing::AssertionSuccess();
 }
 
@@ -117,27 +117,27 @@ TEST_F(ScreenFitTest, WithItsTilesShownTheWindowFitsAndCutsNoControl)
         SCOPED_TRACE(*code ? code : "en");
         EXPECT_TRUE(insideAvailableArea(window));
         const auto controls = ui(window);
-        for (const QWidget* text :
-             std::initializer_list<const QWidget*>{
+        for (const QWidget* text : std::initializer_list<const QWidget*>{
                  controls.detailPresetLabel, controls.displacementTexturesLabel,
                  controls.languageLabel, controls.developerCommentaryCheckBox,
                  controls.activeAddonLabel, controls.addonSetLabel, controls.playButton,
                  controls.exitButton, controls.scanAddonsButton,
                  controls.selectMultipleAddonsButton})
             EXPECT_TRUE(textShownWhole(text));
-        for (const QWidget* list :
-             std::initializer_list<const QWidget*>{controls.detailPresetList,
-                                                   controls.displacementTexturesList,
-                                                   controls.languageList, controls.addonSetList,
-                                                   controls.tilesScrollArea})
+        for (const QWidget* list : std::initializer_list<const QWidget*>{
+                 controls.detailPresetList, controls.displacementTexturesList,
+                 controls.languageList, controls.addonSetList, controls.tilesScrollArea})
             EXPECT_TRUE(shownWhole(list));
         // Five tiles do not fit beside the column: the scroll bar shows, whole.
         EXPECT_TRUE(shownWhole(controls.tilesScrollArea->verticalScrollBar()));
         // However close the column's controls come, none lies on another.
-        const QList<QWidget*> column{controls.detailPresetLabel, controls.detailPresetList,
+        const QList<QWidget*> column{controls.detailPresetLabel,
+                                     controls.detailPresetList,
                                      controls.displacementTexturesLabel,
-                                     controls.displacementTexturesList, controls.languageLabel,
-                                     controls.languageList, controls.developerCommentaryCheckBox};
+                                     controls.displacementTexturesList,
+                                     controls.languageLabel,
+                                     controls.languageList,
+                                     controls.developerCommentaryCheckBox};
         for (qsizetype i = 1; i < column.size(); ++i)
             EXPECT_GT(column[i]->y(), column[i - 1]->geometry().bottom())
                 << column[i]->objectName().toStdString();
@@ -161,9 +161,9 @@ TEST_F(ScreenFitTest, TheLoadOrderDialogFitsAndCutsNothing)
         dialog.show();
         EXPECT_TRUE(insideAvailableArea(dialog));
         const auto controls = ui(dialog);
-        for (const QWidget* text : std::initializer_list<const QWidget*>{
-                 controls.availableLabel, controls.loadOrderLabel, controls.applyButton,
-                 controls.cancelButton})
+        for (const QWidget* text :
+             std::initializer_list<const QWidget*>{controls.availableLabel, controls.loadOrderLabel,
+                                                   controls.applyButton, controls.cancelButton})
             EXPECT_TRUE(textShownWhole(text));
         for (const QWidget* control : std::initializer_list<const QWidget*>{
                  controls.availableList, controls.loadOrderList, controls.overlapLabel,

@@ -89,9 +89,11 @@ TEST_F(ToolTipPlacementTest, TheLoadOrderDialogsTipsLeaveItsButtonsFree)
     } cases[] = {
         {"the overlap line over Apply", controls.overlapLabel, over(controls.applyButton)},
         {"the overlap line over Cancel", controls.overlapLabel, over(controls.cancelButton)},
-        {"the add arrow, above the remove arrow", controls.addButton,
+        {"the add arrow, above the remove arrow",
+         controls.addButton,
          {controls.addButton->width() / 2, controls.addButton->height() - 3}},
-        {"the move-up arrow, above the move-down arrow", controls.moveUpButton,
+        {"the move-up arrow, above the move-down arrow",
+         controls.moveUpButton,
          {controls.moveUpButton->width() / 2, controls.moveUpButton->height() - 3}},
     };
     for (const auto& c : cases)
