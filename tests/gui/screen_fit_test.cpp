@@ -141,6 +141,16 @@ TEST_F(ScreenFitTest, WithItsTilesShownTheWindowFitsAndCutsNoControl)
         for (qsizetype i = 1; i < column.size(); ++i)
             EXPECT_GT(column[i]->y(), column[i - 1]->geometry().bottom())
                 << column[i]->objectName().toStdString();
+        // The column's gaps give way only where the screen is too low, and
+        // no more than it takes.
+        const int gap = controls.displacementTexturesLabel->y() -
+                        controls.detailPresetList->geometry().bottom() - 1;
+        const int room = largestInnerSize(&window).height();
+        EXPECT_LE(gap, 30);
+        if (gap < 30) {
+            EXPECT_LE(window.height(), room);
+            EXPECT_GT(window.height() + 4, room) << "gaps of " << gap;
+        }
         m_window.reset();
     }
 }
