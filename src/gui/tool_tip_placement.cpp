@@ -29,8 +29,11 @@ QList<QRect> buttonsOf(const QWidget* window)
 {
     QList<QRect> shown;
     for (const QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
+        if (!button->isVisible())
+            continue;
+        // Tiles scrolled out of view leave nothing.
         const QRect visible = button->visibleRegion().boundingRect();
-        if (button->isVisible() && !visible.isEmpty())
+        if (!visible.isEmpty())
             shown.append(visible.translated(button->mapToGlobal(QPoint(0, 0))));
     }
     return shown;
