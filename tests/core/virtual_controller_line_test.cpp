@@ -26,6 +26,7 @@ TEST(VirtualControllerLine, ReadsPressReleaseAndAxisLines)
         {"axis leftx -32768", Input::motion(ControllerAxis::LeftX, -32768)},
         {"axis lefty 32767", Input::motion(ControllerAxis::LeftY, 32767)},
         {"axis righttrigger 0", Input::motion(ControllerAxis::RightTrigger, 0)},
+        {"axis lefttrigger 32767", Input::motion(ControllerAxis::LeftTrigger, 32767)},
         {"axis RightX -1", Input::motion(ControllerAxis::RightX, -1)},
         {"", std::nullopt},
         {"   \t", std::nullopt},
@@ -61,6 +62,8 @@ TEST(VirtualControllerLine, RejectsAnythingElseWithTheReason)
         {"axis leftx 1.5", "is no whole number"},
         {"axis leftx -", "is no whole number"},
         {"axis leftx 0x10", "is no whole number"},
+        {"axis lefttrigger -1", "\"-1\": a trigger runs from 0 (let go) to 32767"},
+        {"axis righttrigger -32768", "a trigger runs from 0"},
         {"\xff\xfe press a", "is no command"},
     };
     for (const auto& c : cases) {

@@ -60,6 +60,10 @@ VirtualControllerLine axisLine(const std::vector<std::string_view>& words)
         value < std::numeric_limits<std::int16_t>::min() ||
         value > std::numeric_limits<std::int16_t>::max())
         return rejected(quoted(text) + " lies outside -32768..32767");
+    const bool trigger =
+        *axis == ControllerAxis::LeftTrigger || *axis == ControllerAxis::RightTrigger;
+    if (trigger && value < 0)
+        return rejected(quoted(text) + ": a trigger runs from 0 (let go) to 32767");
     return {ControllerInput::motion(*axis, static_cast<std::int16_t>(value)), {}};
 }
 

@@ -1,0 +1,17 @@
+#include "gui/controller/sdl_controller_subsystem.h"
+
+#include <SDL.h>
+
+SdlControllerSubsystem::SdlControllerSubsystem()
+{
+    SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+    m_ready = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+    if (!m_ready)
+        m_error = QString::fromUtf8(SDL_GetError());
+}
+
+SdlControllerSubsystem::~SdlControllerSubsystem()
+{
+    if (m_ready)
+        SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+}
