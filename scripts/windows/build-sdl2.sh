@@ -16,17 +16,11 @@ log() { printf 'build-sdl2: %s\n' "$*" >&2; }
 
 ensure_debian_packages mingw-w64 libsdl2-dev cmake ninja-build dpkg-dev xz-utils
 
-deb_version=$(dpkg-query -W -f='${source:Version}' libsdl2-dev)
-upstream_version=${deb_version#*:}
-upstream_version=${upstream_version%-*}
-prefix="$cache_dir/sdl2-$upstream_version-mingw64"
-stamp="$prefix/.build-complete"
-work_dir="$cache_dir/work/sdl2-$upstream_version-mingw64"
-log_file="$cache_dir/build-sdl2.log"
+cached_build_paths sdl2 libsdl2-dev
 
-# The launcher uses only the joystick and game-controller subsystems; the
-# others stay in the library (SDL needs its event loop) but nothing that
-# would pull a renderer's or an audio back end's DLLs in.
+# The launcher uses only the joystick and game-controller subsystems (with
+# the event loop they need); audio, rendering and the graphics APIs are left
+# out, the video subsystem stays in the library unused.
 configure_options=(
     -G Ninja
     -DCMAKE_BUILD_TYPE=Release
@@ -42,19 +36,10 @@ configure_options=(
 )
 build_id="$deb_version ${configure_options[*]}"
 
-# A second caller waits for the first one's build instead of sharing its
-# build folder, then finds the stamp.
-mkdir -p "$cache_dir"
-exec 9>"$cache_dir/build-sdl2.lock"
-flock 9
-
-if [ -f "$stamp" ] && [ "$(cat "$stamp")" = "$build_id" ]; then
+if cached_build_is_complete sdl2 "$build_id"; then
     echo "$prefix"
     exit 0
 fi
-
-: >"$log_file"
-trap 'log "failed; last lines of $log_file:"; tail -n 40 "$log_file" >&2' ERR
 log "building SDL2 $upstream_version for Windows into $prefix (log: $log_file)"
 rm -rf "$work_dir" "$prefix"
 mkdir -p "$work_dir"

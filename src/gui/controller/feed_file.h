@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QtGlobal>
 
 // A file read as it grows, or a named pipe read as writers come and go,
 // without ever waiting: each call returns what has arrived since the last.
@@ -13,12 +14,17 @@ public:
     FeedFile& operator=(const FeedFile&) = delete;
 
     // False when the file could not be opened; error() says why.
-    bool isOpen() const { return m_descriptor >= 0; }
+    bool isOpen() const { return m_handle != closed; }
     QString error() const { return m_error; }
 
     QByteArray readAvailable();
 
 private:
+    static constexpr qintptr closed = -1;
+
+    // Up to `size` bytes into `buffer`; 0 when nothing has arrived.
+    qint64 readSome(char* buffer, qint64 size);
+
     QString m_error;
-    int m_descriptor = -1;
+    qintptr m_handle = closed; // a descriptor or a Windows handle
 };

@@ -1,39 +1,33 @@
 #include "gui/controller/feed_file.h"
 
-#include <fcntl.h>
-#include <io.h>
-#include <share.h>
-#include <sys/stat.h>
-
-#include <cerrno>
-#include <cstring>
+#include <windows.h>
 
 FeedFile::FeedFile(const QString& path)
 {
     // Shared for writing: the program that feeds the file keeps it open.
-    m_descriptor = _wsopen(reinterpret_cast<const wchar_t*>(path.utf16()), _O_RDONLY | _O_BINARY,
-                           _SH_DENYNO, _S_IREAD);
-    if (m_descriptor < 0)
-        m_error = QString::fromLocal8Bit(std::strerror(errno));
+    const HANDLE file = CreateFileW(reinterpret_cast<const wchar_t*>(path.utf16()), GENERIC_READ,
+                                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) {
+        m_error = qt_error_string(static_cast<int>(GetLastError()));
+        return;
+    }
+    m_handle = reinterpret_cast<qintptr>(file);
 }
 
 FeedFile::~FeedFile()
 {
-    if (m_descriptor >= 0)
-        _close(m_descriptor);
+    if (isOpen())
+        CloseHandle(reinterpret_cast<HANDLE>(m_handle));
 }
 
-QByteArray FeedFile::readAvailable()
+qint64 FeedFile::readSome(char* buffer, qint64 size)
 {
-    QByteArray result;
-    if (m_descriptor < 0)
-        return result;
-    char buffer[4096];
-    for (;;) {
-        // 0 is the end for now; the file may grow again.
-        const int count = _read(m_descriptor, buffer, sizeof buffer);
-        if (count <= 0)
-            return result;
-        result.append(buffer, count);
-    }
+    // At the end ReadFile reads nothing, and goes on where it stopped once
+    // the file has grown.
+    DWORD count = 0;
+    if (!ReadFile(reinterpret_cast<HANDLE>(m_handle), buffer, static_cast<DWORD>(size), &count,
+                  nullptr))
+        return 0;
+    return count;
 }
