@@ -12,6 +12,11 @@ SdlControllerSubsystem::SdlControllerSubsystem()
 
 SdlControllerSubsystem::~SdlControllerSubsystem()
 {
-    if (m_ready)
-        SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+    if (!m_ready)
+        return;
+    SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+    // The last user also frees what SDL keeps beyond its subsystems (the
+    // hints, the libraries it loaded).
+    if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0)
+        SDL_Quit();
 }
