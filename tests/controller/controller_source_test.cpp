@@ -244,6 +244,15 @@ TEST_F(ControllerSourceTest, AControllerConnectedLaterWorksBesideTheFirst)
     EXPECT_EQ(receive(1), (std::vector<Received>{{first, Input::press(Pad::Y)}}));
 }
 
+TEST_F(ControllerSourceTest, SdlRunsItsControllersOnlyAndHearsThemInTheBackground)
+{
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_EVERYTHING),
+              Uint32{SDL_INIT_GAMECONTROLLER | SDL_INIT_JOYSTICK | SDL_INIT_EVENTS});
+    EXPECT_TRUE(SDL_GetHintBoolean(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, SDL_FALSE));
+    m_source.reset();
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_EVERYTHING), 0u);
+}
+
 TEST(VirtualController, AFileThatCannotBeReadAttachesNothing)
 {
     QTemporaryDir folder;
