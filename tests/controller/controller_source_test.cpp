@@ -168,6 +168,12 @@ TEST_F(ControllerSourceTest, TheFilesLinesComeBackThroughSdlInOrder)
                               {id, Input::motion(ControllerAxis::LeftX, 0)},
                               {id, Input::release(Pad::DpadDown)},
                           }));
+    // A line too long to be one (a file of something else) is left out
+    // without piling up, from one reading to the next.
+    m_feed->write(QByteArray(3000, 'x'));
+    EXPECT_TRUE(receive(0).empty());
+    m_feed->write(QByteArray(3000, 'x') + "press b\npress y\n");
+    EXPECT_EQ(receive(1), (std::vector<Received>{{id, Input::press(Pad::Y)}}));
     // A line is applied once it is whole.
     m_feed->write("press ");
     EXPECT_TRUE(receive(0).empty());

@@ -5,7 +5,8 @@
 #include <QtGlobal>
 
 // A file read as it grows, or a named pipe read as writers come and go,
-// without ever waiting: each call returns what has arrived since the last.
+// without ever waiting: each call returns what has arrived since the last,
+// up to a limit.
 class FeedFile {
 public:
     explicit FeedFile(const QString& path);
@@ -17,7 +18,7 @@ public:
     bool isOpen() const { return m_handle != closed; }
     QString error() const { return m_error; }
 
-    QByteArray readAvailable();
+    QByteArray readAvailable(qint64 limit);
 
 private:
     static constexpr qintptr closed = -1;

@@ -93,13 +93,26 @@ VirtualController::~VirtualController()
 
 void VirtualController::readLines()
 {
-    m_pending += m_feed.readAvailable();
+    m_pending += m_feed.readAvailable(maxReadBytes);
     qsizetype end = 0;
     while ((end = m_pending.indexOf('\n')) >= 0) {
         const QByteArray line = m_pending.left(end);
         m_pending.remove(0, end + 1);
+        if (m_skippingLongLine) {
+            m_skippingLongLine = false;
+            continue;
+        }
         ++m_lineNumber;
         apply(line);
+    }
+    // A file that holds no lines (a picture, say) must not pile up in memory.
+    if (m_pending.size() > maxLineBytes) {
+        if (!m_skippingLongLine) {
+            ++m_lineNumber;
+            warn(QStringLiteral("longer than %1 bytes, left out").arg(maxLineBytes));
+        }
+        m_skippingLongLine = true;
+        m_pending.clear();
     }
 }
 

@@ -18,6 +18,8 @@ class VirtualController : public QObject {
 
 public:
     static constexpr int readIntervalMs = 10;
+    static constexpr qint64 maxReadBytes = 64 * 1024; // in one reading
+    static constexpr qsizetype maxLineBytes = 1024;
 
     explicit VirtualController(const QString& file, QObject* parent = nullptr);
     ~VirtualController() override;
@@ -34,6 +36,7 @@ private:
     QString m_file;
     FeedFile m_feed;
     QByteArray m_pending;
+    bool m_skippingLongLine = false;
     int m_lineNumber = 0;
     int m_instanceId = -1;
     _SDL_GameController* m_controller = nullptr;
