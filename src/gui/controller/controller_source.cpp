@@ -35,7 +35,7 @@ ControllerSource::ControllerSource(QObject* parent)
     if (!virtualControllerFile.isEmpty())
         m_virtualController = std::make_unique<VirtualController>(virtualControllerFile);
     connect(&m_pollTimer, &QTimer::timeout, this, &ControllerSource::poll);
-    m_pollTimer.start(pollIntervalMs);
+    m_pollTimer.start(idlePollIntervalMs);
 }
 
 ControllerSource::~ControllerSource()
@@ -102,4 +102,7 @@ void ControllerSource::poll()
             break;
         }
     }
+    const int interval = m_controllers.empty() ? idlePollIntervalMs : pollIntervalMs;
+    if (m_pollTimer.interval() != interval)
+        m_pollTimer.setInterval(interval);
 }

@@ -21,7 +21,10 @@ class ControllerSource : public QObject {
     Q_OBJECT
 
 public:
+    // Often while a controller is connected, so that input feels immediate;
+    // seldom without one, only to notice one being connected.
     static constexpr int pollIntervalMs = 10;
+    static constexpr int idlePollIntervalMs = 200;
 
     explicit ControllerSource(QObject* parent = nullptr);
     ~ControllerSource() override;
