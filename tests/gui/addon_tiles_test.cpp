@@ -1,4 +1,5 @@
 #include "core/addons/tile_picture.h"
+#include "core/text/text_rules.h"
 #include "gui/addons/addon_preview.h"
 #include "gui/addons/addon_scanner.h"
 #include "gui/addons/addon_tile.h"
@@ -23,6 +24,8 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionButton>
 
 #include <zlib.h>
 
@@ -248,6 +251,91 @@ TEST_F(AddonTilesTest, TilesAreStackedWithTheirParts)
         }
     }
     EXPECT_EQ(all[0]->picture()->height(), all[0]->picture()->width() * 3 / 4) << "400 x 300 icon";
+}
+
+// Whether the button paints nothing but its background from column `from`
+// to where its contents end: the title's text stops before it. The right end
+// of the contents is background on every row, text or no text.
+bool blankFrom(QPushButton& button, int from)
+{
+    const QImage painted = button.grab().toImage();
+    const qreal ratio = painted.devicePixelRatio();
+    QStyleOptionButton option;
+    option.initFrom(&button);
+    const QRect contents = button.style()->subElementRect(QStyle::SE_PushButtonContents, &option,
+                                                          &button);
+    const int background = int((contents.right() + 4) * ratio);
+    for (int y = int(contents.top() * ratio); y < int((contents.bottom() + 1) * ratio); ++y) {
+        for (int x = int(std::max(from, 0) * ratio); x < int((contents.right() - 2) * ratio);
+             ++x) {
+            if (painted.pixel(x, y) != painted.pixel(background, y))
+                return false;
+        }
+    }
+    return true;
+}
+
+TEST_F(AddonTilesTest, LongTitlesAndCreditsAreShortenedSideBySideAndReadWhole)
+{
+    const QString longTitle = QString("The Very Long Winter of the Northern Marches, ").repeated(3)
+                                  .left(100);
+    const QString longCredits = QString("Anna Sturluson, Bo Lindqvist, ").repeated(3).left(70);
+    // Title, credits, and whether each must be shortened in English: long
+    // credits beside a short title take the room it leaves.
+    const struct {
+        QString title;
+        QString credits;
+        bool titleShortened;
+        bool creditsShortened;
+    } cases[] = {{longTitle, longCredits, true, true},
+                 {"Salt", longCredits, false, false},
+                 {longTitle, "Bo", true, false},
+                 {"Salt", "Bo", false, false}};
+    for (int i = 0; i < int(std::size(cases)); ++i)
+        writeZip(QString("%1.vor").arg(i),
+                 {{"addoninfo.txt", ("title=" + cases[i].title + "\ncredits=" + cases[i].credits +
+                                     "\ndescription=Roads")
+                                        .toUtf8()}});
+    for (const char* code : {"", "de", "es", "fr", "it", "pl", "pt", "ru"}) {
+        SCOPED_TRACE(code);
+        const TranslatableTexts texts = textsIn(code);
+        LauncherWindow& window = scan(showWindow(texts));
+        const QList<AddonTile*> all = tiles(window);
+        ASSERT_EQ(all.size(), int(std::size(cases)));
+        for (int i = 0; i < all.size(); ++i) {
+            SCOPED_TRACE(i);
+            AddonTile& tile = *all[i];
+            QPushButton& title = *tile.titleButton();
+            QLabel& credits = *tile.creditsLabel();
+            const QRect holder = tile.creditsHolder()->geometry();
+            EXPECT_GE(holder.left(), title.geometry().left() + 10);
+            EXPECT_LE(credits.sizeHint().width(), credits.width()) << "its text fits it";
+            tile.creditsHolder()->hide();
+            EXPECT_TRUE(blankFrom(title, holder.left() - title.x()))
+                << "the title's text runs into the credits";
+            tile.creditsHolder()->show();
+
+            const QString wholeCredits =
+                substituted(texts[TextId::creditsAuthor], u"%s", cases[i].credits);
+            const bool creditsShortened = credits.text() != wholeCredits;
+            const bool titleShortened = !title.toolTip().isEmpty();
+            if (!*code) {
+                EXPECT_EQ(titleShortened, cases[i].titleShortened);
+                EXPECT_EQ(creditsShortened, cases[i].creditsShortened);
+            }
+            EXPECT_EQ(QAccessible::queryAccessibleInterface(&title)->text(QAccessible::Name),
+                      cases[i].title);
+            EXPECT_EQ(QAccessible::queryAccessibleInterface(&credits)->text(QAccessible::Name),
+                      wholeCredits.trimmed());
+            if (titleShortened) {
+                EXPECT_TRUE(title.toolTip().contains(cases[i].title.toHtmlEscaped()));
+            }
+            if (creditsShortened) {
+                EXPECT_TRUE(credits.text().endsWith(QChar(0x2026))) << credits.text().toStdString();
+                EXPECT_TRUE(credits.toolTip().contains(wholeCredits.trimmed().toHtmlEscaped()));
+            }
+        }
+    }
 }
 
 TEST_F(AddonTilesTest, APictureOfAnyShapeIsFittedIntoABoundedBox)
