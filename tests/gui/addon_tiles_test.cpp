@@ -732,15 +732,16 @@ TEST_F(AddonTilesTest, AClickAnywhereOnATileLetsTypingFindTheNextTitle)
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     const QList<AddonTile*> all = tiles(window);
     ASSERT_EQ(all.size(), 3);
-    // Where the click lands: the description, the picture, and the tile's own
-    // body (its top left corner, inside the bevel).
+    // Where the click lands: the description, the picture, the tile's own
+    // body (its top left corner, inside the bevel) and the credits.
     const struct {
         const char* part;
         QWidget* widget;
         QPoint position;
     } clicks[] = {{"description", all[0]->descriptionLabel(), QPoint(2, 2)},
                   {"picture", all[0]->picture(), QPoint(2, 2)},
-                  {"body", all[0], QPoint(4, 4)}};
+                  {"body", all[0], QPoint(4, 4)},
+                  {"credits", all[0]->creditsLabel(), QPoint(2, 2)}};
     for (const auto& click : clicks) {
         ui(window).playButton->setFocus();
         QTest::mouseClick(click.widget, Qt::LeftButton, {}, click.position);

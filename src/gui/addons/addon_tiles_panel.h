@@ -8,6 +8,7 @@
 #include <QElapsedTimer>
 #include <QImage>
 #include <QList>
+#include <QSet>
 #include <QTimer>
 #include <QWidget>
 
@@ -47,9 +48,9 @@ public:
     // A build waits while a modal window of the launcher is open.
     void setBuildPaused(bool paused);
 
-    // Highlights the tile of the addon that the name opens, and no other,
+    // Highlights the tiles of the addons that the names open, and no other,
     // also once built later.
-    void highlight(const QString& fileName);
+    void highlight(const QStringList& fileNames);
     bool isHighlighted(int index) const;
     void fitWidth(int width);
 
@@ -144,7 +145,7 @@ private:
     QList<PlacedTile> m_placed;
     std::map<int, AddonTile*> m_built;
     TilePictureLoader* m_pictureLoader;
-    QString m_highlighted;
+    QSet<QString> m_highlighted; // file name keys
     int m_contentHeight; // down to the gap below the last tile
     int m_placedWidth = -1;
     int m_lastViewTop = 0;
