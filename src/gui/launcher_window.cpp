@@ -483,6 +483,7 @@ void LauncherWindow::arrangeControls()
                                    : settings.height();
     m_settingsPanel->setGeometry(left, top, settings.width(), settingsHeight);
     const QRect panel = m_settingsPanel->geometry();
+    m_activeAddonPanel->setAvailableWidth(width() - 15 - panel.x());
     m_activeAddonPanel->setGeometry(
         QRect(QPoint(panel.x(), bottomOf(panel) + 5), m_activeAddonPanel->sizeHint()));
     m_addonSetPanel->setAvailableWidth(width() - 15 - panel.x());
