@@ -433,6 +433,33 @@ TEST_F(AddonTilesTest, ClickingADescriptionSelectsItsAddon)
 
 // The bar belongs to the window: hiding the tiles during a build leaves it
 // shown, within the window of settings in a row, until the build ends.
+TEST_F(AddonTilesTest, AnEmptyFolderShowsWhereToPutAddons)
+{
+    for (const char* code : {"", "de"}) {
+        SCOPED_TRACE(code);
+        const TranslatableTexts texts = textsIn(code);
+        LauncherWindow& window = scan(showWindow(texts));
+        const QLabel* hint = ui(window).tilesScrollArea->findChild<QLabel*>("lblNoAddons");
+        ASSERT_NE(hint, nullptr);
+        EXPECT_TRUE(hint->isVisible());
+        const QString folder = QDir::toNativeSeparators(QDir::current().absolutePath());
+        EXPECT_EQ(hint->text(), substituted(texts[TextId::noAddonsFound], u"%s", folder));
+        EXPECT_TRUE(hint->text().contains(".vor") && hint->text().contains(folder))
+            << hint->text().toStdString();
+        const QRect view = ui(window).tilesScrollArea->viewport()->rect();
+        EXPECT_TRUE(view.contains(hint->geometry()));
+        EXPECT_LE(hint->heightForWidth(hint->width()), hint->height()) << "its lines fit";
+
+        // An addon there: the tiles show it, and no hint.
+        writeZip("a.vor", {{"addoninfo.txt", "title=Salt"}});
+        QTest::mouseClick(ui(window).scanAddonsButton, Qt::LeftButton);
+        scan(window);
+        EXPECT_EQ(ui(window).tilesPanel->count(), 1);
+        EXPECT_TRUE(hint->isHidden());
+        QFile::remove("a.vor");
+    }
+}
+
 TEST_F(AddonTilesTest, HidingTheTilesDuringABuildLeavesTheProgressBarShown)
 {
     writeAddons();
@@ -689,18 +716,38 @@ TEST_F(AddonTilesTest, TypingMovesToTheNextTitleHoldingTheText)
         }
         return -1;
     };
-    // What is typed, whether a pause comes first, and the tile then focused.
+    // What was typed shows over the view's corner, taking no focus, until the pause.
+    const auto* typedText = ui(window).tilesScrollArea->findChild<QLabel*>("lblTypedText");
+    ASSERT_NE(typedText, nullptr);
+    // What is typed, whether a pause comes first, the tile then focused and
+    // what the corner shows.
     const struct {
         const char* typed;
         bool pauseFirst;
         int focused;
-    } steps[] = {{"LAN", false, 4}, {"t", true, 0}, {"sky", true, 2}, {"q", true, 2}};
+        const char* shown;
+    } steps[] = {{"LAN", false, 4, "Find: LAN"},
+                 {"t", true, 0, "Find: t"},
+                 {"sky", true, 2, "Find: sky"},
+                 {"q", true, 2, "Find: q (no title contains it)"},
+                 {"u", false, 2, "Find: qu (no title contains it)"}};
+    const QWidget* view = ui(window).tilesScrollArea->viewport();
     for (const auto& step : steps) {
-        if (step.pauseFirst)
+        if (step.pauseFirst) {
             QTest::qWait(IncrementalSearch::pauseMs + 100);
+            EXPECT_TRUE(typedText->isHidden()) << "gone after the pause: " << step.typed;
+        }
         QTest::keyClicks(QApplication::focusWidget(), step.typed);
         EXPECT_EQ(focused(), step.focused) << step.typed;
+        EXPECT_TRUE(typedText->isVisible()) << step.typed;
+        EXPECT_EQ(typedText->text(), step.shown);
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(const_cast<QLabel*>(typedText))
+                      ->text(QAccessible::Name),
+                  step.shown);
+        EXPECT_TRUE(view->rect().contains(typedText->geometry())) << step.typed;
     }
+    EXPECT_TRUE(QTest::qWaitFor([&] { return typedText->isHidden(); },
+                                int(IncrementalSearch::pauseMs) + 500));
     EXPECT_TRUE(window.addonFileName().isEmpty()) << "finding selects nothing";
 }
 

@@ -221,7 +221,17 @@ TEST_F(LoadOrderDialogTest, TypingMovesToTheNextTitleHoldingTheText)
     available->setFocus(Qt::TabFocusReason);
     QTest::keyClicks(available, "le d");
     EXPECT_EQ(available->currentRow(), 2) << "anywhere in the title, any letter case";
+    // What was typed shows over the list's corner until the pause, the focus staying.
+    const auto* typedText = available->findChild<QLabel*>("lblTypedText");
+    ASSERT_NE(typedText, nullptr);
+    EXPECT_TRUE(typedText->isVisible());
+    EXPECT_EQ(typedText->text(), "Find: le d");
+    QTest::keyClicks(available, "x");
+    EXPECT_EQ(typedText->text(), "Find: le dx (no title contains it)");
+    EXPECT_EQ(available->currentRow(), 2) << "nothing holds it: the entry stays";
+    EXPECT_EQ(QApplication::focusWidget(), available);
     QTest::qWait(IncrementalSearch::pauseMs + 100);
+    EXPECT_TRUE(typedText->isHidden());
     QTest::keyClicks(available, "t");
     EXPECT_EQ(available->currentRow(), 0) << "after a pause: the next title, wrapping";
     QTest::mouseClick(ui(m_dialog).addButton, Qt::LeftButton);

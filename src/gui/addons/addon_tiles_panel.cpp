@@ -478,4 +478,5 @@ void AddonTilesPanel::keyPressEvent(QKeyEvent* event)
     // As Tab would: the window brings a tile focused this way into view.
     if (found >= 0)
         focusTile(found, Qt::TabFocusReason);
+    emit searched(m_search.sought(), found >= 0);
 }

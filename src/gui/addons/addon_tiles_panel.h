@@ -83,6 +83,8 @@ signals:
     void previewRequested(const QString& fileName);
     // The tiles under the view moved by `pixels`: the view follows them.
     void viewShiftNeeded(int pixels);
+    // Typing sought this text; `found`: a title holds it.
+    void searched(const QString& sought, bool found);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
