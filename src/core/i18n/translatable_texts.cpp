@@ -157,9 +157,10 @@ const std::array<TextDefinition, textCount>& textDefinitions()
         {TextId::findNoMatch, "unit1.rsfindnomatch", "Find: %s (no title contains it)",
          "Shown in the same place when no title holds the text typed so far. %s is that text."},
         {TextId::noAddonsFound, "unit1.rsnoaddonsfound",
-         "No addons found. Put addon files (.vor) into the game folder, %s, or drop them here.",
+         "No addons found. Put addon files (.vor) into the game folder or drop them here. The "
+         "game folder is:\n%s",
          "Shown in the area of the addon tiles when the game folder holds no addon. %s is the\n"
-         "game folder's full path."},
+         "game folder's full path, on a line of its own."},
     }};
     return definitions;
 }
