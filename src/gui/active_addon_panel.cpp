@@ -88,9 +88,9 @@ QRect ActiveAddonPanel::captionRect(QRect* checkRect) const
 
 void ActiveAddonPanel::showCaption()
 {
-    const int room = m_availableWidth - (m_launchWithAddonCheckBox->isHidden()
-                                             ? 0
-                                             : m_launchWithAddonCheckBox->sizeHint().width());
+    const int room =
+        m_availableWidth -
+        (m_launchWithAddonCheckBox->isHidden() ? 0 : m_launchWithAddonCheckBox->sizeHint().width());
     const QString shown =
         m_caption->fontMetrics().elidedText(m_captionText, Qt::ElideRight, std::max(0, room));
     m_caption->setText(shown);

@@ -262,12 +262,11 @@ bool blankFrom(QPushButton& button, int from)
     const qreal ratio = painted.devicePixelRatio();
     QStyleOptionButton option;
     option.initFrom(&button);
-    const QRect contents = button.style()->subElementRect(QStyle::SE_PushButtonContents, &option,
-                                                          &button);
+    const QRect contents =
+        button.style()->subElementRect(QStyle::SE_PushButtonContents, &option, &button);
     const int background = int((contents.right() + 4) * ratio);
     for (int y = int(contents.top() * ratio); y < int((contents.bottom() + 1) * ratio); ++y) {
-        for (int x = int(std::max(from, 0) * ratio); x < int((contents.right() - 2) * ratio);
-             ++x) {
+        for (int x = int(std::max(from, 0) * ratio); x < int((contents.right() - 2) * ratio); ++x) {
             if (painted.pixel(x, y) != painted.pixel(background, y))
                 return false;
         }
@@ -277,8 +276,8 @@ bool blankFrom(QPushButton& button, int from)
 
 TEST_F(AddonTilesTest, LongTitlesAndCreditsAreShortenedSideBySideAndReadWhole)
 {
-    const QString longTitle = QString("The Very Long Winter of the Northern Marches, ").repeated(3)
-                                  .left(100);
+    const QString longTitle =
+        QString("The Very Long Winter of the Northern Marches, ").repeated(3).left(100);
     const QString longCredits = QString("Anna Sturluson, Bo Lindqvist, ").repeated(3).left(70);
     // Title, credits, and whether each must be shortened in English: long
     // credits beside a short title take the room it leaves.

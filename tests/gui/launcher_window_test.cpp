@@ -156,8 +156,8 @@ TEST_F(LauncherWindowTest, StoredAddonIsOfferedAgain)
 
 TEST_F(LauncherWindowTest, ALongActiveAddonLineIsShortenedInsideTheWindow)
 {
-    const QString longTitle = QString("The Very Long Winter of the Northern Marches, ").repeated(3)
-                                  .left(100);
+    const QString longTitle =
+        QString("The Very Long Winter of the Northern Marches, ").repeated(3).left(100);
     // The caption stored, and whether it must be shortened: a long title
     // first in a load order of five.
     const struct {
@@ -168,9 +168,9 @@ TEST_F(LauncherWindowTest, ALongActiveAddonLineIsShortenedInsideTheWindow)
     for (const char* code : {"", "de", "es", "fr", "it", "pl", "pt", "ru"}) {
         for (const auto& c : cases) {
             SCOPED_TRACE(std::string(code) + " " + c.caption.toStdString());
-            writeFile("vor-launcher.ini", "[Launcher]\nLaunchWithAddon=1\naddonTitle=" +
-                                              c.caption.toUtf8() +
-                                              "\naddonFileName=long.vor:b.vor\n");
+            writeFile("vor-launcher.ini",
+                      "[Launcher]\nLaunchWithAddon=1\naddonTitle=" + c.caption.toUtf8() +
+                          "\naddonFileName=long.vor:b.vor\n");
             LauncherWindow& window = showWindow(textsIn(code));
             for (bool tilesShown : {false, true}) {
                 if (tilesShown)

@@ -17,7 +17,7 @@ namespace {
 
 constexpr int inset = 10; // from the tile's edges to its contents
 constexpr int designPictureWidth = 128;
-constexpr int creditsInset = 5;  // from the title button's right edge
+constexpr int creditsInset = 5;   // from the title button's right edge
 constexpr int creditsSpacing = 5; // between the title's text and the credits
 
 } // namespace
@@ -59,8 +59,8 @@ AddonTileGeometry arrangeAddonTile(const AddonTileParts& parts, int width)
     // Title and credits share the title bar; when both do not fit, the
     // credits get what the title leaves, but at least two fifths of it.
     const int shared = std::max(0, g.title.width() - creditsInset - creditsSpacing);
-    const int creditsWidth = std::clamp(
-        std::max(shared - parts.titleTextEnd, shared * 2 / 5), 0, parts.credits.width());
+    const int creditsWidth =
+        std::clamp(std::max(shared - parts.titleTextEnd, shared * 2 / 5), 0, parts.credits.width());
     const QSize holder(creditsWidth, parts.credits.height() + 1);
     g.creditsHolder = QRect(QPoint(left + g.title.width() - creditsInset - holder.width(),
                                    g.title.y() + (g.title.height() - holder.height()) / 2),
@@ -227,16 +227,12 @@ void AddonTile::resizeEvent(QResizeEvent* event)
 
 void AddonTile::showCredits(int width)
 {
-    const QString shown =
-        m_credits->fontMetrics().elidedText(m_creditsText, Qt::ElideRight, width);
+    const QString shown = m_credits->fontMetrics().elidedText(m_creditsText, Qt::ElideRight, width);
     m_credits->setText(shown);
-    QString toolTip = m_creditsToolTip;
-    if (shown != m_creditsText) {
-        const QString whole = m_creditsText.trimmed();
-        toolTip = toolTip.isEmpty()
-                      ? plainToolTip(whole)
-                      : plainToolTip(whole) + toolTip; // the full credits follow
-    }
+    // Shortened, the credits show whole in the tooltip, the full credits after them.
+    const QString toolTip = shown == m_creditsText
+                                ? m_creditsToolTip
+                                : plainToolTip(m_creditsText.trimmed()) + m_creditsToolTip;
     m_credits->setToolTip(toolTip);
     if (toolTip.isEmpty())
         m_credits->unsetCursor();

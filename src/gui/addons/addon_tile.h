@@ -42,7 +42,7 @@ struct AddonTileParts {
     // Where the whole title would end on its button, from the button's left.
     int titleTextEnd = 0;
     bool hasAddonInfo = false;
-    QSize credits; // unshortened
+    QSize credits;                                                 // unshortened
     std::function<int(int)> descriptionHeight, requirementsHeight; // for a width
     std::optional<QSize> pictureSize;
     int pictureColumn = 0;
@@ -59,8 +59,8 @@ AddonTileGeometry arrangeAddonTile(const AddonTileParts& parts, int width);
 // One addon of the tiles panel: a raised panel with the title on a button,
 // the credits over the button's right end, the description, the requirements
 // and the picture. A title and credits too long to stand side by side end in
-// an ellipsis, whole in their tooltips and for a screen reader. The parts that select report a click with the addon's file
-// name: the catalogue may have been rescanned since the tile was built.
+// an ellipsis, whole in their tooltips and for a screen reader. The parts that select report a
+// click with the addon's file name: the catalogue may have been rescanned since the tile was built.
 class AddonTile : public QFrame {
     Q_OBJECT
 

@@ -140,7 +140,8 @@ void AddonTilesPanel::highlight(const QStringList& fileNames)
         keys.insert(fileNameKey(name));
     std::vector<int> changed;
     for (int index = 0; index < count(); ++index) {
-        if (isHighlighted(index) != keys.contains(fileNameKey(m_placed[index].tile.record.fileName)))
+        if (isHighlighted(index) !=
+            keys.contains(fileNameKey(m_placed[index].tile.record.fileName)))
             changed.push_back(index);
     }
     m_highlighted = std::move(keys);

@@ -148,7 +148,7 @@ private:
     std::map<int, AddonTile*> m_built;
     TilePictureLoader* m_pictureLoader;
     QSet<QString> m_highlighted; // file name keys
-    int m_contentHeight; // down to the gap below the last tile
+    int m_contentHeight;         // down to the gap below the last tile
     int m_placedWidth = -1;
     int m_lastViewTop = 0;
     // Building a tile can move the view, which asks for tiles again.

@@ -3,9 +3,9 @@
 #include "gui/plain_tool_tip.h"
 
 #include <QAccessibleWidget>
-#include <QStylePainter>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStylePainter>
 
 namespace {
 
