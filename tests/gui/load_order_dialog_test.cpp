@@ -228,6 +228,8 @@ TEST_F(LoadOrderDialogTest, TypingMovesToTheNextTitleHoldingTheText)
     EXPECT_EQ(typedText->text(), "Find: le d");
     QTest::keyClicks(available, "x");
     EXPECT_EQ(typedText->text(), "Find: le dx (no title contains it)");
+    EXPECT_TRUE(available->viewport()->rect().contains(typedText->geometry()))
+        << "wider than the list, it wraps";
     EXPECT_EQ(available->currentRow(), 2) << "nothing holds it: the entry stays";
     EXPECT_EQ(QApplication::focusWidget(), available);
     QTest::qWait(IncrementalSearch::pauseMs + 100);

@@ -39,16 +39,16 @@ void TypedTextIndicator::showSought(const QString& sought, bool found, int clear
         hide();
         return;
     }
-    const QString whole = substituted(found ? m_typed : m_noMatch, u"%s", sought);
-    setText(whole);
+    setText(substituted(found ? m_typed : m_noMatch, u"%s", sought));
+    // Wider than the view, it takes more lines.
     const QWidget& view = *parentWidget();
     const int widest = std::max(0, view.width() - 2 * inset);
-    if (sizeHint().width() > widest) {
-        const int frame = sizeHint().width() - fontMetrics().horizontalAdvance(whole);
-        setText(fontMetrics().elidedText(whole, Qt::ElideLeft, std::max(0, widest - frame)));
+    setWordWrap(false);
+    QSize size = sizeHint();
+    if (size.width() > widest) {
+        setWordWrap(true);
+        size = QSize(widest, heightForWidth(widest));
     }
-    setAccessibleName(whole);
-    const QSize size(std::min(sizeHint().width(), widest), sizeHint().height());
     setGeometry(inset, view.height() - clearance - inset - size.height(), size.width(),
                 size.height());
     raise();
