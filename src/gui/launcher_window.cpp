@@ -281,6 +281,8 @@ void LauncherWindow::setSelection(const AddonSelection& selection, bool launchWi
         m_activeAddonPanel->showAddon(selection.caption(), launchWith);
     else
         m_activeAddonPanel->clear();
+    // The tiles show what the line names: one addon, every addon of a load order, or none.
+    m_tilesPanel->highlight(selection.showsAddon() ? selection.addonFileNames() : QStringList());
     showAddonSets();
 }
 
@@ -306,8 +308,6 @@ void LauncherWindow::chooseAddonSet(const QString& name)
         setSelection(checked.selection, true, name);
     else
         setSelection(m_selection.withoutAddons(), false, name);
-    const QStringList chosen = m_selection.addonFileNames();
-    m_tilesPanel->highlight(chosen.size() == 1 ? chosen[0] : QString());
     if (!checked.missing.isEmpty())
         showMessage(
             substitutedInTurn(m_texts[TextId::addonSetAddonsMissing],
@@ -438,7 +438,6 @@ void LauncherWindow::selectAddon(const QString& fileName)
     if (addonTilesBuilding() || !record)
         return;
     setSelection(AddonSelection::ofAddon({record->info.title, record->fileName}), true);
-    m_tilesPanel->highlight(fileName);
 }
 
 void LauncherWindow::showAddedAddons(const QStringList& fileNames)
@@ -492,6 +491,7 @@ void LauncherWindow::arrangeControls()
                                    : settings.height();
     m_settingsPanel->setGeometry(left, top, settings.width(), settingsHeight);
     const QRect panel = m_settingsPanel->geometry();
+    m_activeAddonPanel->setAvailableWidth(width() - 15 - panel.x());
     m_activeAddonPanel->setGeometry(
         QRect(QPoint(panel.x(), bottomOf(panel) + 5), m_activeAddonPanel->sizeHint()));
     m_addonSetPanel->setAvailableWidth(width() - 15 - panel.x());

@@ -1,3 +1,4 @@
+#include "gui/addons/addon_tile.h"
 #include "gui/addons/load_order_dialog.h"
 #include "gui/addons/load_order_list.h"
 #include "launcher_window_fixture.h"
@@ -220,7 +221,19 @@ TEST_F(LoadOrderDialogTest, TypingMovesToTheNextTitleHoldingTheText)
     available->setFocus(Qt::TabFocusReason);
     QTest::keyClicks(available, "le d");
     EXPECT_EQ(available->currentRow(), 2) << "anywhere in the title, any letter case";
+    // What was typed shows over the list's corner until the pause, the focus staying.
+    const auto* typedText = available->findChild<QLabel*>("lblTypedText");
+    ASSERT_NE(typedText, nullptr);
+    EXPECT_TRUE(typedText->isVisible());
+    EXPECT_EQ(typedText->text(), "Find: le d");
+    QTest::keyClicks(available, "x");
+    EXPECT_EQ(typedText->text(), "Find: le dx (no title contains it)");
+    EXPECT_TRUE(available->viewport()->rect().contains(typedText->geometry()))
+        << "wider than the list, it wraps";
+    EXPECT_EQ(available->currentRow(), 2) << "nothing holds it: the entry stays";
+    EXPECT_EQ(QApplication::focusWidget(), available);
     QTest::qWait(IncrementalSearch::pauseMs + 100);
+    EXPECT_TRUE(typedText->isHidden());
     QTest::keyClicks(available, "t");
     EXPECT_EQ(available->currentRow(), 0) << "after a pause: the next title, wrapping";
     QTest::mouseClick(ui(m_dialog).addButton, Qt::LeftButton);
@@ -492,6 +505,36 @@ TEST_F(MultiselectTest, ApplyingSetsTheSelectionAndItsTitle)
         EXPECT_TRUE(ui(window).launchWithAddonCheckBox->isChecked());
         EXPECT_FALSE(ui(window).launchWithAddonCheckBox->isHidden());
     }
+}
+
+TEST_F(MultiselectTest, TheTilesShowTheLoadOrderApplied)
+{
+    LauncherWindow& window = scan(showWindow());
+    const auto highlighted = [&] {
+        QStringList names;
+        for (const AddonTile* tile : ui(window).tilesPanel->tiles()) {
+            if (tile->isHighlighted())
+                names.append(tile->fileName());
+        }
+        return names;
+    };
+    QTest::mouseClick(ui(window).tilesPanel->tile(3)->titleButton(), Qt::LeftButton);
+    ASSERT_EQ(highlighted(), QStringList{"d.vor"});
+
+    // The clicked addon first, then the two added after it.
+    ASSERT_TRUE(runDialog(window, addFirst(2)));
+    EXPECT_EQ(window.addonFileName(), "d.vor:a.vor:b.vor");
+    EXPECT_EQ(highlighted(), (QStringList{"a.vor", "b.vor", "d.vor"}));
+
+    ASSERT_TRUE(runDialog(window, [](LoadOrderDialog& dialog) {
+        for (int i = 0; i < 3; ++i) {
+            ui(dialog).loadOrderList->setCurrentRow(0);
+            dialog.removeSelected();
+        }
+        QTest::mouseClick(ui(dialog).applyButton, Qt::LeftButton);
+    }));
+    EXPECT_EQ(window.addonFileName(), "");
+    EXPECT_EQ(highlighted(), QStringList());
 }
 
 TEST_F(MultiselectTest, OpensWithTheCurrentSelectionAndAppliesNone)

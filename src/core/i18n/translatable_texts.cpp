@@ -151,6 +151,16 @@ const std::array<TextDefinition, textCount>& textDefinitions()
          "A name can be at most %d characters long.",
          "Shown under the field for the name of an addon set while the typed name is longer;\n"
          "OK stays disabled. %d is the number of characters."},
+        {TextId::findTyped, "unit1.rsfindtyped", "Find: %s",
+         "Shown for a moment in a corner of the addon tiles or of a list of the load-order\n"
+         "dialog while the player types to find a title. %s is the text typed so far."},
+        {TextId::findNoMatch, "unit1.rsfindnomatch", "Find: %s (no title contains it)",
+         "Shown in the same place when no title holds the text typed so far. %s is that text."},
+        {TextId::noAddonsFound, "unit1.rsnoaddonsfound",
+         "No addons found. Put addon files (.vor) into the game folder or drop them here. The "
+         "game folder is:\n%s",
+         "Shown in the area of the addon tiles when the game folder holds no addon. %s is the\n"
+         "game folder's full path, on a line of its own."},
     }};
     return definitions;
 }

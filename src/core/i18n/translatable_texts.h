@@ -76,6 +76,9 @@ enum class TextId {
     addonSetsUnreadable,
     addonSetNotChosen,
     addonSetNameTooLong,
+    findTyped,
+    findNoMatch,
+    noAddonsFound,
     count // not a text: the number of texts, whatever the last one is
 };
 

@@ -44,8 +44,8 @@ LoadOrderDialog::LoadOrderDialog(const TranslatableTexts& texts,
     };
     m_availableLabel = named(new QLabel(this), "Label1");
     m_loadOrderLabel = named(new QLabel(this), "Label2");
-    m_availableList = named(new TitleList(this), "ListBox1");
-    m_loadOrderList = named(new LoadOrderList(this), "ListBox2");
+    m_availableList = named(new TitleList(m_texts, this), "ListBox1");
+    m_loadOrderList = named(new LoadOrderList(m_texts, this), "ListBox2");
     m_arrowPanel = named(new QWidget(this), "Panel1");
     m_overlapLabel = named(new QLabel(this), "Label3");
     m_overlapLabel->setTextFormat(Qt::PlainText);
