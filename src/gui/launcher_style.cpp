@@ -39,7 +39,7 @@ QColor edgeColour(const QWidget* widget, const QPalette& palette)
 {
     const QColor background = behind(widget, palette);
     return contrastRatio(lightEdge, background) >= contrastRatio(darkEdge, background) ? lightEdge
-                                                                                        : darkEdge;
+                                                                                       : darkEdge;
 }
 
 void strokeEdge(QPainter* painter, const QRect& rect, const QColor& colour, int width)
@@ -94,7 +94,7 @@ void LauncherStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* 
         return;
     case PE_IndicatorCheckBox:
         QProxyStyle::drawPrimitive(element, option, painter, widget);
-        // The focus ring goes around the box and its caption.
+        // The focus ring goes around the caption.
         if (option->state & State_Enabled)
             strokeEdge(painter, option->rect, edgeColour(widget, option->palette), 1);
         return;
@@ -115,18 +115,6 @@ void LauncherStyle::drawComplexControl(ComplexControl control, const QStyleOptio
     // A tool button that raises only under the mouse has an edge all the same.
     if (control == CC_ComboBox || control == CC_ToolButton)
         drawEdge(painter, *option, widget);
-}
-
-QRect LauncherStyle::subElementRect(SubElement element, const QStyleOption* option,
-                                    const QWidget* widget) const
-{
-    const QRect rect = QProxyStyle::subElementRect(element, option, widget);
-    if (element != SE_CheckBoxFocusRect)
-        return rect;
-    // Around the box and its caption, a pixel clear of both where there is room.
-    const QRect box = QProxyStyle::subElementRect(SE_CheckBoxIndicator, option, widget);
-    const int margin = ringWidth + 1;
-    return rect.united(box).adjusted(-margin, -margin, margin, margin) & option->rect;
 }
 
 int LauncherStyle::pixelMetric(PixelMetric metric, const QStyleOption* option,

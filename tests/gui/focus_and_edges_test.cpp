@@ -1,10 +1,12 @@
+#include "gui/addon_set_name_dialog.h"
+#include "gui/addons/addon_tile.h"
+#include "gui/colour_contrast.h"
 #include "launcher_window_fixture.h"
 #include "rendered_contrast.h"
 #include "support/qt_printing.h"
 
-#include "gui/addons/addon_tile.h"
-#include "gui/colour_contrast.h"
-
+#include <QDialogButtonBox>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QStyle>
@@ -244,6 +246,25 @@ TEST(MessageBoxLooks, ButtonsShowTheirFocusAndEdge)
                                                  {"No", box.button(QMessageBox::No)}}) {
         expectPlainFocus(box, control, "");
         EXPECT_GE(controlEdgeContrast(box, *control.widget), nonTextContrast) << control.name;
+    }
+}
+
+TEST(NameDialogLooks, TheFieldAndButtonsShowTheirFocusAndEdge)
+{
+    const TranslatableTexts texts;
+    AddonSetNameDialog dialog(texts, "Winter", nullptr);
+    dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    auto* buttons = dialog.findChild<QDialogButtonBox*>();
+    ASSERT_NE(buttons, nullptr);
+    for (const Control& control :
+         QList<Control>{{"name", dialog.findChild<QLineEdit*>("edtAddonSetName")},
+                        {"OK", buttons->button(QDialogButtonBox::Ok)},
+                        {"Cancel", buttons->button(QDialogButtonBox::Cancel)}}) {
+        ASSERT_NE(control.widget, nullptr) << control.name;
+        expectPlainFocus(dialog, control, "");
+        EXPECT_GE(controlEdgeContrast(dialog, *control.widget), nonTextContrast) << control.name;
     }
 }
 

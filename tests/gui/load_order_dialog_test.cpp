@@ -153,8 +153,10 @@ TEST_F(LoadOrderDialogTest, ArrowsCanBePressedOnlyWhereTheyWouldAct)
         int available, loaded; // the selected rows, -1 for none
         bool add, remove, up, down;
     } cases[] = {
-        {"nothing selected", "addon0.vor:addon1.vor:addon2.vor", -1, -1, false, false, false, false},
-        {"an available addon", "addon0.vor:addon1.vor:addon2.vor", 0, -1, true, false, false, false},
+        {"nothing selected", "addon0.vor:addon1.vor:addon2.vor", -1, -1, false, false, false,
+         false},
+        {"an available addon", "addon0.vor:addon1.vor:addon2.vor", 0, -1, true, false, false,
+         false},
         {"the first of three", "addon0.vor:addon1.vor:addon2.vor", -1, 0, false, true, false, true},
         {"the middle one", "addon0.vor:addon1.vor:addon2.vor", -1, 1, false, true, true, true},
         {"the last addon", "addon0.vor:addon1.vor:addon2.vor", -1, 2, false, true, true, false},

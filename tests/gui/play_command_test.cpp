@@ -1,8 +1,7 @@
+#include "gui/transient_notice.h"
 #include "launcher_window_fixture.h"
 #include "support/qt_printing.h"
 #include "support/zip_fixture.h"
-
-#include "gui/transient_notice.h"
 
 #include <QAccessible>
 #include <QClipboard>

@@ -36,9 +36,12 @@ void weakenSelectionWithoutFocus(QListWidget* list)
     QPalette colours = list->palette();
     const QColor strong = colours.color(QPalette::Active, QPalette::Highlight);
     const QColor base = colours.color(QPalette::Active, QPalette::Base);
-    const auto between = [](int from, int to) { return from + (to - from) * 2 / 5; };
+    const auto between = [](int from, int to) {
+        return from + (to - from) * 2 / 5;
+    };
     colours.setColor(QPalette::Inactive, QPalette::Highlight,
-                     QColor(between(base.red(), strong.red()), between(base.green(), strong.green()),
+                     QColor(between(base.red(), strong.red()),
+                            between(base.green(), strong.green()),
                             between(base.blue(), strong.blue())));
     list->setPalette(colours);
 }
