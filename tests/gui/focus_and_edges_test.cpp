@@ -106,28 +106,33 @@ double controlEdgeContrast(QWidget& window, QWidget& control)
     return edgeContrast(picture, placeIn(picture, control));
 }
 
-// The control's pixels and a few around them, with focus elsewhere and on it.
-FocusIndicator focusIndicatorOf(QWidget& window, QWidget& control)
+// What changes around the control between the two pictures.
+FocusIndicator focusIndicatorAround(const QImage& unfocused, const QImage& focused,
+                                    const QWidget& control)
 {
-    if (QWidget* focused = window.focusWidget())
-        focused->clearFocus();
-    const QImage unfocused = pictureOf(window);
-    // As a click gives it: no key moved the focus.
-    control.setFocus(Qt::MouseFocusReason);
-    EXPECT_TRUE(control.hasFocus());
-    const QImage focused = pictureOf(window);
     const int margin = qRound(4 * focused.devicePixelRatio());
     return focusIndicator(unfocused, focused,
                           placeIn(focused, control).adjusted(-margin, -margin, margin, margin));
 }
 
-void expectPlainFocus(QWidget& window, const Control& control, const QString& where)
+void expectPlain(const FocusIndicator& found, qreal scale, const std::string& what)
 {
-    const FocusIndicator found = focusIndicatorOf(window, *control.widget);
-    const int across = qRound(2 * window.devicePixelRatio());
-    EXPECT_TRUE(found.onEverySide) << control.name << where.toStdString();
-    EXPECT_GE(found.thinnest, across) << control.name << where.toStdString();
-    EXPECT_GE(found.leastContrast, nonTextContrast) << control.name << where.toStdString();
+    EXPECT_TRUE(found.onEverySide) << what;
+    EXPECT_GE(found.thinnest, qRound(2 * scale)) << what;
+    EXPECT_GE(found.leastContrast, nonTextContrast) << what;
+}
+
+// With focus elsewhere, then on the control as a click gives it: no key moved it.
+void expectPlainFocus(QWidget& window, const Control& control, const std::string& where = {})
+{
+    if (QWidget* focused = window.focusWidget())
+        focused->clearFocus();
+    const QImage unfocused = pictureOf(window);
+    control.widget->setFocus(Qt::MouseFocusReason);
+    EXPECT_TRUE(control.widget->hasFocus()) << control.name;
+    const QImage focused = pictureOf(window);
+    expectPlain(focusIndicatorAround(unfocused, focused, *control.widget),
+                window.devicePixelRatio(), control.name + where);
 }
 
 TEST_F(FocusAndEdgesTest, PlayShowsItsFocusAtStart)
@@ -137,37 +142,23 @@ TEST_F(FocusAndEdgesTest, PlayShowsItsFocusAtStart)
     ASSERT_TRUE(play->hasFocus());
     const QImage atStart = pictureOf(window);
     play->clearFocus();
-    const QImage unfocused = pictureOf(window);
-    const int margin = 4;
-    const FocusIndicator found = focusIndicator(
-        unfocused, atStart, placeIn(atStart, *play).adjusted(-margin, -margin, margin, margin));
-    EXPECT_TRUE(found.onEverySide);
-    EXPECT_GE(found.thinnest, qRound(2 * window.devicePixelRatio()));
-    EXPECT_GE(found.leastContrast, nonTextContrast);
+    expectPlain(focusIndicatorAround(pictureOf(window), atStart, *play), window.devicePixelRatio(),
+                "Play");
 }
 
-TEST_F(FocusAndEdgesTest, EveryControlOfTheWindowShowsItsFocus)
+TEST_F(FocusAndEdgesTest, EveryControlOfTheWindowShowsItsFocusAndItsEdge)
 {
     for (const bool tilesShown : {false, true}) {
         LauncherWindow& window = activeWindow(tilesShown);
         QList<Control> controls = windowControls(window);
         if (tilesShown)
             controls += tileTitles(window);
-        for (const Control& control : controls)
-            expectPlainFocus(window, control, tilesShown ? ", beside the tiles" : "");
-    }
-}
-
-TEST_F(FocusAndEdgesTest, EveryControlsEdgeStandsOutFromWhatLiesBehindIt)
-{
-    for (const bool tilesShown : {false, true}) {
-        LauncherWindow& window = activeWindow(tilesShown);
-        QList<Control> controls = windowControls(window);
-        if (tilesShown)
-            controls += tileTitles(window);
-        for (const Control& control : controls)
+        const std::string where = tilesShown ? ", beside the tiles" : "";
+        for (const Control& control : controls) {
+            expectPlainFocus(window, control, where);
             EXPECT_GE(controlEdgeContrast(window, *control.widget), nonTextContrast)
-                << control.name << (tilesShown ? ", beside the tiles" : "");
+                << control.name << where;
+        }
     }
 }
 
@@ -204,7 +195,7 @@ protected:
 TEST_F(LoadOrderDialogLooksTest, EveryControlShowsItsFocusAndItsEdge)
 {
     for (const Control& control : controls()) {
-        expectPlainFocus(m_dialog, control, "");
+        expectPlainFocus(m_dialog, control);
         EXPECT_GE(controlEdgeContrast(m_dialog, *control.widget), nonTextContrast) << control.name;
     }
     // The arrows take no focus; those that act show their edge.
@@ -244,7 +235,7 @@ TEST(MessageBoxLooks, ButtonsShowTheirFocusAndEdge)
     ASSERT_TRUE(QTest::qWaitForWindowActive(&box));
     for (const Control& control : QList<Control>{{"Yes", box.button(QMessageBox::Yes)},
                                                  {"No", box.button(QMessageBox::No)}}) {
-        expectPlainFocus(box, control, "");
+        expectPlainFocus(box, control);
         EXPECT_GE(controlEdgeContrast(box, *control.widget), nonTextContrast) << control.name;
     }
 }
@@ -263,7 +254,7 @@ TEST(NameDialogLooks, TheFieldAndButtonsShowTheirFocusAndEdge)
                         {"OK", buttons->button(QDialogButtonBox::Ok)},
                         {"Cancel", buttons->button(QDialogButtonBox::Cancel)}}) {
         ASSERT_NE(control.widget, nullptr) << control.name;
-        expectPlainFocus(dialog, control, "");
+        expectPlainFocus(dialog, control);
         EXPECT_GE(controlEdgeContrast(dialog, *control.widget), nonTextContrast) << control.name;
     }
 }
