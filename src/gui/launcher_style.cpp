@@ -92,6 +92,13 @@ void LauncherStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* 
         QProxyStyle::drawPrimitive(element, option, painter, widget);
         drawEdge(painter, *option, widget);
         return;
+    case PE_FrameMenu:
+    case PE_PanelMenu:
+        // A menu, the drop-downs' lists too, stands out from the window it
+        // opens over; menus draw their frame without an enabled state.
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+        strokeEdge(painter, option->rect, edgeColour(widget, option->palette), 1);
+        return;
     case PE_IndicatorCheckBox:
         QProxyStyle::drawPrimitive(element, option, painter, widget);
         // The focus ring goes around the caption.

@@ -1,3 +1,4 @@
+#include "gui/colour_contrast.h"
 #include "gui/transient_notice.h"
 #include "launcher_window_fixture.h"
 #include "support/qt_printing.h"
@@ -114,10 +115,15 @@ TEST_F(PlayCommandTest, PlayOffersTheCopyInItsMenuWithItsKey)
     LauncherWindow& window = showWindow();
     QGuiApplication::clipboard()->clear();
     QString caption;
+    double menuEdge = 0;
     QTimer::singleShot(0, [&] {
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         if (!menu)
             return; // the empty caption fails the test
+        // Its edge, against the window it opens over.
+        const QImage picture = menu->grab().toImage();
+        menuEdge = contrastRatio(picture.pixelColor(picture.width() / 2, 0),
+                                 window.palette().color(QPalette::Window));
         if (menu->actions().size() == 1) {
             caption = MenuItemOption::shownText(*menu, menu->actions()[0]);
             menu->actions()[0]->trigger();
@@ -127,6 +133,7 @@ TEST_F(PlayCommandTest, PlayOffersTheCopyInItsMenuWithItsKey)
     emit ui(window).playButton->customContextMenuRequested(QPoint(5, 5));
     // The caption, then after a tab what the menu shows right-aligned: the key.
     EXPECT_EQ(caption, "Copy command line\tCtrl+Shift+C");
+    EXPECT_GE(menuEdge, 3.0);
     const QString copied = QGuiApplication::clipboard()->text();
     EXPECT_TRUE(copied.contains("/vor.exe") &&
                 copied.endsWith(" -iwad vor.ipk3 +set vor_devcomswitch 0"))
