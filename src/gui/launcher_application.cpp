@@ -2,6 +2,7 @@
 
 #include "gui/error_dialog.h"
 #include "gui/launcher_style.h"
+#include "gui/tool_tip_placement.h"
 
 #include <QFont>
 #include <QPalette>
@@ -54,6 +55,7 @@ LauncherApplication::LauncherApplication(int& argc, char** argv)
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setPointSize(9);
     setFont(font);
+    installEventFilter(new ToolTipPlacement(this));
 }
 
 bool LauncherApplication::notify(QObject* receiver, QEvent* event)

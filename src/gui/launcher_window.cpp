@@ -20,6 +20,7 @@
 #include "gui/button_row.h"
 #include "gui/error_dialog.h"
 #include "gui/play_button.h"
+#include "gui/screen_area.h"
 #include "gui/settings_panel.h"
 #include "gui/transient_notice.h"
 #include "gui/widget_edges.h"
@@ -31,10 +32,17 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QScreen>
 #include <QTimer>
 
 #include <algorithm>
+
+namespace {
+
+constexpr int designWidth = 900;
+// What is left of the column's gaps on the lowest screens.
+constexpr int smallestColumnGap = 6;
+
+} // namespace
 
 LauncherWindow::LauncherWindow(const CommandLine& commandLine, const TranslatableTexts& texts,
                                QWidget* parent)
@@ -47,8 +55,8 @@ LauncherWindow::LauncherWindow(const CommandLine& commandLine, const Translatabl
     , m_overlapFinder(std::make_shared<AddonOverlapFinder>())
 {
     createControls();
-    if (const QScreen* display = screen())
-        move(display->availableGeometry().center() - rect().center());
+    fitWidthToScreen();
+    centreInAvailableArea(this);
     loadState();
     m_banner->showPictures();
 }
@@ -57,8 +65,8 @@ void LauncherWindow::createControls()
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Vorthane"));
-    resize(900, 300);
-    setMinimumWidth(900);
+    resize(designWidth, 300);
+    setMinimumWidth(designWidth);
 
     m_banner = new Banner(this);
     connect(m_banner, &Banner::pressed, m_drag, &WindowDrag::start);
@@ -523,12 +531,39 @@ void LauncherWindow::arrangeFittingHeight()
         fitHeight(KeptEdge::top);
 }
 
+void LauncherWindow::fitWidthToScreen()
+{
+    const int widest = largestInnerSize(this).width();
+    if (widest <= 0)
+        return;
+    setMinimumWidth(std::min(designWidth, widest));
+    if (width() > widest)
+        resize(widest, height());
+}
+
+void LauncherWindow::fitColumnToScreen()
+{
+    m_settingsPanel->setColumnGap(SettingsPanel::designColumnGap);
+    arrangeControls();
+    if (!m_settingsPanel->inColumn())
+        return;
+    const int excess = contentHeight() - largestInnerSize(this).height();
+    if (excess <= 0)
+        return;
+    // Four gaps give way alike: above the two lower labels, above the check
+    // box and below it.
+    m_settingsPanel->setColumnGap(
+        std::max(smallestColumnGap, SettingsPanel::designColumnGap - (excess + 3) / 4));
+    arrangeControls();
+}
+
 void LauncherWindow::fitHeight(KeptEdge kept)
 {
+    fitWidthToScreen();
     // Play's place is measured with the settings panel at its content's height.
     const bool panelFollows = m_panelBottomDistance.has_value();
     m_panelBottomDistance.reset();
-    arrangeControls();
+    fitColumnToScreen();
     const int fittedHeight = contentHeight();
     if (kept == KeptEdge::centre)
         move(x(), y() - (fittedHeight - height()) / 2);
@@ -538,6 +573,7 @@ void LauncherWindow::fitHeight(KeptEdge kept)
     arrangeControls();
     if (panelFollows)
         m_panelBottomDistance = height() - bottomOf(m_settingsPanel->geometry());
+    keepInsideAvailableArea(this);
 }
 
 void LauncherWindow::fitControlsToTexts()

@@ -123,7 +123,14 @@ private:
     enum class KeptEdge { top, centre };
     // The one rule for the window's height and minimum height: Play with 15
     // pixels free below it; the window keeps its top edge or its vertical centre.
+    // Whatever the window's height, its frame ends up inside the screen's
+    // available area.
     void fitHeight(KeptEdge kept);
+    // The design's width, or the screen's where that is narrower.
+    void fitWidthToScreen();
+    // The column's gaps as designed, or smaller where the screen is too low
+    // for the column at its design height.
+    void fitColumnToScreen();
     int contentHeight() const;
 
     const CommandLine m_commandLine;

@@ -1,5 +1,9 @@
 #include "controls.h"
 
+#include "core/i18n/po_catalogue.h"
+
+#include <gtest/gtest.h>
+
 #include <stdexcept>
 #include <string>
 
@@ -62,4 +66,19 @@ LoadOrderDialogControls ui(const LoadOrderDialog& dialog)
             find<QPushButton>(dialog, "Button1"),
             find<QPushButton>(dialog, "Button2"),
             find<QLabel>(dialog, "Label3")};
+}
+
+// The texts of the catalogue of that language; English for none.
+TranslatableTexts textsIn(const char* code)
+{
+    TranslatableTexts texts;
+    if (*code) {
+        const auto catalogue = PoCatalogue::load(QStringLiteral(LANGUAGE_DIR) +
+                                                 QStringLiteral("/Vorthane - Launcher.") + code +
+                                                 QStringLiteral(".po"));
+        EXPECT_TRUE(catalogue) << code;
+        if (catalogue)
+            texts.applyCatalogue(*catalogue);
+    }
+    return texts;
 }

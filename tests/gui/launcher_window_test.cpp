@@ -246,8 +246,8 @@ TEST_F(LauncherWindowTest, ExitWritesNothing)
 TEST_F(LauncherWindowTest, WindowMovesOnlyFromBannerBackgroundAndSettingsPanel)
 {
     LauncherWindow& window = showWindow();
-    // Wholly on the test platform's screen, which is narrower than the window:
-    // a window reaching past its left edge lands a little off where it is moved.
+    // Wholly on the screen: a window reaching past its left edge lands a
+    // little off where it is moved.
     window.move(10, 10);
     // The overlay a pixel up, so that a strip of the banner's picture lies bare.
     ui(window).overlayTimer->stop();

@@ -2,12 +2,12 @@
 
 #include "core/addons/overlap_summary.h"
 #include "gui/addons/load_order_list.h"
+#include "gui/screen_area.h"
 #include "gui/widget_edges.h"
 
 #include <QLabel>
 #include <QPromise>
 #include <QPushButton>
-#include <QScreen>
 #include <QShortcut>
 #include <QThreadPool>
 #include <QToolButton>
@@ -114,10 +114,10 @@ LoadOrderDialog::LoadOrderDialog(const TranslatableTexts& texts,
     setTabOrder(m_loadOrderList, m_applyButton);
     setTabOrder(m_applyButton, m_cancelButton);
     // The overlap line below the lists adds its height to the design size.
-    resize(500, designHeight + overlapLineHeight());
+    // A screen too small for it gets the dialog at the screen's size.
+    resize(QSize(500, designHeight + overlapLineHeight()).boundedTo(largestInnerSize(this)));
     arrangeControls();
-    if (const QScreen* display = screen())
-        move(display->availableGeometry().center() - rect().center());
+    centreInAvailableArea(this);
     applyTexts(texts);
 }
 
@@ -283,6 +283,13 @@ void LoadOrderDialog::moveSelectedDown()
 void LoadOrderDialog::entryDropped(int from, int before)
 {
     showLists(m_editor.move(from, before));
+}
+
+void LoadOrderDialog::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    // The frame's size is known from here on.
+    keepInsideAvailableArea(this);
 }
 
 void LoadOrderDialog::resizeEvent(QResizeEvent* event)

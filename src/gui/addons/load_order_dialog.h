@@ -43,6 +43,7 @@ public slots:
     void moveSelectedDown();
 
 protected:
+    void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
