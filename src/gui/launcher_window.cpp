@@ -22,6 +22,7 @@
 #include "gui/play_button.h"
 #include "gui/screen_area.h"
 #include "gui/settings_panel.h"
+#include "gui/transient_notice.h"
 #include "gui/widget_edges.h"
 #include "gui/window_drag.h"
 
@@ -69,6 +70,9 @@ void LauncherWindow::createControls()
 
     m_banner = new Banner(this);
     connect(m_banner, &Banner::pressed, m_drag, &WindowDrag::start);
+    // Over the banner's picture, where it covers no control.
+    m_copiedNotice = new TransientNotice(m_banner);
+    m_copiedNotice->setObjectName(QStringLiteral("lblCommandLineCopied"));
     m_settingsPanel = new SettingsPanel(m_texts, this);
     connect(m_settingsPanel, &SettingsPanel::pressed, m_drag, &WindowDrag::start);
     m_activeAddonPanel = new ActiveAddonPanel(m_texts, this);
@@ -251,6 +255,7 @@ void LauncherWindow::copyCommandLine()
         throw LauncherError(
             substituted(m_texts[TextId::commandLineNotCopied], u"%s", *pastable.refusedPart));
     QGuiApplication::clipboard()->setText(pastable.line);
+    m_copiedNotice->showText(m_texts[TextId::commandLineCopied]);
 }
 
 void LauncherWindow::play()

@@ -145,6 +145,68 @@ TEST_F(LoadOrderDialogTest, ArrowButtonsAndDoubleClicksFollowTheRules)
     EXPECT_EQ(rows(ui(m_dialog).loadOrderList), (QStringList{"Title D", "Title C", " "}));
 }
 
+// Rows 0 to 3 are titled A to D; the load order ends with the end-of-list entry.
+TEST_F(LoadOrderDialogTest, ArrowsCanBePressedOnlyWhereTheyWouldAct)
+{
+    const struct {
+        const char* name;
+        QString loadOrder;
+        int available, loaded; // the selected rows, -1 for none
+        bool add, remove, up, down;
+    } cases[] = {
+        {"nothing selected", "addon0.vor:addon1.vor:addon2.vor", -1, -1, false, false, false,
+         false},
+        {"an available addon", "addon0.vor:addon1.vor:addon2.vor", 0, -1, true, false, false,
+         false},
+        {"the first of three", "addon0.vor:addon1.vor:addon2.vor", -1, 0, false, true, false, true},
+        {"the middle one", "addon0.vor:addon1.vor:addon2.vor", -1, 1, false, true, true, true},
+        {"the last addon", "addon0.vor:addon1.vor:addon2.vor", -1, 2, false, true, true, false},
+        {"the end-of-list entry", "addon0.vor:addon1.vor:addon2.vor", -1, 3, false, false, false,
+         false},
+        {"the only addon", "addon0.vor", -1, 0, false, true, false, false},
+        {"one in each list", "addon0.vor", 1, 0, true, true, false, false},
+        {"the end of an empty load order", "", 0, 0, true, false, false, false},
+    };
+    const LoadOrderDialogControls controls = ui(m_dialog);
+    for (const auto& c : cases) {
+        m_dialog.setEditor(LoadOrderEditor(catalogue(4), c.loadOrder));
+        for (auto [list, row] : {std::pair<QListWidget*, int>{controls.availableList, c.available},
+                                 {controls.loadOrderList, c.loaded}}) {
+            list->setCurrentRow(row);
+            if (row < 0)
+                list->clearSelection();
+        }
+        EXPECT_EQ(controls.addButton->isEnabled(), c.add) << c.name;
+        EXPECT_EQ(controls.removeButton->isEnabled(), c.remove) << c.name;
+        EXPECT_EQ(controls.moveUpButton->isEnabled(), c.up) << c.name;
+        EXPECT_EQ(controls.moveDownButton->isEnabled(), c.down) << c.name;
+    }
+
+    // They follow each change: the moved entry, the emptied list, a
+    // current row that focus gave without selecting it.
+    m_dialog.setEditor(LoadOrderEditor(catalogue(4), "addon0.vor:addon1.vor:addon2.vor"));
+    controls.loadOrderList->setCurrentRow(2);
+    QTest::mouseClick(controls.moveUpButton, Qt::LeftButton);
+    QTest::mouseClick(controls.moveUpButton, Qt::LeftButton);
+    EXPECT_EQ(rows(controls.loadOrderList), (QStringList{"Title C", "Title A", "Title B", " "}));
+    EXPECT_FALSE(controls.moveUpButton->isEnabled()) << "the first entry";
+    EXPECT_TRUE(controls.moveDownButton->isEnabled());
+    controls.availableList->setCurrentRow(0);
+    QTest::mouseClick(controls.addButton, Qt::LeftButton);
+    EXPECT_EQ(controls.availableList->count(), 0);
+    EXPECT_FALSE(controls.addButton->isEnabled()) << "nothing left to add";
+    m_dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&m_dialog));
+    controls.loadOrderList->clearSelection();
+    controls.loadOrderList->setFocus(Qt::TabFocusReason);
+    ASSERT_GE(controls.loadOrderList->currentRow(), 0);
+    EXPECT_FALSE(controls.removeButton->isEnabled()) << "a current row that is not selected";
+    // The keys need no button: Ctrl+Down still moves a selected entry.
+    controls.loadOrderList->setCurrentRow(0);
+    QTest::keyClick(controls.loadOrderList, Qt::Key_Down, Qt::ControlModifier);
+    EXPECT_EQ(controls.loadOrderList->currentRow(), 1);
+}
+
 TEST_F(LoadOrderDialogTest, OnlyASelectedEntryCounts)
 {
     const LoadOrderDialogControls controls = ui(m_dialog);

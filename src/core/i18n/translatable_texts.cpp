@@ -45,6 +45,8 @@ const std::array<TextDefinition, textCount>& textDefinitions()
         {TextId::apply, "unit2.rsapply", "Apply"},
         {TextId::cancel, "unit2.rscancel", "Cancel"},
         {TextId::copyCommandLine, "unit1.rscopycommandline", "Copy command line"},
+        {TextId::commandLineCopied, "unit1.rscommandlinecopied", "Command line copied",
+         "Shown for a moment over the banner once the command line is on the clipboard."},
         {TextId::notAnAddon, "unit1.rsnotanaddon",
          "%s is not an addon: only ZIP archives named *.vor can be added."},
         {TextId::replaceAddon, "unit1.rsreplaceaddon",

@@ -41,6 +41,7 @@ enum class TextId {
     apply,
     cancel,
     copyCommandLine,
+    commandLineCopied,
     notAnAddon,
     replaceAddon,
     replaceAddonLink,

@@ -29,6 +29,23 @@ int selectedRow(const QListWidget* list)
     return rows.isEmpty() ? -1 : rows.first().row();
 }
 
+// The list without focus draws its selection weaker, so that the one that
+// keys act on shows; the selected text still reads at 4.5:1 and more.
+void weakenSelectionWithoutFocus(QListWidget* list)
+{
+    QPalette colours = list->palette();
+    const QColor strong = colours.color(QPalette::Active, QPalette::Highlight);
+    const QColor base = colours.color(QPalette::Active, QPalette::Base);
+    const auto between = [](int from, int to) {
+        return from + (to - from) * 2 / 5;
+    };
+    colours.setColor(QPalette::Inactive, QPalette::Highlight,
+                     QColor(between(base.red(), strong.red()),
+                            between(base.green(), strong.green()),
+                            between(base.blue(), strong.blue())));
+    list->setPalette(colours);
+}
+
 } // namespace
 
 LoadOrderDialog::LoadOrderDialog(const TranslatableTexts& texts,
@@ -85,7 +102,13 @@ LoadOrderDialog::LoadOrderDialog(const TranslatableTexts& texts,
     connect(m_loadOrderList, &QListWidget::itemDoubleClicked, this,
             &LoadOrderDialog::removeSelected);
     connect(m_loadOrderList, &LoadOrderList::entryDropped, this, &LoadOrderDialog::entryDropped);
+    for (QListWidget* list : {m_availableList, static_cast<QListWidget*>(m_loadOrderList)}) {
+        weakenSelectionWithoutFocus(list);
+        connect(list, &QListWidget::itemSelectionChanged, this,
+                &LoadOrderDialog::enableArrowButtons);
+    }
     addShortcuts();
+    enableArrowButtons();
 
     setTabOrder(m_availableList, m_loadOrderList);
     setTabOrder(m_loadOrderList, m_applyButton);
@@ -173,7 +196,18 @@ void LoadOrderDialog::showLists(const LoadOrderEditor::Selection& selection)
     };
     select(m_availableList, selection.available.value_or(keptAvailable));
     select(m_loadOrderList, selection.loadOrder.value_or(keptLoadOrder));
+    enableArrowButtons();
     findOverlaps();
+}
+
+void LoadOrderDialog::enableArrowButtons()
+{
+    const int a = selectedRow(m_availableList);
+    const int b = selectedRow(m_loadOrderList);
+    m_addButton->setEnabled(m_editor.canAdd(a));
+    m_removeButton->setEnabled(m_editor.canRemove(b));
+    m_moveUpButton->setEnabled(m_editor.canMoveUp(b));
+    m_moveDownButton->setEnabled(m_editor.canMoveDown(b));
 }
 
 void LoadOrderDialog::findOverlaps()
