@@ -1,5 +1,7 @@
 #include "gui/transient_notice.h"
 
+#include "gui/notice_look.h"
+
 #include <QAccessibleWidget>
 #include <QEvent>
 #include <QTimer>
@@ -27,15 +29,7 @@ TransientNotice::TransientNotice(QWidget* parent)
         return true;
     }();
     Q_UNUSED(factoryInstalled)
-    setTextFormat(Qt::PlainText);
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-    // The tooltip's colours, framed in its text colour: legible on any picture.
-    setAutoFillBackground(true);
-    setBackgroundRole(QPalette::ToolTipBase);
-    setForegroundRole(QPalette::ToolTipText);
-    setFrameStyle(QFrame::Box | QFrame::Plain);
-    setMargin(6);
-    hide();
+    giveNoticeLook(*this, 6);
     m_hideTimer->setSingleShot(true);
     m_hideTimer->setInterval(shownMs);
     connect(m_hideTimer, &QTimer::timeout, this, &QWidget::hide);

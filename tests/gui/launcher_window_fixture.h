@@ -1,7 +1,6 @@
 #pragma once
 
 #include "controls.h"
-#include "core/i18n/po_catalogue.h"
 #include "support/game_folder_test.h"
 #include "support/zip_fixture.h"
 
@@ -14,21 +13,6 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-
-// The texts of the catalogue of that language; English for none.
-inline TranslatableTexts textsIn(const char* code)
-{
-    TranslatableTexts texts;
-    if (*code) {
-        const auto catalogue = PoCatalogue::load(QStringLiteral(LANGUAGE_DIR) +
-                                                 QStringLiteral("/Vorthane - Launcher.") + code +
-                                                 QStringLiteral(".po"));
-        EXPECT_TRUE(catalogue) << code;
-        if (catalogue)
-            texts.applyCatalogue(*catalogue);
-    }
-    return texts;
-}
 
 // A launcher window created in an empty temporary game folder, which is the
 // current folder while the test runs.

@@ -2,6 +2,7 @@
 
 #include "core/text/incremental_search.h"
 #include "core/text/text_rules.h"
+#include "gui/notice_look.h"
 
 #include <algorithm>
 
@@ -17,16 +18,7 @@ TypedTextIndicator::TypedTextIndicator(const TranslatableTexts& texts, QWidget* 
     , m_noMatch(texts[TextId::findNoMatch])
 {
     setObjectName(QStringLiteral("lblTypedText"));
-    setTextFormat(Qt::PlainText);
-    setFocusPolicy(Qt::NoFocus);
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-    // As a tooltip looks: it lies over the titles for a moment.
-    setAutoFillBackground(true);
-    setBackgroundRole(QPalette::ToolTipBase);
-    setForegroundRole(QPalette::ToolTipText);
-    setFrameStyle(QFrame::Box | QFrame::Plain);
-    setMargin(3);
-    hide();
+    giveNoticeLook(*this, 3);
     m_hideTimer.setSingleShot(true);
     m_hideTimer.setInterval(int(IncrementalSearch::pauseMs));
     connect(&m_hideTimer, &QTimer::timeout, this, &QWidget::hide);
