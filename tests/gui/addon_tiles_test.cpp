@@ -337,6 +337,55 @@ TEST_F(AddonTilesTest, LongTitlesAndCreditsAreShortenedSideBySideAndReadWhole)
     }
 }
 
+// Line breaks that the descriptor's lines can still hold (U+2028, U+2029,
+// U+0085) stand as blanks on the tile's title bar and in the "Launch with:"
+// line, which keep the height of one line; the tooltip and the screen reader
+// have the text as written.
+TEST_F(AddonTilesTest, LineBreaksInTitlesAndCreditsKeepThemOnOneLine)
+{
+    const QString breaks[] = {QString(QChar::LineSeparator), QString(QChar::ParagraphSeparator),
+                              QString(QChar(0x85))};
+    writeZip("0.vor", {{"addoninfo.txt", "title=North\ncredits=Anna\ndescription=Roads"}});
+    for (int i = 0; i < int(std::size(breaks)); ++i) {
+        const QString title = "North" + breaks[i] + "South" + breaks[i] + "East";
+        writeZip(QString("%1.vor").arg(i + 1),
+                 {{"addoninfo.txt",
+                   ("title=" + title + "\ncredits=Anna" + breaks[i] + "Bo\ndescription=Roads")
+                       .toUtf8()}});
+    }
+    LauncherWindow& window = scan(showWindow());
+    const QList<AddonTile*> all = tiles(window);
+    ASSERT_EQ(all.size(), 1 + int(std::size(breaks)));
+    const int oneLine = all[0]->titleButton()->height();
+    QLabel& line = *ui(window).activeAddonLabel;
+    QTest::mouseClick(all[0]->titleButton(), Qt::LeftButton);
+    const int oneCaptionLine = line.height();
+    for (int i = 1; i < all.size(); ++i) {
+        SCOPED_TRACE(i);
+        AddonTile& tile = *all[i];
+        const QString title = window.addonFiles()[i].info.title;
+        EXPECT_EQ(tile.titleButton()->height(), oneLine);
+        EXPECT_EQ(
+            QAccessible::queryAccessibleInterface(tile.titleButton())->text(QAccessible::Name),
+            title);
+        EXPECT_TRUE(tile.titleButton()->toolTip().contains(title)) << "the title as written";
+        tile.creditsHolder()->hide();
+        EXPECT_TRUE(
+            blankFrom(*tile.titleButton(), tile.creditsHolder()->x() - tile.titleButton()->x()));
+        tile.creditsHolder()->show();
+        QLabel& credits = *tile.creditsLabel();
+        EXPECT_LE(credits.sizeHint().height(), credits.height()) << "the credits' lines fit";
+        EXPECT_TRUE(credits.toolTip().contains("Anna" + breaks[i - 1] + "Bo")) << "as written";
+
+        QTest::mouseClick(tile.titleButton(), Qt::LeftButton);
+        EXPECT_EQ(line.height(), oneCaptionLine);
+        EXPECT_GE(line.y(), 0) << "the line's top is cut off";
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(&line)->text(QAccessible::Name),
+                  '"' + title + '"');
+        EXPECT_TRUE(line.toolTip().contains(title)) << "the caption as written";
+    }
+}
+
 TEST_F(AddonTilesTest, APictureOfAnyShapeIsFittedIntoABoundedBox)
 {
     // The picture, and the size it is shown at in widths of the picture
