@@ -799,6 +799,43 @@ TEST_F(AddonTilesTest, TypingMovesToTheNextTitleHoldingTheText)
     EXPECT_TRUE(window.addonFileName().isEmpty()) << "finding selects nothing";
 }
 
+// A typed text of any length stays whole on the box's lines or keeps its
+// end, and the box stays inside the view when the window is resized under it.
+TEST_F(AddonTilesTest, TheTypedTextFitsItsBoxAndTheBoxTheView)
+{
+    writeZip("a.vor", {{"addoninfo.txt", "title=Frostmark"}});
+    LauncherWindow& window = scan(showWindow());
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    tiles(window)[0]->titleButton()->setFocus(Qt::TabFocusReason);
+    const auto* typedText = ui(window).tilesScrollArea->findChild<QLabel*>("lblTypedText");
+    ASSERT_NE(typedText, nullptr);
+    const QWidget* view = ui(window).tilesScrollArea->viewport();
+    const auto expectInside = [&](const char* when) {
+        EXPECT_TRUE(typedText->isVisible()) << when;
+        EXPECT_TRUE(view->rect().contains(typedText->geometry())) << when;
+        const QRect text = typedText->contentsRect();
+        for (const QString& line : typedText->text().split(' '))
+            EXPECT_LE(typedText->fontMetrics().horizontalAdvance(line), text.width())
+                << when << ": a word is cut";
+        EXPECT_LE(typedText->heightForWidth(typedText->width()), typedText->height()) << when;
+    };
+    const QString typed = QString("q").repeated(500);
+    QTest::keyClicks(QApplication::focusWidget(), typed);
+    expectInside("500 characters");
+    EXPECT_TRUE(typedText->text().endsWith("q (no title contains it)"));
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(const_cast<QLabel*>(typedText))
+                  ->text(QAccessible::Name),
+              "Find: " + typed + " (no title contains it)");
+
+    QTest::qWait(IncrementalSearch::pauseMs + 100);
+    window.resize(window.width() + 600, window.height());
+    QTest::keyClicks(QApplication::focusWidget(), QString("q").repeated(150));
+    ASSERT_GT(typedText->width(), view->width() - 600) << "the box uses the wide view";
+    window.resize(window.width() - 600, window.height());
+    expectInside("after the window narrowed");
+}
+
 TEST_F(AddonTilesTest, TabReachesTheTilesBeforeTheSettings)
 {
     LauncherWindow& window = activeWindowWithTwoTiles();
