@@ -21,6 +21,7 @@
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -491,9 +492,9 @@ TEST_F(AddonTilesTest, AnEmptyFolderShowsWhereToPutAddons)
         ASSERT_NE(hint, nullptr);
         EXPECT_TRUE(hint->isVisible());
         const QString folder = QDir::toNativeSeparators(QDir::current().absolutePath());
-        EXPECT_EQ(hint->text(), substituted(texts[TextId::noAddonsFound], u"%s", folder));
-        EXPECT_TRUE(hint->text().contains(".vor") && hint->text().contains(folder))
-            << hint->text().toStdString();
+        const QString shown = QString(hint->text()).remove(QChar(0x200B)); // where lines may break
+        EXPECT_EQ(shown, substituted(texts[TextId::noAddonsFound], u"%s", folder));
+        EXPECT_TRUE(shown.contains(".vor") && shown.contains(folder)) << shown.toStdString();
         const QRect view = ui(window).tilesScrollArea->viewport()->rect();
         EXPECT_TRUE(view.contains(hint->geometry()));
         EXPECT_LE(hint->heightForWidth(hint->width()), hint->height()) << "its lines fit";
@@ -505,6 +506,39 @@ TEST_F(AddonTilesTest, AnEmptyFolderShowsWhereToPutAddons)
         EXPECT_EQ(ui(window).tilesPanel->count(), 1);
         EXPECT_TRUE(hint->isHidden());
         QFile::remove("a.vor");
+    }
+}
+
+// A path has no blanks to break its line at: it breaks after its separators,
+// and a folder's name wider than the view is shortened in its middle; the
+// screen reader reads the path whole.
+TEST_F(AddonTilesTest, ALongGameFolderInTheHintFitsTheView)
+{
+    const QString names[] = {"VorthaneChroniclesOfTheAshenCrown",
+                             QString("Sidequest").repeated(12)};
+    const QString deep = names[0] + '/' + names[0] + '/' + names[1];
+    ASSERT_TRUE(QDir().mkpath(deep));
+    ASSERT_TRUE(QDir::setCurrent(deep));
+    const QString folder = QDir::toNativeSeparators(QDir::current().absolutePath());
+    for (const char* code : {"", "de", "ru"}) {
+        SCOPED_TRACE(code);
+        const TranslatableTexts texts = textsIn(code);
+        LauncherWindow& window = scan(showWindow(texts));
+        const QLabel* hint = ui(window).tilesScrollArea->findChild<QLabel*>("lblNoAddons");
+        ASSERT_NE(hint, nullptr);
+        for (const int wider : {0, 500, 0}) {
+            window.resize(window.minimumWidth() + wider, window.height());
+            QCoreApplication::processEvents();
+            EXPECT_TRUE(ui(window).tilesScrollArea->viewport()->rect().contains(hint->geometry()));
+            EXPECT_LE(hint->heightForWidth(hint->width()), hint->height()) << "its lines fit";
+            for (const QString& word :
+                 hint->text().split(QRegularExpression(QStringLiteral("[ \\n\\x{200B}]"))))
+                EXPECT_LE(hint->fontMetrics().horizontalAdvance(word), hint->width())
+                    << "cut: " << word.toStdString();
+            EXPECT_EQ(QAccessible::queryAccessibleInterface(const_cast<QLabel*>(hint))
+                          ->text(QAccessible::Name),
+                      substituted(texts[TextId::noAddonsFound], u"%s", folder));
+        }
     }
 }
 
