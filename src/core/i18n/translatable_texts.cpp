@@ -69,10 +69,11 @@ const std::array<TextDefinition, textCount>& textDefinitions()
          "%s is one word of the command line as it stands there, such as an addon's file name.\n"
          "The Windows command prompt is the program cmd.exe; a command script is a .bat or .cmd\n"
          "file. Keep & | < > ^ as they are."},
-        {TextId::overlapReplaces, "unit2.rsoverlapreplaces", "“%s” replaces files of “%s”: %d",
-         "Below the load order. The first %s is the title of an addon loaded later, the second\n"
-         "that of an earlier addon whose files it replaces; %d counts those files. One form\n"
-         "serves every number from 1 up, so the number stands alone after the colon."},
+        {TextId::overlapReplaces, "unit2.rsoverlapreplaces", "“%s” replaces %d file of “%s”",
+         "Below the load order. The first %s is the title of an addon loaded later, %d the\n"
+         "number of files of an earlier addon that it replaces, the second %s that earlier\n"
+         "addon's title.",
+         "“%s” replaces %d files of “%s”"},
         {TextId::overlapUnreadable, "unit2.rsoverlapunreadable", "“%s” could not be read",
          "Below the load order: %s is the title of an addon whose archive could not be read."},
         {TextId::overlapMore, "unit2.rsoverlapmore", " … and %d more",
@@ -157,18 +158,40 @@ const std::array<TextDefinition, textCount>& textDefinitions()
 
 TranslatableTexts::TranslatableTexts()
 {
-    for (const TextDefinition& definition : textDefinitions())
+    for (const TextDefinition& definition : textDefinitions()) {
         m_values[std::size_t(definition.id)] = QString::fromUtf8(definition.english);
+        if (definition.englishPlural)
+            m_plurals[std::size_t(definition.id)] =
+                PluralTranslation{{QString::fromUtf8(definition.english),
+                                   QString::fromUtf8(definition.englishPlural)},
+                                  PluralRule::english()};
+    }
 }
 
 void TranslatableTexts::applyCatalogue(const PoCatalogue& catalogue)
 {
     for (const TextDefinition& definition : textDefinitions()) {
-        const auto translation = catalogue.translate(QString::fromUtf8(definition.key),
-                                                     QString::fromUtf8(definition.english));
-        if (translation)
+        const QString key = QString::fromUtf8(definition.key);
+        const QString english = QString::fromUtf8(definition.english);
+        if (definition.englishPlural) {
+            if (auto translation = catalogue.translatePlural(key, english)) {
+                m_values[std::size_t(definition.id)] = translation->forms.first();
+                m_plurals[std::size_t(definition.id)] = std::move(*translation);
+            }
+        } else if (const auto translation = catalogue.translate(key, english)) {
             m_values[std::size_t(definition.id)] = *translation;
+        }
     }
+}
+
+QString TranslatableTexts::counted(TextId id, qint64 count) const
+{
+    const std::optional<PluralTranslation>& plural = m_plurals[std::size_t(id)];
+    if (!plural)
+        return m_values[std::size_t(id)];
+    // Plural rules are written for numbers that are not negative.
+    const unsigned long n = count < 0 ? static_cast<unsigned long>(-count) : count;
+    return plural->forms[plural->rule.formFor(n)];
 }
 
 QString catalogueFileName(const QString& launcherLanguage)

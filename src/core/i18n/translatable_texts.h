@@ -1,10 +1,11 @@
 #pragma once
 
+#include "core/i18n/po_catalogue.h"
+
 #include <QString>
 
 #include <array>
-
-class PoCatalogue;
+#include <optional>
 
 // The launcher's translatable wordings, in declaration order.
 enum class TextId {
@@ -87,6 +88,9 @@ struct TextDefinition {
     const char* english; // the default, UTF-8
     // What a translator must know beyond the English text, or null.
     const char* translatorNote = nullptr;
+    // The English form for a count other than 1, for a text that counts; null
+    // for the others.
+    const char* englishPlural = nullptr;
 };
 
 // The registry: one definition per TextId, in TextId order.
@@ -100,9 +104,13 @@ public:
 
     void applyCatalogue(const PoCatalogue& catalogue);
     QString operator[](TextId id) const { return m_values[std::size_t(id)]; }
+    // The form of a text that counts for `count`, its placeholders still in it.
+    QString counted(TextId id, qint64 count) const;
 
 private:
     std::array<QString, textCount> m_values;
+    // The forms of each text that counts, by the rule of their language.
+    std::array<std::optional<PluralTranslation>, textCount> m_plurals;
 };
 
 // "language/Vorthane - Launcher.<code>.po", relative to the launcher's folder;
