@@ -379,7 +379,7 @@ TEST_F(OverlapLineTest, FollowsEveryChangeOfTheLoadOrder)
         available->setCurrentRow(0);
         QTest::mouseClick(ui(dialog).addButton, Qt::LeftButton);
     }
-    const QString ospreyOverKestrel = "“Osprey” replaces files of “Kestrel”: 2";
+    const QString ospreyOverKestrel = "“Osprey” replaces 2 files of “Kestrel”";
     EXPECT_TRUE(settled(ospreyOverKestrel)) << line->text().toStdString();
     const QString paths = "    maps/map01.wad\n    music/theme.ogg";
     EXPECT_EQ(line->accessibleName(), ospreyOverKestrel);
@@ -397,7 +397,7 @@ TEST_F(OverlapLineTest, FollowsEveryChangeOfTheLoadOrder)
     loadOrder->setFocus();
     loadOrder->setCurrentRow(1);
     QTest::keyClick(loadOrder, Qt::Key_Up, Qt::ControlModifier);
-    EXPECT_TRUE(settled("“Kestrel” replaces files of “Osprey”: 2")) << line->text().toStdString();
+    EXPECT_TRUE(settled("“Kestrel” replaces 2 files of “Osprey”")) << line->text().toStdString();
 
     // Dragged back below: Osprey last again.
     loadOrder->setCurrentRow(0);
@@ -411,14 +411,14 @@ TEST_F(OverlapLineTest, FollowsEveryChangeOfTheLoadOrder)
     EXPECT_TRUE(settled(ospreyOverKestrel + " … and 2 more")) << line->text().toStdString();
     EXPECT_EQ(line->accessibleDescription(),
               ospreyOverKestrel + "\n" + paths +
-                  "\n“Swift” replaces files of “Kestrel”: 1\n    music/theme.ogg"
-                  "\n“Swift” replaces files of “Osprey”: 1\n    music/theme.ogg");
+                  "\n“Swift” replaces 1 file of “Kestrel”\n    music/theme.ogg"
+                  "\n“Swift” replaces 1 file of “Osprey”\n    music/theme.ogg");
 
     // An archive damaged since the dialog opened is named.
     writeBytes("osprey.vor", "a damaged download");
     loadOrder->setCurrentRow(2);
     QTest::mouseClick(ui(dialog).moveUpButton, Qt::LeftButton);
-    EXPECT_TRUE(settled("“Swift” replaces files of “Kestrel”: 1 … and 1 more"))
+    EXPECT_TRUE(settled("“Swift” replaces 1 file of “Kestrel” … and 1 more"))
         << line->text().toStdString();
     EXPECT_TRUE(line->accessibleDescription().endsWith("\n“Osprey” could not be read"))
         << line->accessibleDescription().toStdString();
@@ -572,8 +572,8 @@ TEST_F(MultiselectTest, ListingsServeTheNextDialogAndAClosedDialogsSearchStops)
 {
     // C replaces a file of A; B brings another file of A unchanged, until it
     // is rewritten unnoticed with a file of its own.
-    const QString cOverA = "“Addon C” replaces files of “Addon A”: 1";
-    const QString bAndCOverA = "“Addon B” replaces files of “Addon A”: 1 … and 1 more";
+    const QString cOverA = "“Addon C” replaces 1 file of “Addon A”";
+    const QString bAndCOverA = "“Addon B” replaces 1 file of “Addon A” … and 1 more";
     const struct {
         const char* name;
         bool firstSearchEnds; // otherwise the first dialog closes before its search starts
