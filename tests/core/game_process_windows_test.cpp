@@ -288,9 +288,10 @@ TEST_F(GameProcessWindowsTest, StartFailureCarriesTheSystemErrorCode)
             startGame(gameCommand(c.engine, {"-iwad", "vor.ipk3"}));
             FAIL() << c.engine.toStdString() << " started";
         } catch (const LauncherError& error) {
-            EXPECT_TRUE(error.message().startsWith(c.engine + ": the game could not be started: "))
+            EXPECT_TRUE(error.message().startsWith(shownPath(c.engine) +
+                                                   ": the game could not be started: "))
                 << error.what();
-            EXPECT_TRUE(error.message().endsWith(c.code)) << error.what();
+            EXPECT_TRUE(error.message().endsWith(c.code + u'.')) << error.what();
         }
     }
     EXPECT_THROW(gameCommand("", {}), LauncherError);

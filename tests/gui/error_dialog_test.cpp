@@ -42,7 +42,7 @@ ShownDialog reportAndGoOn(const QString& message)
 
 class ErrorDialogTest : public testing::Test {
 protected:
-    void TearDown() override { translateErrorDialog(TranslatableTexts()); }
+    void TearDown() override { setLauncherTexts(TranslatableTexts()); }
 };
 
 TEST_F(ErrorDialogTest, ButtonsSpeakTheCataloguesLanguage)
@@ -59,7 +59,7 @@ TEST_F(ErrorDialogTest, ButtonsSpeakTheCataloguesLanguage)
     ASSERT_TRUE(catalogue);
     TranslatableTexts texts;
     texts.applyCatalogue(*catalogue);
-    translateErrorDialog(texts);
+    setLauncherTexts(texts);
     const ShownDialog german = reportAndGoOn("vor.exe: the game could not be started");
     EXPECT_EQ(german.buttons.size(), 2);
     EXPECT_TRUE(german.buttons.contains("Fortfahren") &&

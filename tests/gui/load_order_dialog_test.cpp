@@ -635,4 +635,64 @@ TEST_F(MultiselectTest, UnreadableArchiveIsReportedAndTheOthersOffered)
     EXPECT_TRUE(reported.contains("broken.vor: not a ZIP archive")) << reported.toStdString();
 }
 
+// Every Scan and every opening of the dialog reads the folder again; a broken
+// download is news once, and again only once its file changed or another
+// one fails.
+TEST_F(MultiselectTest, AnUnreadableArchiveIsReportedOncePerChangeOfTheFolder)
+{
+    LauncherWindow& window = showWindow();
+    writeFile("broken.vor", "a truncated download");
+    struct Notice {
+        QString objectName;
+        QString text;
+        int buttons = 0;
+    };
+    QList<Notice> notices;
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        notices.append({box->objectName(), box->text(), int(box->buttons().size())});
+        box->buttons().first()->click();
+    });
+    answer.start(10);
+    const auto rescan = [&] {
+        if (!ui(window).tilesScrollArea->isHidden())
+            QTest::mouseClick(ui(window).scanAddonsButton, Qt::LeftButton);
+        scan(window);
+    };
+    const auto openDialog = [&] {
+        EXPECT_TRUE(runDialog(window, [](LoadOrderDialog& dialog) { dialog.reject(); }));
+    };
+    const QString broken = QDir::current().absoluteFilePath("broken.vor");
+
+    rescan();
+    ASSERT_EQ(notices.size(), 1);
+    EXPECT_EQ(notices[0].objectName, "unreadableAddonsMessage");
+    EXPECT_EQ(notices[0].text, broken + ": not a ZIP archive.");
+    EXPECT_EQ(notices[0].buttons, 1) << "a notice, not the dialog that offers to end the program";
+
+    rescan();
+    openDialog();
+    rescan();
+    EXPECT_EQ(notices.size(), 1) << "the same fault, told again";
+
+    // Replaced by another download that is broken too.
+    writeFile("broken.vor", "another truncated download, a little longer");
+    openDialog();
+    ASSERT_EQ(notices.size(), 2);
+    EXPECT_EQ(notices[1].text, broken + ": not a ZIP archive.");
+    rescan();
+    EXPECT_EQ(notices.size(), 2);
+
+    // Another broken file is news; the one told of already is not repeated.
+    writeFile("other.vor", "PK\x05\x06 a directory that stops");
+    rescan();
+    ASSERT_EQ(notices.size(), 3);
+    EXPECT_TRUE(notices[2].text.startsWith(QDir::current().absoluteFilePath("other.vor") + ": "))
+        << notices[2].text.toStdString();
+    EXPECT_FALSE(notices[2].text.contains("broken.vor")) << notices[2].text.toStdString();
+}
+
 } // namespace

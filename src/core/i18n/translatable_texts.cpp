@@ -152,6 +152,63 @@ const std::array<TextDefinition, textCount>& textDefinitions()
          "A name can be at most %d characters long.",
          "Shown under the field for the name of an addon set while the typed name is longer;\n"
          "OK stays disabled. %d is the number of characters."},
+        {TextId::addonDamaged, "unit1.rsaddondamaged",
+         "%s cannot be added: the archive is damaged.",
+         "%s is the full path of a file dropped on the launcher. A line of its own follows,\n"
+         "in English, with what the archive reader found wrong."},
+        {TextId::settingsUnreadable, "unit1.rssettingsunreadable",
+         "%s: the settings file cannot be read (%s).",
+         "The first %s is the full path of the settings file, the second the system's reason."},
+        {TextId::settingsIsFolder, "unit1.rssettingsisfolder",
+         "%s: this is a folder, not the settings file; rename or remove the folder.",
+         "%s is the full path where the launcher keeps its settings file."},
+        {TextId::settingsNotWritten, "unit1.rssettingsnotwritten",
+         "%s: the settings file cannot be written (%s).",
+         "The first %s is the full path of the settings file, the second the system's reason."},
+        {TextId::settingsNotRestored, "unit1.rssettingsnotrestored",
+         "%s: the settings file cannot be written (%s), and its old content could not be put "
+         "back.",
+         "The first %s is the full path of the settings file, the second the system's reason."},
+        {TextId::settingsFolderNotCreated, "unit1.rssettingsfoldernotcreated",
+         "%s: the settings folder cannot be created.", "%s is the folder's full path."},
+        {TextId::settingsReadOnly, "unit1.rssettingsreadonly",
+         "%s: the settings file is read-only.", "%s is the full path of the settings file."},
+        {TextId::addonNameNotUtf8, "unit1.rsaddonnamenotutf8",
+         "%s: the file name is not valid UTF-8; rename the file to use it.",
+         "%s is the full path of an addon archive whose name the launcher cannot pass on."},
+        {TextId::gameFolderUnreadable, "unit1.rsgamefolderunreadable",
+         "%s: the game folder cannot be read (%s).",
+         "The first %s is the folder's full path, the second the system's reason."},
+        {TextId::addonInfoFault, "unit1.rsaddoninfofault", "%s (addoninfo.txt): %s.",
+         "The first %s is the full path of an addon archive, the second what is wrong in its\n"
+         "description file addoninfo.txt."},
+        {TextId::previewImagesNotANumber, "unit1.rspreviewimagesnotanumber",
+         "“%s” is not a valid number of preview images",
+         "%s is the value an addon's description gives as its number of preview images. It\n"
+         "ends the message that names the addon, so it has no full stop."},
+        {TextId::addonUnreadable, "unit1.rsaddonunreadable", "%s cannot be read (%s).",
+         "The first %s is the full path of an addon archive, the second the reason."},
+        {TextId::gameNotStarted, "unit1.rsgamenotstarted", "%s: the game could not be started: %s.",
+         "The first %s is the full path of the game's program, the second the reason."},
+        {TextId::engineNameEmpty, "unit1.rsenginenameempty",
+         "The game could not be started: the engine's name is empty.",
+         "The launcher's program file holds the engine's name, which someone left empty."},
+        {TextId::scriptUnreadable, "unit1.rsscriptunreadable",
+         "the script cannot be read (%s); let your user read it, or remove it",
+         "Follows \"...: the game could not be started: \"; %s is the system's reason. The\n"
+         "script is the file vor.cmd of the game folder."},
+        {TextId::startingProcessEnded, "unit1.rsstartingprocessended",
+         "the process that starts it ended unexpectedly",
+         "Follows \"...: the game could not be started: \"."},
+        {TextId::noTitleGiven, "unit1.rsnotitlegiven", "untitled addon",
+         "Shown in place of an addon's title when its description gives none."},
+        {TextId::noCreditsGiven, "unit1.rsnocreditsgiven", "an unnamed author",
+         "Shown in an addon's credits line, \" by %s \", when its description names no one."},
+        {TextId::noDescriptionGiven, "unit1.rsnodescriptiongiven", "no description given",
+         "Shown under \"Description:\" when an addon's description file gives none."},
+        {TextId::noRequirementsGiven, "unit1.rsnorequirementsgiven", "no requirements given",
+         "Shown under \"Requirements:\" when an addon's description file names none: a plain\n"
+         "absence, not a warning."},
     }};
     return definitions;
 }
@@ -192,6 +249,26 @@ QString TranslatableTexts::counted(TextId id, qint64 count) const
     // Plural rules are written for numbers that are not negative.
     const unsigned long n = count < 0 ? static_cast<unsigned long>(-count) : count;
     return plural->forms[plural->rule.formFor(n)];
+}
+
+namespace {
+
+TranslatableTexts& processTexts()
+{
+    static TranslatableTexts texts;
+    return texts;
+}
+
+} // namespace
+
+const TranslatableTexts& launcherTexts()
+{
+    return processTexts();
+}
+
+void setLauncherTexts(const TranslatableTexts& texts)
+{
+    processTexts() = texts;
 }
 
 QString catalogueFileName(const QString& launcherLanguage)

@@ -77,6 +77,26 @@ enum class TextId {
     addonSetsUnreadable,
     addonSetNotChosen,
     addonSetNameTooLong,
+    addonDamaged,
+    settingsUnreadable,
+    settingsIsFolder,
+    settingsNotWritten,
+    settingsNotRestored,
+    settingsFolderNotCreated,
+    settingsReadOnly,
+    addonNameNotUtf8,
+    gameFolderUnreadable,
+    addonInfoFault,
+    previewImagesNotANumber,
+    addonUnreadable,
+    gameNotStarted,
+    engineNameEmpty,
+    scriptUnreadable,
+    startingProcessEnded,
+    noTitleGiven,
+    noCreditsGiven,
+    noDescriptionGiven,
+    noRequirementsGiven,
     count // not a text: the number of texts, whatever the last one is
 };
 
@@ -112,6 +132,12 @@ private:
     // The forms of each text that counts, by the rule of their language.
     std::array<std::optional<PluralTranslation>, textCount> m_plurals;
 };
+
+// The process's texts: English until start-up applies its catalogue, once,
+// before any window or thread exists; only read after that. The messages of
+// the core and the dialogs without a window of their own take them from here.
+const TranslatableTexts& launcherTexts();
+void setLauncherTexts(const TranslatableTexts& texts);
 
 // "language/Vorthane - Launcher.<code>.po", relative to the launcher's folder;
 // empty for an empty code, which loads no catalogue.

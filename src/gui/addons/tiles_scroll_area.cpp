@@ -6,8 +6,10 @@
 #include "gui/addons/addon_tiles_panel.h"
 #include "gui/addons/preview_image_loader.h"
 #include "gui/error_dialog.h"
+#include "gui/notice_box.h"
 
 #include <QApplication>
+#include <QMessageBox>
 #include <QScopeGuard>
 #include <QScrollBar>
 #include <QWheelEvent>
@@ -62,7 +64,7 @@ TilesScrollArea::TilesScrollArea(AddonCatalogue& addonFiles, const TranslatableT
     // Connected before anyone else can: the bar is gone when others hear of the end.
     connect(m_tilesPanel, &AddonTilesPanel::buildFinished, this, [this] {
         delete m_progressBar;
-        runHandler([this] { reportErrors(std::exchange(m_unreadable, {})); });
+        reportUnreadable(std::exchange(m_unreadable, {}));
     });
 }
 
@@ -137,6 +139,16 @@ int TilesScrollArea::runModal(QDialog& window)
     m_tilesPanel->setBuildPaused(true);
     const auto resume = qScopeGuard([this] { m_tilesPanel->setBuildPaused(false); });
     return window.exec();
+}
+
+void TilesScrollArea::reportUnreadable(const QStringList& faults)
+{
+    const QStringList news = m_reportedFaults.unreported(faults);
+    if (news.isEmpty())
+        return;
+    QMessageBox box(window());
+    makeNotice(box, news.join(u'\n'), QStringLiteral("unreadableAddonsMessage"));
+    runModal(box);
 }
 
 void TilesScrollArea::placeProgressBar()
