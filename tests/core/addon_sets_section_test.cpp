@@ -1,9 +1,11 @@
+#include "core/i18n/po_catalogue.h"
 #include "core/launcher_error.h"
 #include "core/settings/addon_sets_section.h"
 #include "core/settings/settings_file.h"
 #include "support/qt_printing.h"
 #include "support/zip_fixture.h"
 
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -235,6 +237,38 @@ TEST_F(AddonSetsSectionTest, ADamagedSectionIsAnErrorForTheSetsAlone)
         EXPECT_THROW(changeAddonSets(path(), [](QList<AddonSet>) { return QList<AddonSet>{}; }),
                      LauncherError);
         EXPECT_EQ(readBytes(path()), damaged);
+    }
+}
+
+TEST_F(AddonSetsSectionTest, ADamagedSectionIsNamedInThePlayersLanguage)
+{
+    const auto catalogue = PoCatalogue::load(QStringLiteral(LANGUAGE_DIR) +
+                                             QStringLiteral("/Vorthane - Launcher.de.po"));
+    ASSERT_TRUE(catalogue);
+    TranslatableTexts german;
+    german.applyCatalogue(*catalogue);
+    setLauncherTexts(german);
+    const auto english = qScopeGuard([] { setLauncherTexts(TranslatableTexts()); });
+    const struct {
+        QByteArray section;
+        const char* fault;
+    } cases[] = {
+        {"Addons2=a.vor\r\n", "Set 2 fehlt sein \"Name2\""},
+        {"Name2=" + QByteArray(201, 'x') + "\r\nAddons2=a.vor\r\n",
+         "der Name von Set 2 ist länger als 200 Zeichen"},
+    };
+    for (const auto& c : cases) {
+        writeBytes(path(), playersFile + "\r\n[AddonSets]\r\n" + c.section);
+        try {
+            readAddonSets(path());
+            ADD_FAILURE() << "read";
+        } catch (const LauncherError& error) {
+            EXPECT_EQ(error.message(),
+                      shownPath(path()) +
+                          QString::fromUtf8(": Die Addon-Sets im Abschnitt [AddonSets] können "
+                                            "nicht gelesen werden: ") +
+                          QString::fromUtf8(c.fault) + u'.');
+        }
     }
 }
 

@@ -20,10 +20,10 @@ TEST(TranslatableTexts, RegistryHoldsEveryTextOnceInOrder)
         EXPECT_FALSE(keys.contains(key)) << definition.key;
         keys.insert(key);
     }
-    EXPECT_EQ(keys.size(), 88) << "the texts of both windows, the addon drop, the error dialog, "
-                                  "the copy, the overlaps, the screen reader's names, the "
-                                  "unread settings, the addon sets, the messages and the "
-                                  "descriptor's defaults";
+    EXPECT_EQ(keys.size(), 103) << "the texts of both windows, the addon drop, the error dialog, "
+                                   "the copy, the overlaps, the screen reader's names, the "
+                                   "unread settings, the addon sets, the messages and the "
+                                   "descriptor's defaults";
 }
 
 TEST(TranslatableTexts, CatalogueReplacesOnlyTheTextsItTranslates)

@@ -209,6 +209,58 @@ const std::array<TextDefinition, textCount>& textDefinitions()
         {TextId::noRequirementsGiven, "unit1.rsnorequirementsgiven", "no requirements given",
          "Shown under \"Requirements:\" when an addon's description file names none: a plain\n"
          "absence, not a warning."},
+        {TextId::addonSetsSectionUnreadable, "unit1.rsaddonsetssectionunreadable",
+         "%s: the addon sets in its section [%s] cannot be read: %s.",
+         "The first %s is the full path of the settings file, the second the name of its\n"
+         "section, AddonSets, the third what is wrong there."},
+        {TextId::setValueBadEscape, "unit1.rssetvaluebadescape",
+         "the value of \"%s\" holds a backslash that starts neither \\\\ nor \\u with four "
+         "hexadecimal digits",
+         "Ends a message about the settings file; %s is a key of its addon sets, such as\n"
+         "Name2. Keep \\\\ and \\u as they are."},
+        {TextId::setLacksName, "unit1.rssetlacksname", "set %d lacks its \"Name%d\"",
+         "Ends a message about the settings file: both %d are the number of an addon set.\n"
+         "Name followed by the number is a key of the file: keep it as it is."},
+        {TextId::setLacksAddons, "unit1.rssetlacksaddons", "set %d lacks its \"Addons%d\"",
+         "Ends a message about the settings file: both %d are the number of an addon set.\n"
+         "Addons followed by the number is a key of the file: keep it as it is."},
+        {TextId::setNameBlank, "unit1.rssetnameblank", "the name of set %d is empty or blank",
+         "Ends a message about the settings file; %d is the number of an addon set."},
+        {TextId::setNameLineBreak, "unit1.rssetnamelinebreak",
+         "the name of set %d holds a line break",
+         "Ends a message about the settings file; %d is the number of an addon set."},
+        {TextId::setNameNotText, "unit1.rssetnamenottext",
+         "the name of set %d is not valid text: it holds a byte that is no UTF-8 or half of a "
+         "surrogate pair",
+         "Ends a message about the settings file; %d is the number of an addon set."},
+        {TextId::setNameTooLong, "unit1.rssetnametoolong",
+         "the name of set %d is longer than %d characters",
+         "Ends a message about the settings file; the first %d is the number of an addon set,\n"
+         "the second the most characters a name may have."},
+        {TextId::setNamesNoAddon, "unit1.rssetnamesnoaddon", "set %d names no addon",
+         "Ends a message about the settings file; %d is the number of an addon set."},
+        {TextId::setSectionTwice, "unit1.rssetsectiontwice", "the section is there twice",
+         "Ends a message about the section of the settings file that holds the addon sets."},
+        {TextId::setLineUnknown, "unit1.rssetlineunknown", "\"%s\" is not a line of an addon set",
+         "Ends a message about the settings file; %s is a key or a line of its addon sets."},
+        {TextId::setLineTwice, "unit1.rssetlinetwice", "\"%s\" is there twice",
+         "Ends a message about the settings file; %s is a key of its addon sets."},
+        {TextId::setNameTwice, "unit1.rssetnametwice", "two sets are named \"%s\"",
+         "Ends a message about the settings file; %s is the name of an addon set."},
+        {TextId::commandInterpreterRefused, "unit1.rscommandinterpreterrefused",
+         "%s: the game was not started: the command interpreter would run part of \"%s\" as a "
+         "command (it reads & | < > ^, the percent sign and line breaks that way); rename the "
+         "addon it comes from.",
+         "Windows only. The first %s is the full path of the program, a .bat or .cmd file, the\n"
+         "second a word of its command line, such as an addon's file name. Keep & | < > ^ as\n"
+         "they are."},
+        {TextId::commandInterpreterRefusedScript, "unit1.rscommandinterpreterrefusedscript",
+         "%s: the game was not started: the command interpreter would run part of \"%s\" as a "
+         "command (it reads & | < > ^, the percent sign and line breaks that way); rename the "
+         "addon it comes from, or remove vor.cmd.",
+         "Windows only, when the game folder's command script vor.cmd would start the game.\n"
+         "The first %s is its full path, the second a word of its command line. Keep\n"
+         "& | < > ^ and vor.cmd as they are."},
     }};
     return definitions;
 }

@@ -97,6 +97,21 @@ enum class TextId {
     noCreditsGiven,
     noDescriptionGiven,
     noRequirementsGiven,
+    addonSetsSectionUnreadable,
+    setValueBadEscape,
+    setLacksName,
+    setLacksAddons,
+    setNameBlank,
+    setNameLineBreak,
+    setNameNotText,
+    setNameTooLong,
+    setNamesNoAddon,
+    setSectionTwice,
+    setLineUnknown,
+    setLineTwice,
+    setNameTwice,
+    commandInterpreterRefused,
+    commandInterpreterRefusedScript,
     count // not a text: the number of texts, whatever the last one is
 };
 
