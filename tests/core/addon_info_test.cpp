@@ -1,10 +1,7 @@
 #include "core/addons/addon_info.h"
-#include "core/i18n/po_catalogue.h"
-#include "core/i18n/translatable_texts.h"
 #include "core/launcher_error.h"
 #include "support/qt_printing.h"
-
-#include <QScopeGuard>
+#include "support/shipped_texts.h"
 
 #include <gtest/gtest.h>
 
@@ -116,13 +113,7 @@ TEST(AddonInfo, PreviewImageCountThatIsNoNumberIsAnErrorNamingTheValue)
 // The absence of a text reads in the player's language, as a plain absence.
 TEST(AddonInfo, TheDefaultsSpeakTheCataloguesLanguage)
 {
-    const auto catalogue = PoCatalogue::load(QStringLiteral(LANGUAGE_DIR) +
-                                             QStringLiteral("/Vorthane - Launcher.de.po"));
-    ASSERT_TRUE(catalogue);
-    TranslatableTexts german;
-    german.applyCatalogue(*catalogue);
-    setLauncherTexts(german);
-    const auto english = qScopeGuard([] { setLauncherTexts(TranslatableTexts()); });
+    const ProcessLanguage german("de");
     const AddonInfo info = parseAddonInfo({"creditsfull = Jo"}, "de");
     EXPECT_EQ(info.title, "Addon ohne Titel");
     EXPECT_EQ(info.credits, "einem ungenannten Autor");

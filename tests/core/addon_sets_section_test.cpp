@@ -1,11 +1,10 @@
-#include "core/i18n/po_catalogue.h"
 #include "core/launcher_error.h"
 #include "core/settings/addon_sets_section.h"
 #include "core/settings/settings_file.h"
 #include "support/qt_printing.h"
+#include "support/shipped_texts.h"
 #include "support/zip_fixture.h"
 
-#include <QScopeGuard>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -242,13 +241,7 @@ TEST_F(AddonSetsSectionTest, ADamagedSectionIsAnErrorForTheSetsAlone)
 
 TEST_F(AddonSetsSectionTest, ADamagedSectionIsNamedInThePlayersLanguage)
 {
-    const auto catalogue = PoCatalogue::load(QStringLiteral(LANGUAGE_DIR) +
-                                             QStringLiteral("/Vorthane - Launcher.de.po"));
-    ASSERT_TRUE(catalogue);
-    TranslatableTexts german;
-    german.applyCatalogue(*catalogue);
-    setLauncherTexts(german);
-    const auto english = qScopeGuard([] { setLauncherTexts(TranslatableTexts()); });
+    const ProcessLanguage german("de");
     const struct {
         QByteArray section;
         const char* fault;

@@ -1,9 +1,8 @@
-#include "core/i18n/po_catalogue.h"
 #include "core/launcher_error.h"
 #include "support/qt_printing.h"
+#include "support/shipped_texts.h"
 
 #include <QDir>
-#include <QScopeGuard>
 
 #include <gtest/gtest.h>
 
@@ -44,13 +43,7 @@ TEST(LauncherError, AKeyedMessageSpeaksTheProcesssLanguage)
 {
     EXPECT_EQ(LauncherError(TextId::settingsReadOnly, {"/g/vor-launcher.ini"}).message(),
               "/g/vor-launcher.ini: the settings file is read-only.");
-    const auto catalogue = PoCatalogue::load(QStringLiteral(LANGUAGE_DIR) +
-                                             QStringLiteral("/Vorthane - Launcher.de.po"));
-    ASSERT_TRUE(catalogue);
-    TranslatableTexts german;
-    german.applyCatalogue(*catalogue);
-    setLauncherTexts(german);
-    const auto english = qScopeGuard([] { setLauncherTexts(TranslatableTexts()); });
+    const ProcessLanguage german("de");
     EXPECT_EQ(LauncherError(TextId::settingsReadOnly, {"/g/vor-launcher.ini"}).message(),
               "/g/vor-launcher.ini: Die Einstellungsdatei ist schreibgeschützt.");
 }

@@ -1,8 +1,8 @@
-#include "core/i18n/po_catalogue.h"
 #include "core/launcher_error.h"
 #include "core/settings/settings_file.h"
 #include "support/file_size_limit.h"
 #include "support/qt_printing.h"
+#include "support/shipped_texts.h"
 #include "support/unprivileged.h"
 
 #include <QDir>
@@ -190,13 +190,7 @@ TEST(SettingsFilePermissions, AWriteCutShortKeepsTheOldFile)
 // where the file belongs called a folder.
 TEST(SettingsFilePermissions, EachFaultIsNamedInThePlayersLanguageWithTheFullPath)
 {
-    const auto catalogue = PoCatalogue::load(QStringLiteral(LANGUAGE_DIR) +
-                                             QStringLiteral("/Vorthane - Launcher.de.po"));
-    ASSERT_TRUE(catalogue);
-    TranslatableTexts german;
-    german.applyCatalogue(*catalogue);
-    setLauncherTexts(german);
-    const auto english = qScopeGuard([] { setLauncherTexts(TranslatableTexts()); });
+    const ProcessLanguage german("de");
 
     enum Step { load, save };
     const struct {

@@ -2,6 +2,7 @@
 #include "gui/image_control.h"
 #include "launcher_window_fixture.h"
 #include "support/qt_printing.h"
+#include "support/shipped_texts.h"
 #include "support/zip_fixture.h"
 
 #include <QAccessible>
@@ -11,7 +12,6 @@
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QScopeGuard>
 #include <QScrollArea>
 #include <QTest>
 #include <QTimer>
@@ -239,13 +239,7 @@ TEST_F(LauncherWindowTest, CatalogueTranslatesTextsButNotTheCaption)
 // dialog's buttons, and names the file by its full path.
 TEST_F(LauncherWindowTest, AGermanWindowReportsTheSettingsFaultInGermanWithTheFullPath)
 {
-    const auto catalogue = PoCatalogue::load(QStringLiteral(LANGUAGE_DIR) +
-                                             QStringLiteral("/Vorthane - Launcher.de.po"));
-    ASSERT_TRUE(catalogue);
-    TranslatableTexts german;
-    german.applyCatalogue(*catalogue);
-    setLauncherTexts(german);
-    const auto english = qScopeGuard([] { setLauncherTexts(TranslatableTexts()); });
+    const ProcessLanguage german("de");
     ASSERT_TRUE(QDir().mkdir("vor-launcher.ini"));
     QString reported;
     QStringList buttons;
@@ -257,12 +251,12 @@ TEST_F(LauncherWindowTest, AGermanWindowReportsTheSettingsFaultInGermanWithTheFu
             buttons.append(button->text());
         dialog->defaultButton()->click();
     });
-    createWindow(german);
+    createWindow(german.texts);
     EXPECT_EQ(reported.section(u'\n', 0, 0),
               QDir::current().absoluteFilePath("vor-launcher.ini") +
                   QString::fromUtf8(": Dies ist ein Ordner, nicht die Einstellungsdatei; "
                                     "benennen Sie den Ordner um oder entfernen Sie ihn."));
-    EXPECT_EQ(reported.section(u'\n', 1), german[TextId::unreadSettingsKept]);
+    EXPECT_EQ(reported.section(u'\n', 1), german.texts[TextId::unreadSettingsKept]);
     buttons.sort();
     EXPECT_EQ(buttons, (QStringList{"Fortfahren", "Programm beenden"}));
 }
