@@ -17,7 +17,7 @@ namespace {
 
 LauncherError fileError(const QString& path, const QString& reason)
 {
-    return LauncherError(QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), reason));
+    return LauncherError(QStringLiteral("%1: %2").arg(shownPath(path), systemReason(reason)));
 }
 
 // Copies the input into a new file beside `target` and returns its name, or
