@@ -49,8 +49,9 @@ TEST_F(AddonImportTest, OnlyReadableZipArchivesNamedVorAreAddons)
     for (const auto& c : cases) {
         EXPECT_EQ(hasAddonExtension(c.name), c.named) << c.name;
         const auto fault = archiveFault(downloads(c.name));
-        EXPECT_EQ(fault,
-                  c.fault ? std::optional(downloads(c.name) + ": " + *c.fault) : std::nullopt)
+        EXPECT_EQ(fault, c.fault ? std::optional(QDir::toNativeSeparators(downloads(c.name)) +
+                                                 ": " + *c.fault)
+                                 : std::nullopt)
             << c.name;
     }
 }

@@ -33,7 +33,7 @@ TEST(LauncherError, AFileIsNamedByItsFullPath)
         {"./vor-launcher.ini", here + "/vor-launcher.ini"},
         {"vor-launcher.ini", here + "/vor-launcher.ini"},
         {"sub/../a.vor", here + "/a.vor"},
-        {"/games/x/./vor-launcher.ini", "/games/x/vor-launcher.ini"},
+        {here + "/x/./sub/../vor-launcher.ini", here + "/x/vor-launcher.ini"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(shownPath(c.path), QDir::toNativeSeparators(c.shown)) << c.path.toStdString();
