@@ -19,9 +19,9 @@ public:
     explicit LauncherError(const QString& message);
     // The process's text of `id` with its placeholders filled in turn.
     LauncherError(TextId id, const QStringList& values);
-    explicit LauncherError(const ArchiveError& error)
-        : std::runtime_error(error.what())
-    {}
+    // The reader's error in the process's language, naming the archive by
+    // its full path.
+    explicit LauncherError(const ArchiveError& error);
 
     QString message() const;
 };

@@ -20,7 +20,7 @@ TEST(TranslatableTexts, RegistryHoldsEveryTextOnceInOrder)
         EXPECT_FALSE(keys.contains(key)) << definition.key;
         keys.insert(key);
     }
-    EXPECT_EQ(keys.size(), 103) << "the texts of both windows, the addon drop, the error dialog, "
+    EXPECT_EQ(keys.size(), 124) << "the texts of both windows, the addon drop, the error dialog, "
                                    "the copy, the overlaps, the screen reader's names, the "
                                    "unread settings, the addon sets, the messages and the "
                                    "descriptor's defaults";

@@ -66,7 +66,7 @@ std::optional<QString> archiveFault(const QString& path)
         openArchive(path).forEachEntry([](const ZipArchive::Entry&) {});
         return std::nullopt;
     } catch (const ArchiveError& error) {
-        return QString::fromUtf8(error.what());
+        return LauncherError(error).message();
     }
 }
 

@@ -1,6 +1,7 @@
 #include "core/i18n/translatable_texts.h"
 
 #include "core/i18n/po_catalogue.h"
+#include "zip/archive_error.h"
 
 const std::array<TextDefinition, textCount>& textDefinitions()
 {
@@ -261,6 +262,64 @@ const std::array<TextDefinition, textCount>& textDefinitions()
          "Windows only, when the game folder's command script vor.cmd would start the game.\n"
          "The first %s is its full path, the second a word of its command line. Keep\n"
          "& | < > ^ and vor.cmd as they are."},
+        {TextId::archiveFault, "unit1.rsarchivefault", "%s: %s.",
+         "The first %s is the full path of an archive (an addon or the game's data), the\n"
+         "second what is wrong with it, one of the texts that follow."},
+        {TextId::archiveMemberFault, "unit1.rsarchivememberfault", "%s: member \"%s\": %s.",
+         "The first %s is the full path of an archive, the second the name of a file in it,\n"
+         "the third what is wrong with that file."},
+        {TextId::archiveNoName, "unit1.rsarchivenoname", archiveProblem::noName},
+        {TextId::archiveNotZip, "unit1.rsarchivenotzip", archiveProblem::notZip,
+         "Ends a message that names an archive that cannot be read."},
+        {TextId::archiveFolder, "unit1.rsarchivefolder", archiveProblem::folder,
+         "Ends a message that names an archive that cannot be read."},
+        {TextId::archiveNotRegular, "unit1.rsarchivenotregular", archiveProblem::notRegular,
+         "Ends a message that names an archive that cannot be read."},
+        {TextId::archiveMissing, "unit1.rsarchivemissing", archiveProblem::missing,
+         "Ends a message that names an archive that cannot be read."},
+        {TextId::archiveCannotOpen, "unit1.rsarchivecannotopen", archiveProblem::cannotOpen,
+         "Ends a message that names an archive; %s is the system's reason."},
+        {TextId::archiveCannotRead, "unit1.rsarchivecannotread", archiveProblem::cannotRead,
+         "Ends a message that names an archive; %s is the system's reason."},
+        {TextId::archiveEndedEarly, "unit1.rsarchiveendedearly", archiveProblem::endedEarly,
+         "Ends a message that names an archive that cannot be read."},
+        {TextId::archiveDirectoryDamaged, "unit1.rsarchivedirectorydamaged",
+         archiveProblem::directoryDamaged,
+         "Ends a message that names an archive that cannot be read."},
+        {TextId::archiveDirectoryTooLarge, "unit1.rsarchivedirectorytoolarge",
+         archiveProblem::directoryTooLarge,
+         "Ends a message that names an archive; %d is a number of mebibytes (MiB)."},
+        {TextId::archiveHeaderDamaged, "unit1.rsarchiveheaderdamaged",
+         archiveProblem::headerDamaged,
+         "Ends a message that names an archive and a member, the file in it, that\n"
+         "cannot be read."},
+        {TextId::archiveEncrypted, "unit1.rsarchiveencrypted", archiveProblem::encrypted,
+         "Ends a message that names an archive and a member, the file in it, that\n"
+         "cannot be read."},
+        {TextId::archiveMethod, "unit1.rsarchivemethod", archiveProblem::method,
+         "Ends a message that names a file in an archive; %d is the number of its compression\n"
+         "method."},
+        {TextId::archiveMemberTooLarge, "unit1.rsarchivemembertoolarge",
+         archiveProblem::memberTooLarge,
+         "Ends a message that names a file in an archive; %d is a number of mebibytes (MiB)."},
+        {TextId::archiveBeyondEnd, "unit1.rsarchivebeyondend", archiveProblem::beyondEnd,
+         "Ends a message that names an archive and a member, the file in it, that\n"
+         "cannot be read."},
+        {TextId::archiveStoredSizeDamaged, "unit1.rsarchivestoredsizedamaged",
+         archiveProblem::storedSizeDamaged,
+         "Ends a message that names an archive and a member, the file in it, that\n"
+         "cannot be read."},
+        {TextId::archiveCannotDecompress, "unit1.rsarchivecannotdecompress",
+         archiveProblem::cannotDecompress,
+         "Ends a message that names an archive and a member, the file in it, that\n"
+         "cannot be read."},
+        {TextId::archiveDataDamaged, "unit1.rsarchivedatadamaged", archiveProblem::dataDamaged,
+         "Ends a message that names an archive and a member, the file in it, that\n"
+         "cannot be read."},
+        {TextId::archiveContentDamaged, "unit1.rsarchivecontentdamaged",
+         archiveProblem::contentDamaged,
+         "Ends a message that names an archive and a member, the file in it, that\n"
+         "cannot be read."},
     }};
     return definitions;
 }
