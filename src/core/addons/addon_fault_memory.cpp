@@ -28,6 +28,11 @@ QString stamped(const QString& fault, const QFileInfoList& archives)
 
 QStringList AddonFaultMemory::unreported(const QStringList& faults)
 {
+    // A folder without faults is not listed again.
+    if (faults.isEmpty()) {
+        m_reported.clear();
+        return {};
+    }
     const QFileInfoList archives = QDir::current().entryInfoList(
         {QStringLiteral("*.vor")}, QDir::AllEntries | QDir::Hidden | QDir::System);
     QSet<QString> now;
