@@ -3,8 +3,9 @@
 # folder with everything the launcher needs beside it, and a .zip of it:
 #   dist/windows/Vorthane Launcher/
 #   dist/windows/Vorthane-Launcher-<version>-windows-x64.zip
-# Qt and libzip (for the tests) are built once from Debian's source packages
-# and cached (scripts/windows/build-qt.sh, build-libzip.sh); nothing comes from
+# Qt, SDL2 and libzip (for the tests) are built once from Debian's source
+# packages and cached (scripts/windows/build-qt.sh, build-sdl2.sh,
+# build-libzip.sh); nothing comes from
 # outside Debian's archive. The build itself goes to build-windows/ (presets
 # "windows-host" and "windows").
 set -Eeuo pipefail
@@ -19,13 +20,14 @@ log() { printf 'build-windows: %s\n' "$*" >&2; }
 
 log "Qt for Windows: $qt_prefix"
 log "libzip for Windows: $libzip_prefix"
+log "SDL2 for Windows: $sdl2_prefix"
 
 # The artwork is drawn while building, by a program of this machine.
 configure_preset windows-host >&2
 build_preset windows-host >&2
 
-configure_preset windows -DCMAKE_FIND_ROOT_PATH="$qt_prefix;$libzip_prefix" \
-    -DCMAKE_PREFIX_PATH="$qt_prefix;$libzip_prefix" >&2
+configure_preset windows -DCMAKE_FIND_ROOT_PATH="$qt_prefix;$libzip_prefix;$sdl2_prefix" \
+    -DCMAKE_PREFIX_PATH="$qt_prefix;$libzip_prefix;$sdl2_prefix" >&2
 build_preset windows >&2
 
 # The game folder: the launcher, the DLLs it imports (found from the import
@@ -40,11 +42,15 @@ cp "$qt_prefix/plugins/platforms/qwindows.dll" "$folder/platforms/"
 # PNG is built into Qt's GUI library; JPEG is a plugin.
 cp "$qt_prefix/plugins/imageformats/qjpeg.dll" "$folder/imageformats/"
 cp language/*.po "$folder/language/"
+# The game controllers' library, shipped whether or not the import tables
+# below name it yet.
+cp "$sdl2_prefix/bin/SDL2.dll" "$folder/"
 # Qt's own translations, laid out by the build under the catalogues' codes.
 cp "$target_dir"/language/qtbase_*.qm "$folder/language/"
 
 dll_folders=(
     "$qt_prefix/bin"
+    "$sdl2_prefix/bin"
     "$runtime_folder"
     "/usr/$triple/lib"
     "/usr/$triple/bin"

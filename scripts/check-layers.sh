@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Fails when a layer includes one that builds on it: the ZIP reader sees
 # nothing of the core, the core sees no windows, and nothing but the
-# executable sees the start-up code.
+# executable sees the start-up code; only the controller code sees SDL.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 status=0
@@ -16,4 +16,6 @@ report "the core or the ZIP reader includes a window" \
     "$(grep -rnE '#include "(gui|app)/' src/core src/zip || true)"
 report "the ZIP reader includes the core" "$(grep -rnE '#include "core/' src/zip || true)"
 report "the windows include start-up code" "$(grep -rnE '#include "app/' src/gui || true)"
+report "SDL outside the controller code" \
+    "$(grep -rnE '#include <SDL' src --exclude-dir=controller || true)"
 exit $status

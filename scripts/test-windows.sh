@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the Windows launcher (scripts/build-windows.sh) and tests it under
-# Wine in a fresh prefix: the core tests (core_tests.exe), then the launcher
-# end to end on Xvfb (tests/e2e_windows), driven with xdotool.
+# Wine in a fresh prefix: the core tests (core_tests.exe), the game
+# controllers through SDL's virtual controller (controller_tests.exe), then
+# the launcher end to end on Xvfb (tests/e2e_windows), driven with xdotool.
 set -Eeuo pipefail
 cd "$(dirname "$0")/.."
 repo_root=$(pwd)
@@ -31,8 +32,10 @@ wineserver -w
 
 echo "== core tests under Wine"
 # The test program finds Qt's and MinGW's DLLs where they were built.
-export WINEPATH="Z:$qt_prefix/bin;Z:$runtime_folder;Z:/usr/$triple/lib"
+export WINEPATH="Z:$qt_prefix/bin;Z:$sdl2_prefix/bin;Z:$runtime_folder;Z:/usr/$triple/lib"
 wine "$repo_root/$target_dir/tests/core/core_tests.exe"
+echo "== game controller tests under Wine"
+wine "$repo_root/$target_dir/tests/controller/controller_tests.exe"
 unset WINEPATH
 # Wine's desktop process of those tests has no X display; a launcher started
 # while it lingers joins it and never shows a window.

@@ -14,13 +14,7 @@ log() { printf 'build-libzip: %s\n' "$*" >&2; }
 
 ensure_debian_packages mingw-w64 libz-mingw-w64-dev libzip-dev cmake ninja-build dpkg-dev
 
-deb_version=$(dpkg-query -W -f='${source:Version}' libzip-dev)
-upstream_version=${deb_version#*:}
-upstream_version=${upstream_version%-*}
-prefix="$cache_dir/libzip-$upstream_version-mingw64"
-stamp="$prefix/.build-complete"
-work_dir="$cache_dir/work/libzip-$upstream_version-mingw64"
-log_file="$cache_dir/build-libzip.log"
+cached_build_paths libzip libzip-dev
 
 configure_options=(
     -G Ninja
@@ -39,14 +33,10 @@ configure_options=(
     -DENABLE_WINDOWS_CRYPTO=OFF
 )
 build_id="$deb_version ${configure_options[*]}"
-if [ -f "$stamp" ] && [ "$(cat "$stamp")" = "$build_id" ]; then
+if cached_build_is_complete libzip "$build_id"; then
     echo "$prefix"
     exit 0
 fi
-
-mkdir -p "$cache_dir"
-: >"$log_file"
-trap 'log "failed; last lines of $log_file:"; tail -n 40 "$log_file" >&2' ERR
 log "building libzip $upstream_version for Windows into $prefix (log: $log_file)"
 rm -rf "$work_dir" "$prefix"
 mkdir -p "$work_dir"

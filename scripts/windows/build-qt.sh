@@ -87,19 +87,10 @@ configure_options=(
 )
 build_id="$deb_version ${configure_options[*]}"
 
-# A second caller waits for the first one's build instead of sharing its
-# build folder, then finds the stamp.
-mkdir -p "$cache_dir"
-exec 9>"$cache_dir/build-qt.lock"
-flock 9
-
-if [ -f "$stamp" ] && [ "$(cat "$stamp")" = "$build_id" ]; then
+if cached_build_is_complete qt "$build_id"; then
     echo "$prefix"
     exit 0
 fi
-
-: >"$log_file"
-trap 'log "failed; last lines of $log_file:"; tail -n 40 "$log_file" >&2' ERR
 log "building Qt $qt_version ($deb_version) for Windows into $prefix (log: $log_file)"
 
 # Unpacks with Debian's patches applied (security fixes; all are harmless for

@@ -1,5 +1,5 @@
 # Sourced by the scripts that cross-build a library from Debian's own source
-# package (and brings ensure_debian_packages along).
+# package (and brings ensure_debian_packages along), once, into a cache.
 # fetch_debian_source PACKAGE VERSION DOWNLOAD_DIR APT_DIR LOG_FILE downloads
 # PACKAGE=VERSION's source into DOWNLOAD_DIR through a private apt set-up in
 # APT_DIR (a deb-src entry of the same archive, suite and keyring as the
@@ -80,4 +80,35 @@ fetch_debian_source() {
     [ "$(id -u)" -ne 0 ] || apt_options+=(-o APT::Sandbox::User=root)
     apt-get "${apt_options[@]}" update >>"$log_file" 2>&1
     (cd "$download_dir" && apt-get "${apt_options[@]}" source --download-only "$package=$version") >>"$log_file" 2>&1
+}
+
+# The scripts that build a library once into the cache dir ($cache_dir) share
+# these steps.
+# cached_build_paths NAME PACKAGE sets deb_version and upstream_version (of
+# the installed PACKAGE's source), and prefix, stamp, work_dir and log_file.
+cached_build_paths() {
+    local name=$1 package=$2
+    deb_version=$(dpkg-query -W -f='${source:Version}' "$package")
+    upstream_version=${deb_version#*:}
+    upstream_version=${upstream_version%-*}
+    prefix="$cache_dir/$name-$upstream_version-mingw64"
+    stamp="$prefix/.build-complete"
+    work_dir="$cache_dir/work/$name-$upstream_version-mingw64"
+    log_file="$cache_dir/build-$name.log"
+}
+
+# cached_build_is_complete NAME BUILD_ID waits while another caller builds
+# NAME (instead of sharing its build folder) and keeps the lock until the
+# script ends; it succeeds when the stamp says BUILD_ID is installed.
+# Otherwise it starts the log and, for a failure, shows the log's last lines.
+cached_build_is_complete() {
+    mkdir -p "$cache_dir"
+    exec 9>"$cache_dir/build-$1.lock"
+    flock 9
+    if [ -f "$stamp" ] && [ "$(cat "$stamp")" = "$2" ]; then
+        return 0
+    fi
+    : >"$log_file"
+    trap 'log "failed; last lines of $log_file:"; tail -n 40 "$log_file" >&2' ERR
+    return 1
 }

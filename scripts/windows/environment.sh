@@ -1,7 +1,7 @@
 # shellcheck shell=bash disable=SC2034
 # Sourced, from the repository's root, by the scripts that build and test the
-# Windows launcher: the MinGW-w64 toolchain, Qt and libzip for Windows (built
-# once and cached: build-qt.sh, build-libzip.sh) and where the build lies,
+# Windows launcher: the MinGW-w64 toolchain, Qt, libzip and SDL2 for Windows
+# (built once and cached: build-qt.sh, build-libzip.sh, build-sdl2.sh) and where the build lies,
 # in variables that those scripts read.
 
 # shellcheck source=debian-source.sh
@@ -13,6 +13,7 @@ ensure_debian_packages mingw-w64 libz-mingw-w64-dev binutils-mingw-w64-x86-64 cm
 
 qt_prefix=$(scripts/windows/build-qt.sh | tail -n1)
 libzip_prefix=$(scripts/windows/build-libzip.sh | tail -n1)
+sdl2_prefix=$(scripts/windows/build-sdl2.sh | tail -n1)
 # MinGW's own DLLs (the C++ run time, threads) lie beside its libgcc.
 runtime_folder=$(dirname "$("$triple-g++-posix" -print-libgcc-file-name)")
 # The build folder of the preset "windows".

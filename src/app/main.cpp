@@ -20,6 +20,8 @@ int main(int argc, char** argv)
     // Every argument but the program's name belongs to the launcher or the
     // engine; the toolkit must not take any for itself.
     const QStringList arguments = programArguments(argc, argv);
+    if (reportMissingDisplay())
+        return EXIT_FAILURE;
     prepareToolkitForThisSystem();
     int toolkitArgc = 1;
     LauncherApplication application(toolkitArgc, argv);

@@ -13,3 +13,9 @@ void prepareToolkitForThisSystem()
     // The game gets the switch as the launcher received it.
     setLauncherOwnVariable("QT_ENABLE_REGEXP_JIT", QByteArray("0"));
 }
+
+bool reportMissingDisplay()
+{
+    // Every Windows session has its desktop.
+    return false;
+}

@@ -21,7 +21,9 @@
 #include "gui/error_dialog.h"
 #include "gui/notice_box.h"
 #include "gui/play_button.h"
+#include "gui/screen_area.h"
 #include "gui/settings_panel.h"
+#include "gui/transient_notice.h"
 #include "gui/widget_edges.h"
 #include "gui/window_drag.h"
 
@@ -31,10 +33,17 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QScreen>
 #include <QTimer>
 
 #include <algorithm>
+
+namespace {
+
+constexpr int designWidth = 900;
+// What is left of the column's gaps on the lowest screens.
+constexpr int smallestColumnGap = 6;
+
+} // namespace
 
 LauncherWindow::LauncherWindow(const CommandLine& commandLine, const TranslatableTexts& texts,
                                QWidget* parent)
@@ -47,8 +56,8 @@ LauncherWindow::LauncherWindow(const CommandLine& commandLine, const Translatabl
     , m_overlapFinder(std::make_shared<AddonOverlapFinder>())
 {
     createControls();
-    if (const QScreen* display = screen())
-        move(display->availableGeometry().center() - rect().center());
+    fitWidthToScreen();
+    centreInAvailableArea(this);
     loadState();
     m_banner->showPictures();
 }
@@ -57,11 +66,14 @@ void LauncherWindow::createControls()
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Vorthane"));
-    resize(900, 300);
-    setMinimumWidth(900);
+    resize(designWidth, 300);
+    setMinimumWidth(designWidth);
 
     m_banner = new Banner(this);
     connect(m_banner, &Banner::pressed, m_drag, &WindowDrag::start);
+    // Over the banner's picture, where it covers no control.
+    m_copiedNotice = new TransientNotice(m_banner);
+    m_copiedNotice->setObjectName(QStringLiteral("lblCommandLineCopied"));
     m_settingsPanel = new SettingsPanel(m_texts, this);
     connect(m_settingsPanel, &SettingsPanel::pressed, m_drag, &WindowDrag::start);
     m_activeAddonPanel = new ActiveAddonPanel(m_texts, this);
@@ -246,6 +258,7 @@ void LauncherWindow::copyCommandLine()
             substituted(m_texts[TextId::commandLineNotCopied], u"%s", *pastable.refusedPart),
             QStringLiteral("commandLineMessage"));
     QGuiApplication::clipboard()->setText(pastable.line);
+    m_copiedNotice->showText(m_texts[TextId::commandLineCopied]);
 }
 
 void LauncherWindow::play()
@@ -276,6 +289,8 @@ void LauncherWindow::setSelection(const AddonSelection& selection, bool launchWi
         m_activeAddonPanel->showAddon(selection.caption(), launchWith);
     else
         m_activeAddonPanel->clear();
+    // The tiles show what the line names: one addon, every addon of a load order, or none.
+    m_tilesPanel->highlight(selection.showsAddon() ? selection.addonFileNames() : QStringList());
     showAddonSets();
 }
 
@@ -301,8 +316,6 @@ void LauncherWindow::chooseAddonSet(const QString& name)
         setSelection(checked.selection, true, name);
     else
         setSelection(m_selection.withoutAddons(), false, name);
-    const QStringList chosen = m_selection.addonFileNames();
-    m_tilesPanel->highlight(chosen.size() == 1 ? chosen[0] : QString());
     if (!checked.missing.isEmpty())
         showMessage(
             substitutedInTurn(m_texts[TextId::addonSetAddonsMissing],
@@ -433,7 +446,6 @@ void LauncherWindow::selectAddon(const QString& fileName)
     if (addonTilesBuilding() || !record)
         return;
     setSelection(AddonSelection::ofAddon({record->info.title, record->fileName}), true);
-    m_tilesPanel->highlight(fileName);
 }
 
 void LauncherWindow::showAddedAddons(const QStringList& fileNames)
@@ -488,6 +500,7 @@ void LauncherWindow::arrangeControls()
                                    : settings.height();
     m_settingsPanel->setGeometry(left, top, settings.width(), settingsHeight);
     const QRect panel = m_settingsPanel->geometry();
+    m_activeAddonPanel->setAvailableWidth(width() - 15 - panel.x());
     m_activeAddonPanel->setGeometry(
         QRect(QPoint(panel.x(), bottomOf(panel) + 5), m_activeAddonPanel->sizeHint()));
     m_addonSetPanel->setAvailableWidth(width() - 15 - panel.x());
@@ -522,12 +535,39 @@ void LauncherWindow::arrangeFittingHeight()
         fitHeight(KeptEdge::top);
 }
 
+void LauncherWindow::fitWidthToScreen()
+{
+    const int widest = largestInnerSize(this).width();
+    if (widest <= 0)
+        return;
+    setMinimumWidth(std::min(designWidth, widest));
+    if (width() > widest)
+        resize(widest, height());
+}
+
+void LauncherWindow::fitColumnToScreen()
+{
+    m_settingsPanel->setColumnGap(SettingsPanel::designColumnGap);
+    arrangeControls();
+    if (!m_settingsPanel->inColumn())
+        return;
+    const int excess = contentHeight() - largestInnerSize(this).height();
+    if (excess <= 0)
+        return;
+    // Four gaps give way alike: above the two lower labels, above the check
+    // box and below it.
+    m_settingsPanel->setColumnGap(
+        std::max(smallestColumnGap, SettingsPanel::designColumnGap - (excess + 3) / 4));
+    arrangeControls();
+}
+
 void LauncherWindow::fitHeight(KeptEdge kept)
 {
+    fitWidthToScreen();
     // Play's place is measured with the settings panel at its content's height.
     const bool panelFollows = m_panelBottomDistance.has_value();
     m_panelBottomDistance.reset();
-    arrangeControls();
+    fitColumnToScreen();
     const int fittedHeight = contentHeight();
     if (kept == KeptEdge::centre)
         move(x(), y() - (fittedHeight - height()) / 2);
@@ -537,6 +577,7 @@ void LauncherWindow::fitHeight(KeptEdge kept)
     arrangeControls();
     if (panelFollows)
         m_panelBottomDistance = height() - bottomOf(m_settingsPanel->geometry());
+    keepInsideAvailableArea(this);
 }
 
 void LauncherWindow::fitControlsToTexts()

@@ -27,6 +27,7 @@ class QPushButton;
 class QTimer;
 class SettingsPanel;
 class TilesScrollArea;
+class TransientNotice;
 class WindowDrag;
 
 // The launcher window: the banner, the settings panel, the line naming the
@@ -59,7 +60,8 @@ public slots:
     void fitControlsToTexts();
     // The addon of a tile; nothing when the catalogue no longer holds it.
     void selectAddon(const QString& fileName);
-    // Puts on the clipboard the command that Play would start now, quoted for a shell.
+    // Puts on the clipboard the command that Play would start now, quoted for a
+    // shell, and says so for a moment over the banner.
     void copyCommandLine();
     // The set's addons become the selection; those that the game folder
     // lacks or cannot read are left out, and a message names them.
@@ -122,7 +124,14 @@ private:
     enum class KeptEdge { top, centre };
     // The one rule for the window's height and minimum height: Play with 15
     // pixels free below it; the window keeps its top edge or its vertical centre.
+    // Whatever the window's height, its frame ends up inside the screen's
+    // available area.
     void fitHeight(KeptEdge kept);
+    // The design's width, or the screen's where that is narrower.
+    void fitWidthToScreen();
+    // The column's gaps as designed, or smaller where the screen is too low
+    // for the column at its design height.
+    void fitColumnToScreen();
     int contentHeight() const;
 
     const CommandLine m_commandLine;
@@ -140,6 +149,7 @@ private:
     TilesScrollArea* m_tilesScrollArea = nullptr;
     AddonTilesPanel* m_tilesPanel = nullptr;
     AddonDropImport* m_dropImport = nullptr;
+    TransientNotice* m_copiedNotice = nullptr;
     QTimer* m_fitTimer = nullptr;
 
     QString m_engineExecutable;

@@ -138,6 +138,12 @@ void SettingsPanel::setInColumn(bool inColumn)
     arrange();
 }
 
+void SettingsPanel::setColumnGap(int gap)
+{
+    m_columnGap = gap;
+    arrange();
+}
+
 SettingsPanel::Placement SettingsPanel::placement() const
 {
     const QSize detailLabel = m_detailPresetLabel->sizeHint();
@@ -160,13 +166,13 @@ SettingsPanel::Placement SettingsPanel::placement() const
         commentaryRect = QRect(QPoint(0, bottomOf(detail) + 5), commentary);
     } else {
         detailLabelRect = QRect(QPoint(0, 0), detailLabel);
-        displacementLabelRect = QRect(QPoint(0, bottomOf(detail) + 30), displacementLabel);
+        displacementLabelRect = QRect(QPoint(0, bottomOf(detail) + m_columnGap), displacementLabel);
         displacement = QRect(0, bottomOf(displacementLabelRect) + 5,
                              m_displacementTexturesList->width(), listHeight);
-        languageLabelRect = QRect(QPoint(0, bottomOf(displacement) + 30), languageLabel);
+        languageLabelRect = QRect(QPoint(0, bottomOf(displacement) + m_columnGap), languageLabel);
         language = QRect(0, bottomOf(languageLabelRect) + 5, m_languageList->width(), listHeight);
-        commentaryRect = QRect(QPoint(0, bottomOf(language) + 30), commentary);
-        bottomSpacing = 30;
+        commentaryRect = QRect(QPoint(0, bottomOf(language) + m_columnGap), commentary);
+        bottomSpacing = m_columnGap;
     }
 
     Placement placed{{{m_detailPresetLabel, detailLabelRect},

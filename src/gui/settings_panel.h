@@ -34,6 +34,11 @@ public:
     void fitListsToTexts();
     void setInColumn(bool inColumn);
     bool inColumn() const { return m_inColumn; }
+    // The space above each label and below the check box in the column: 30
+    // pixels, less where the screen is too low for the column.
+    static constexpr int designColumnGap = 30;
+    void setColumnGap(int gap);
+    int columnGap() const { return m_columnGap; }
 
     // The content's size, with the spacing a column leaves below it.
     QSize sizeHint() const override;
@@ -62,4 +67,5 @@ private:
     QComboBox* m_languageList;
     QCheckBox* m_developerCommentaryCheckBox;
     bool m_inColumn = false;
+    int m_columnGap = designColumnGap;
 };

@@ -148,3 +148,37 @@ TEST(LoadOrderEditor, DraggingNeverPassesTheEndEntry)
 }
 
 } // namespace
+
+// What the dialog's arrows show: each says it can act exactly where its
+// operation changes the lists, for every selection of every small pair of lists.
+TEST(LoadOrderEditor, EachOperationCanActExactlyWhereItChangesSomething)
+{
+    const QStringList names{"a.vor", "b.vor", "c.vor", "d.vor"};
+    const AddonCatalogue records = catalogue(names);
+    for (int loaded = 0; loaded <= 3; ++loaded) {
+        const LoadOrderEditor editor(records, names.mid(0, loaded).join(':'));
+        const int available = int(editor.available().size());
+        // -1 and one past the end stand for nothing selected and a stale index.
+        for (int a = -1; a <= available; ++a) {
+            for (int b = -1; b <= loaded + 1; ++b) {
+                const auto changes = [&](auto operation) {
+                    LoadOrderEditor changed = editor;
+                    operation(changed);
+                    return titles(changed.available()) != titles(editor.available()) ||
+                           titles(changed.loadOrder()) != titles(editor.loadOrder());
+                };
+                const std::string where = std::to_string(loaded) + " loaded, a " +
+                                          std::to_string(a) + ", b " + std::to_string(b);
+                EXPECT_EQ(editor.canAdd(a), changes([&](LoadOrderEditor& e) { e.add(a, b); }))
+                    << where;
+                EXPECT_EQ(editor.canRemove(b), changes([&](LoadOrderEditor& e) { e.remove(b); }))
+                    << where;
+                EXPECT_EQ(editor.canMoveUp(b), changes([&](LoadOrderEditor& e) { e.moveUp(b); }))
+                    << where;
+                EXPECT_EQ(editor.canMoveDown(b),
+                          changes([&](LoadOrderEditor& e) { e.moveDown(b); }))
+                    << where;
+            }
+        }
+    }
+}

@@ -1,6 +1,7 @@
 """The load-order dialog says, to a screen reader too, which addon replaces
 files of which."""
 
+import time
 import unittest
 
 from vorthane_e2e import LauncherTestCase
@@ -37,6 +38,25 @@ class OverlapLineTest(LauncherTestCase):
         self.assertEqual(label["name"], LINE)
         self.assertEqual(label["description"].splitlines(),
                          [LINE, "    maps/map01.wad", "    music/theme.ogg"])
+
+    def test_the_first_click_on_apply_after_the_lines_tooltip_applies(self):
+        launcher = self.start(environment_changes=self.bus.launcher_environment())
+        window = launcher.main_window()
+        launcher.press(window, "Tab", "Tab", "Tab", "space")  # "Select multiple addons"
+        dialog = launcher.window(DIALOG)
+        self.bus.wait_for(launcher.pid, lambda node: node["name"].startswith("“"))
+        # The mouse rests on the line just above Apply until the tooltip
+        # shows, then goes down to Apply, where Qt would have put the tip.
+        _, _, width, height = launcher.geometry(dialog)
+        line_y, apply_y, apply_left = height - 65, height - 33, width // 2 - 25 - 75
+        launcher.xdotool("mousemove", "--window", dialog, "--sync", str(apply_left + 20),
+                         str(line_y))
+        time.sleep(1.5)
+        launcher.click(dialog, apply_left + 50, apply_y)
+        deadline = time.monotonic() + 10
+        while launcher.find_window(DIALOG) is not None and time.monotonic() < deadline:
+            time.sleep(0.1)
+        self.assertIsNone(launcher.find_window(DIALOG), "the click only closed the tooltip")
 
 
 if __name__ == "__main__":

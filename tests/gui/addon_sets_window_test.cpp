@@ -229,7 +229,8 @@ TEST_F(AddonSetsTest, ChoosingASetByKeyboardMakesItTheSelectionAtOnce)
     EXPECT_EQ(ui(window).addonSetList->currentText(), "Three");
     expectSelection(window, "e.vor:a.vor:c.vor", "\"Addon E\", \"Addon A\", \"Addon C\"");
     for (const AddonTile* tile : ui(window).tilesPanel->tiles())
-        EXPECT_FALSE(tile->isHighlighted()) << "a load order has no one tile";
+        EXPECT_EQ(tile->isHighlighted(), tile->fileName() != "b.vor" && tile->fileName() != "d.vor")
+            << "every addon of the load order: " << tile->fileName().toStdString();
     EXPECT_FALSE(QFile::exists("vor-launcher.ini") && read().contains("[Launcher]"))
         << "choosing a set stores nothing before Play";
 

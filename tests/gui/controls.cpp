@@ -1,5 +1,9 @@
 #include "controls.h"
 
+#include "support/shipped_texts.h"
+
+#include <gtest/gtest.h>
+
 #include <stdexcept>
 #include <string>
 
@@ -62,4 +66,10 @@ LoadOrderDialogControls ui(const LoadOrderDialog& dialog)
             find<QPushButton>(dialog, "Button1"),
             find<QPushButton>(dialog, "Button2"),
             find<QLabel>(dialog, "Label3")};
+}
+
+// The texts of the catalogue of that language; English for none.
+TranslatableTexts textsIn(const char* code)
+{
+    return *code ? shippedTexts(QString::fromLatin1(code)) : TranslatableTexts();
 }

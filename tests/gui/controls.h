@@ -73,3 +73,6 @@ struct LoadOrderDialogControls {
 // Throws when a control is missing, so that a renamed object fails the test.
 LauncherWindowControls ui(const LauncherWindow& window);
 LoadOrderDialogControls ui(const LoadOrderDialog& dialog);
+
+// The texts of the launcher's catalogue of that language; English for none.
+TranslatableTexts textsIn(const char* code);

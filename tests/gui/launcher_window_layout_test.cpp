@@ -78,21 +78,6 @@ void expectCommonRelations(const LauncherWindow& window)
               ui(window).detailPresetLabel->geometry().bottom() + 1 + 5);
 }
 
-// The texts of the catalogue of that language; English for none.
-TranslatableTexts textsIn(const char* code)
-{
-    TranslatableTexts texts;
-    if (*code) {
-        const auto catalogue = PoCatalogue::load(QStringLiteral(LANGUAGE_DIR) +
-                                                 QStringLiteral("/Vorthane - Launcher.") + code +
-                                                 QStringLiteral(".po"));
-        EXPECT_TRUE(catalogue) << code;
-        if (catalogue)
-            texts.applyCatalogue(*catalogue);
-    }
-    return texts;
-}
-
 void expectRow(const LauncherWindow& window)
 {
     expectCommonRelations(window);

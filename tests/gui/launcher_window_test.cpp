@@ -155,6 +155,45 @@ TEST_F(LauncherWindowTest, StoredAddonIsOfferedAgain)
     }
 }
 
+TEST_F(LauncherWindowTest, ALongActiveAddonLineIsShortenedInsideTheWindow)
+{
+    const QString longTitle =
+        QString("The Very Long Winter of the Northern Marches, ").repeated(3).left(100);
+    // The caption stored, and whether it must be shortened: a long title
+    // first in a load order of five.
+    const struct {
+        QString caption;
+        bool shortened;
+    } cases[] = {{'"' + longTitle + "\", \"Addon B\", \"Addon C\", and 2 more", true},
+                 {"\"Salt & Iron\"", false}};
+    for (const char* code : {"", "de", "es", "fr", "it", "pl", "pt", "ru"}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(code) + " " + c.caption.toStdString());
+            writeFile("vor-launcher.ini",
+                      "[Launcher]\nLaunchWithAddon=1\naddonTitle=" + c.caption.toUtf8() +
+                          "\naddonFileName=long.vor:b.vor\n");
+            LauncherWindow& window = showWindow(textsIn(code));
+            for (bool tilesShown : {false, true}) {
+                if (tilesShown)
+                    QTest::mouseClick(ui(window).scanAddonsButton, Qt::LeftButton);
+                QLabel& line = *ui(window).activeAddonLabel;
+                const QRect shown(line.mapTo(&window, QPoint(0, 0)), line.size());
+                EXPECT_LE(shown.right() + 1, window.width() - 15) << "the line runs off";
+                EXPECT_LE(line.sizeHint().width(), line.width()) << "its text fits it";
+                EXPECT_EQ(line.text() != c.caption, c.shortened) << line.text().toStdString();
+                EXPECT_EQ(QAccessible::queryAccessibleInterface(&line)->text(QAccessible::Name),
+                          c.caption);
+                if (c.shortened) {
+                    EXPECT_TRUE(line.text().endsWith(QChar(0x2026)));
+                    EXPECT_TRUE(line.toolTip().contains(c.caption.toHtmlEscaped()));
+                } else {
+                    EXPECT_EQ(line.toolTip(), "");
+                }
+            }
+        }
+    }
+}
+
 TEST_F(LauncherWindowTest, ListsAreAnnouncedByTheirLabels)
 {
     const LauncherWindowControls controls = ui(createWindow());
@@ -273,8 +312,8 @@ TEST_F(LauncherWindowTest, ExitWritesNothing)
 TEST_F(LauncherWindowTest, WindowMovesOnlyFromBannerBackgroundAndSettingsPanel)
 {
     LauncherWindow& window = showWindow();
-    // Wholly on the test platform's screen, which is narrower than the window:
-    // a window reaching past its left edge lands a little off where it is moved.
+    // Wholly on the screen: a window reaching past its left edge lands a
+    // little off where it is moved.
     window.move(10, 10);
     // The overlay a pixel up, so that a strip of the banner's picture lies bare.
     ui(window).overlayTimer->stop();

@@ -41,6 +41,13 @@ public:
     // the end-of-list entry puts it after the last addon.
     Selection move(int from, int before);
 
+    // Whether the operation of that name would change anything with these
+    // entries selected (-1: none), for controls that show when it can.
+    bool canAdd(int a) const;
+    bool canRemove(int b) const;
+    bool canMoveUp(int b) const;
+    bool canMoveDown(int b) const;
+
 private:
     void insertSorted(const AddonEntry& entry);
 

@@ -46,6 +46,8 @@ const std::array<TextDefinition, textCount>& textDefinitions()
         {TextId::apply, "unit2.rsapply", "Apply"},
         {TextId::cancel, "unit2.rscancel", "Cancel"},
         {TextId::copyCommandLine, "unit1.rscopycommandline", "Copy command line"},
+        {TextId::commandLineCopied, "unit1.rscommandlinecopied", "Command line copied",
+         "Shown for a moment over the banner once the command line is on the clipboard."},
         {TextId::notAnAddon, "unit1.rsnotanaddon",
          "%s is not an addon: only ZIP archives named *.vor can be added."},
         {TextId::replaceAddon, "unit1.rsreplaceaddon",
@@ -153,10 +155,20 @@ const std::array<TextDefinition, textCount>& textDefinitions()
          "A name can be at most %d characters long.",
          "Shown under the field for the name of an addon set while the typed name is longer;\n"
          "OK stays disabled. %d is the number of characters."},
+        {TextId::findTyped, "unit1.rsfindtyped", "Find: %s",
+         "Shown for a moment in a corner of the addon tiles or of a list of the load-order\n"
+         "dialog while the player types to find a title. %s is the text typed so far."},
+        {TextId::findNoMatch, "unit1.rsfindnomatch", "Find: %s (no title contains it)",
+         "Shown in the same place when no title holds the text typed so far. %s is that text."},
+        {TextId::noAddonsFound, "unit1.rsnoaddonsfound",
+         "No addons found. Put addon files (.vor) into the game folder or drop them here. The "
+         "game folder is:\n%s",
+         "Shown in the area of the addon tiles when the game folder holds no addon. %s is the\n"
+         "game folder's full path, on a line of its own."},
         {TextId::addonDamaged, "unit1.rsaddondamaged",
          "%s cannot be added: the archive is damaged.",
-         "%s is the full path of a file dropped on the launcher. A line of its own follows,\n"
-         "in English, with what the archive reader found wrong."},
+         "%s is the full path of a file dropped on the launcher. A line of its own follows\n"
+         "with what the archive reader found wrong."},
         {TextId::settingsUnreadable, "unit1.rssettingsunreadable",
          "%s: the settings file cannot be read (%s).",
          "The first %s is the full path of the settings file, the second the system's reason."},

@@ -3,6 +3,7 @@
 #include "core/text/text_rules.h"
 #include "gui/addons/preview_image_loader.h"
 #include "gui/image_control.h"
+#include "gui/screen_area.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -15,11 +16,14 @@ namespace {
 
 constexpr int frame = 10; // black border around the picture
 
-// Six tenths of the whole desktop, for the window's inner size.
+// Six tenths of the whole desktop, for the window's inner size; no more than
+// the screen it opens on leaves free, where the desktop spans several.
 QSize largestWindow()
 {
-    const QRect desktop = QGuiApplication::primaryScreen()->virtualGeometry();
-    return {desktop.width() * 6 / 10, desktop.height() * 6 / 10};
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QRect desktop = screen->virtualGeometry();
+    return QSize(desktop.width() * 6 / 10, desktop.height() * 6 / 10)
+        .boundedTo(screen->availableGeometry().size());
 }
 
 } // namespace
@@ -45,7 +49,7 @@ AddonPreview::AddonPreview(const PreviewImageLoader& images, const TranslatableT
     setFixedSize(inner);
     m_previewImage->setGeometry(frame, frame, inner.width() - 2 * frame,
                                 inner.height() - 2 * frame);
-    move(QGuiApplication::primaryScreen()->availableGeometry().center() - rect().center());
+    centreInAvailableArea(this);
     showPreview(0);
     connect(&images, &PreviewImageLoader::changed, this, &AddonPreview::imagesChanged);
 }

@@ -133,14 +133,18 @@ void AddonTilesPanel::placeNext()
     m_placed.append(std::move(placed));
 }
 
-void AddonTilesPanel::highlight(const QString& fileName)
+void AddonTilesPanel::highlight(const QStringList& fileNames)
 {
+    QSet<QString> keys;
+    for (const QString& name : fileNames)
+        keys.insert(fileNameKey(name));
     std::vector<int> changed;
     for (int index = 0; index < count(); ++index) {
-        if (isHighlighted(index) != sameFileName(m_placed[index].tile.record.fileName, fileName))
+        if (isHighlighted(index) !=
+            keys.contains(fileNameKey(m_placed[index].tile.record.fileName)))
             changed.push_back(index);
     }
-    m_highlighted = fileName;
+    m_highlighted = std::move(keys);
     for (const int index : changed) {
         if (AddonTile* tile = builtTile(index)) {
             tile->setHighlighted(isHighlighted(index));
@@ -160,7 +164,7 @@ void AddonTilesPanel::highlight(const QString& fileName)
 
 bool AddonTilesPanel::isHighlighted(int index) const
 {
-    return sameFileName(m_placed[index].tile.record.fileName, m_highlighted);
+    return m_highlighted.contains(fileNameKey(m_placed[index].tile.record.fileName));
 }
 
 AddonTileTexts AddonTilesPanel::texts(int index) const
@@ -475,4 +479,5 @@ void AddonTilesPanel::keyPressEvent(QKeyEvent* event)
     // As Tab would: the window brings a tile focused this way into view.
     if (found >= 0)
         focusTile(found, Qt::TabFocusReason);
+    emit searched(m_search.sought(), found >= 0);
 }

@@ -8,6 +8,7 @@
 #include <QElapsedTimer>
 #include <QImage>
 #include <QList>
+#include <QSet>
 #include <QTimer>
 #include <QWidget>
 
@@ -47,9 +48,9 @@ public:
     // A build waits while a modal window of the launcher is open.
     void setBuildPaused(bool paused);
 
-    // Highlights the tile of the addon that the name opens, and no other,
+    // Highlights the tiles of the addons that the names open, and no other,
     // also once built later.
-    void highlight(const QString& fileName);
+    void highlight(const QStringList& fileNames);
     bool isHighlighted(int index) const;
     void fitWidth(int width);
 
@@ -82,6 +83,8 @@ signals:
     void previewRequested(const QString& fileName);
     // The tiles under the view moved by `pixels`: the view follows them.
     void viewShiftNeeded(int pixels);
+    // Typing sought this text; `found`: a title holds it.
+    void searched(const QString& sought, bool found);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -144,8 +147,8 @@ private:
     QList<PlacedTile> m_placed;
     std::map<int, AddonTile*> m_built;
     TilePictureLoader* m_pictureLoader;
-    QString m_highlighted;
-    int m_contentHeight; // down to the gap below the last tile
+    QSet<QString> m_highlighted; // file name keys
+    int m_contentHeight;         // down to the gap below the last tile
     int m_placedWidth = -1;
     int m_lastViewTop = 0;
     // Building a tile can move the view, which asks for tiles again.

@@ -43,6 +43,7 @@ public slots:
     void moveSelectedDown();
 
 protected:
+    void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
@@ -50,6 +51,8 @@ private:
     void addShortcuts();
     void arrangeControls();
     void showLists(const LoadOrderEditor::Selection& selection);
+    // Only the arrows that would change something can be pressed.
+    void enableArrowButtons();
     void entryDropped(int from, int before);
     // Finds the overlaps of the load order off the window's thread; the line
     // shows them when the newest search ends.

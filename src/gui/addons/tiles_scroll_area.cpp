@@ -1,14 +1,18 @@
 #include "gui/addons/tiles_scroll_area.h"
 
+#include "core/text/text_rules.h"
 #include "gui/addons/addon_preview.h"
 #include "gui/addons/addon_scanner.h"
 #include "gui/addons/addon_tile.h"
 #include "gui/addons/addon_tiles_panel.h"
 #include "gui/addons/preview_image_loader.h"
+#include "gui/addons/typed_text_indicator.h"
 #include "gui/error_dialog.h"
 #include "gui/notice_box.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QLabel>
 #include <QMessageBox>
 #include <QScopeGuard>
 #include <QScrollBar>
@@ -19,6 +23,7 @@
 namespace {
 
 constexpr int wheelPixelsPerStep = 60;
+constexpr int hintInset = 15; // from the view's edges
 
 } // namespace
 
@@ -28,8 +33,20 @@ TilesScrollArea::TilesScrollArea(AddonCatalogue& addonFiles, const TranslatableT
     , m_addonFiles(addonFiles)
     , m_texts(texts)
     , m_tilesPanel(new AddonTilesPanel(texts))
+    , m_typedText(new TypedTextIndicator(texts, viewport()))
+    , m_noAddonsHint(new QLabel(viewport()))
     , m_scanner(new AddonScanner(this))
 {
+    m_noAddonsHint->setObjectName(QStringLiteral("lblNoAddons"));
+    m_noAddonsHint->setTextFormat(Qt::PlainText);
+    m_noAddonsHint->setWordWrap(true);
+    m_noAddonsHint->setAlignment(Qt::AlignCenter);
+    m_noAddonsHint->hide();
+    connect(m_tilesPanel, &AddonTilesPanel::searched, this,
+            [this](const QString& sought, bool found) {
+                m_typedText->showSought(sought, found,
+                                        m_progressBar && !isHidden() ? m_progressBar->height() : 0);
+            });
     setObjectName(QStringLiteral("ScrollBox1"));
     setFocusPolicy(Qt::NoFocus);
     // Presses here are no window move.
@@ -64,6 +81,13 @@ TilesScrollArea::TilesScrollArea(AddonCatalogue& addonFiles, const TranslatableT
     // Connected before anyone else can: the bar is gone when others hear of the end.
     connect(m_tilesPanel, &AddonTilesPanel::buildFinished, this, [this] {
         delete m_progressBar;
+        if (m_tilesPanel->count() == 0) {
+            m_noAddonsHint->setText(
+                substituted(m_texts[TextId::noAddonsFound], u"%s",
+                            QDir::toNativeSeparators(QDir::current().absolutePath())));
+            placeNoAddonsHint();
+            m_noAddonsHint->show();
+        }
         reportUnreadable(std::exchange(m_unreadable, {}));
     });
 }
@@ -74,6 +98,7 @@ void TilesScrollArea::build(const QString& launcherLanguage)
     m_tilesPanel->stopBuilding();
     m_addonFiles.clear();
     m_buildOwnsCatalogue = true;
+    m_noAddonsHint->hide();
     // The window's, not the box's: hiding the tiles during a build leaves it shown.
     m_progressBar = new QProgressBar(parentWidget());
     m_progressBar->setObjectName(QStringLiteral("progressBar"));
@@ -163,6 +188,12 @@ void TilesScrollArea::placeProgressBar()
                                barHeight);
 }
 
+void TilesScrollArea::placeNoAddonsHint()
+{
+    m_noAddonsHint->setGeometry(
+        viewport()->rect().adjusted(hintInset, hintInset, -hintInset, -hintInset));
+}
+
 bool TilesScrollArea::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == parentWidget() && event->type() == QEvent::Resize)
@@ -188,8 +219,10 @@ bool TilesScrollArea::event(QEvent* event)
 
 bool TilesScrollArea::viewportEvent(QEvent* event)
 {
-    if (event->type() == QEvent::Resize)
+    if (event->type() == QEvent::Resize) {
         m_tilesPanel->fitWidth(viewport()->width());
+        placeNoAddonsHint();
+    }
     // The scroll bar moves one pixel a step; the wheel moves as far as elsewhere.
     if (event->type() == QEvent::Wheel) {
         const auto* wheel = static_cast<QWheelEvent*>(event);

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+// Holds SDL's game-controller subsystem (with the joystick and event
+// subsystems it needs) for as long as it lives: no window or video of SDL's,
+// and controller events even while another program's window has the focus,
+// since the launcher's window is not SDL's. SDL counts its users, so several
+// holders share one set-up.
+class SdlControllerSubsystem {
+public:
+    SdlControllerSubsystem();
+    ~SdlControllerSubsystem();
+    SdlControllerSubsystem(const SdlControllerSubsystem&) = delete;
+    SdlControllerSubsystem& operator=(const SdlControllerSubsystem&) = delete;
+
+    // False when SDL could not start; error() says why.
+    bool isReady() const { return m_ready; }
+    QString error() const { return m_error; }
+
+private:
+    bool m_ready = false;
+    QString m_error;
+};

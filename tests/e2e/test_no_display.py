@@ -1,0 +1,68 @@
+"""Started where no display can be reached, the launcher and the demo script
+say so and stop, rather than Qt aborting with advice to reinstall (and the
+script building everything first)."""
+
+import os
+import shutil
+import subprocess
+import tempfile
+import unittest
+from pathlib import Path
+
+from vorthane_e2e import DEFAULT_TIMEOUT, REPOSITORY, InstalledGameFolder
+
+# Unset and set empty both leave the toolkit no display.
+NO_DISPLAY_CASES = {
+    "unset": {},
+    "empty": {"DISPLAY": "", "WAYLAND_DISPLAY": ""},
+}
+
+
+def environment_without_display(values):
+    environment = {name: value for name, value in os.environ.items()
+                   if name not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM")}
+    environment.update(values)
+    return environment
+
+
+class NoDisplayTest(unittest.TestCase):
+
+    def assert_stops_with(self, program, message, folder):
+        """Without a display, `program` fails with `message` as its whole
+        error output and leaves `folder` as it was."""
+        before = sorted(folder.rglob("*"))
+        for case, values in NO_DISPLAY_CASES.items():
+            with self.subTest(case):
+                result = subprocess.run([str(program)], capture_output=True, text=True,
+                                        env=environment_without_display(values),
+                                        timeout=DEFAULT_TIMEOUT)
+                self.assertEqual(result.returncode, 1, result.stderr)
+                self.assertEqual(result.stderr, message)
+                self.assertEqual(sorted(folder.rglob("*")), before)
+
+    def test_launcher_names_the_missing_display_and_fails(self):
+        game = InstalledGameFolder()
+        self.addCleanup(game.cleanup)
+        self.assert_stops_with(
+            game.launcher,
+            "The launcher needs a display: neither DISPLAY nor WAYLAND_DISPLAY is set. "
+            "Start it from a desktop session, or under xvfb-run.\n",
+            game.path)
+
+    def test_demo_script_stops_before_setting_up_or_building(self):
+        # A copy alone in its scripts folder: were it to go on, it would find
+        # neither the setup nor the build script, and build nothing here.
+        folder = Path(tempfile.mkdtemp(prefix="vorthane-demo-"))
+        self.addCleanup(shutil.rmtree, folder)
+        (folder / "scripts").mkdir()
+        script = folder / "scripts" / "run-demo.sh"
+        shutil.copy2(REPOSITORY / "scripts" / "run-demo.sh", script)
+        self.assert_stops_with(
+            script,
+            "run-demo.sh needs a display: neither DISPLAY nor WAYLAND_DISPLAY is set. "
+            "Run it from a desktop session, or under xvfb-run (xvfb-run -a scripts/run-demo.sh).\n",
+            folder)
+
+
+if __name__ == "__main__":
+    unittest.main()
