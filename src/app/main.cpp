@@ -37,7 +37,7 @@ int main(int argc, char** argv)
     TranslatableTexts texts;
     if (const auto catalogue = PoCatalogue::load(catalogueFileName(commandLine.launcherLanguage)))
         texts.applyCatalogue(*catalogue);
-    translateErrorDialog(texts);
+    setLauncherTexts(texts);
     QTranslator toolkitTranslation;
     if (loadToolkitTranslation(toolkitTranslation,
                                toolkitTranslationFileName(commandLine.launcherLanguage)))

@@ -19,6 +19,7 @@
 #include "gui/banner.h"
 #include "gui/button_row.h"
 #include "gui/error_dialog.h"
+#include "gui/notice_box.h"
 #include "gui/play_button.h"
 #include "gui/screen_area.h"
 #include "gui/settings_panel.h"
@@ -251,9 +252,11 @@ void LauncherWindow::copyCommandLine()
     // Relative names in the arguments refer to the game folder.
     const PastableCommandLine pastable =
         pastableCommandLine(QDir::currentPath(), gameCommand(currentChoices()));
+    // Nothing to decide: the player learns why and goes on.
     if (pastable.refusedPart)
-        throw LauncherError(
-            substituted(m_texts[TextId::commandLineNotCopied], u"%s", *pastable.refusedPart));
+        return showMessage(
+            substituted(m_texts[TextId::commandLineNotCopied], u"%s", *pastable.refusedPart),
+            QStringLiteral("commandLineMessage"));
     QGuiApplication::clipboard()->setText(pastable.line);
     m_copiedNotice->showText(m_texts[TextId::commandLineCopied]);
 }
@@ -316,7 +319,8 @@ void LauncherWindow::chooseAddonSet(const QString& name)
     if (!checked.missing.isEmpty())
         showMessage(
             substitutedInTurn(m_texts[TextId::addonSetAddonsMissing],
-                              {name, shortNameList(checked.missing, m_texts[TextId::andMore])}));
+                              {name, shortNameList(checked.missing, m_texts[TextId::andMore])}),
+            QStringLiteral("addonSetMessage"));
 }
 
 void LauncherWindow::saveAddonSet()
@@ -378,7 +382,8 @@ std::optional<QString> LauncherWindow::askAddonSetName(const QString& proposed,
         m_chosenSet.reset();
     showAddonSets();
     if (!current.isEmpty() && !findSet(m_addonSets, current)) {
-        showMessage(substituted(m_texts[TextId::addonSetGone], u"%s", current));
+        showMessage(substituted(m_texts[TextId::addonSetGone], u"%s", current),
+                    QStringLiteral("addonSetMessage"));
         return std::nullopt;
     }
     if (name != current && findSet(m_addonSets, name) &&
@@ -398,12 +403,10 @@ bool LauncherWindow::askYesNo(const QString& question, const char* objectName)
     return m_tilesScrollArea->runModal(box) == QMessageBox::Yes;
 }
 
-void LauncherWindow::showMessage(const QString& message)
+void LauncherWindow::showMessage(const QString& message, const QString& objectName)
 {
-    QMessageBox box(QMessageBox::Warning, QApplication::applicationName(), message, QMessageBox::Ok,
-                    this);
-    box.setObjectName(QStringLiteral("addonSetMessage"));
-    box.setTextFormat(Qt::PlainText);
+    QMessageBox box(this);
+    makeNotice(box, message, objectName);
     m_tilesScrollArea->runModal(box);
 }
 
@@ -473,7 +476,8 @@ void LauncherWindow::selectMultipleAddons()
     LoadOrderDialog dialog(m_texts, m_overlapFinder, this);
     // This scan reports for itself; a build in progress keeps nothing to report.
     m_tilesScrollArea->catalogueRescanned();
-    reportErrors(scanAddonFiles(m_addonFiles, m_commandLine.launcherLanguage));
+    m_tilesScrollArea->reportUnreadable(
+        scanAddonFiles(m_addonFiles, m_commandLine.launcherLanguage));
     dialog.setEditor(LoadOrderEditor(m_addonFiles, m_selection.fileNames()));
     if (m_tilesScrollArea->runModal(dialog) != QDialog::Accepted)
         return;

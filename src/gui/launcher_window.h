@@ -113,7 +113,8 @@ private:
     // `current`, the name of a set to rename, must still be a set's.
     std::optional<QString> askAddonSetName(const QString& proposed, const QString& current);
     bool askYesNo(const QString& question, const char* objectName);
-    void showMessage(const QString& message);
+    // A notice with one button; the tiles wait while it is open.
+    void showMessage(const QString& message, const QString& objectName);
 
     // Places the panels and buttons from the sizes they have.
     void arrangeControls();

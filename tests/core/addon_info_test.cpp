@@ -1,6 +1,7 @@
 #include "core/addons/addon_info.h"
 #include "core/launcher_error.h"
 #include "support/qt_printing.h"
+#include "support/shipped_texts.h"
 
 #include <gtest/gtest.h>
 
@@ -18,8 +19,8 @@ TEST(AddonInfo, DescriptorLinesSetTheResults)
         {{"title=A=B"}, "de", "A=B"},
         {{"title ="}, "de", ""},
         {{" title = \"quoted\" "}, "de", "\"quoted\""},
-        {{"ti tle = spaced key"}, "de", "missing title"},
-        {{"no equals sign"}, "de", "missing title"},
+        {{"ti tle = spaced key"}, "de", "untitled addon"},
+        {{"no equals sign"}, "de", "untitled addon"},
         {{"title=plain", "title_de=Deutsch"}, "de", "Deutsch"},
         {{"title_de=Deutsch", "title=plain"}, "de", "plain"},
         {{"title=plain", "title_DE=Deutsch"}, "DE", "Deutsch"},
@@ -37,11 +38,11 @@ TEST(AddonInfo, DescriptorLinesSetTheResults)
 TEST(AddonInfo, EveryResultHasItsKeyDefaultAndVariant)
 {
     const AddonInfo defaults = parseAddonInfo({}, "de");
-    EXPECT_EQ(defaults.title, "missing title");
-    EXPECT_EQ(defaults.credits, "missing credits");
+    EXPECT_EQ(defaults.title, "untitled addon");
+    EXPECT_EQ(defaults.credits, "an unnamed author");
     EXPECT_EQ(defaults.creditsFull, "");
-    EXPECT_EQ(defaults.description, "missing description");
-    EXPECT_EQ(defaults.requirements, "missing requirements");
+    EXPECT_EQ(defaults.description, "no description given");
+    EXPECT_EQ(defaults.requirements, "no requirements given");
     EXPECT_EQ(defaults.previewImageCount, 0);
 
     const AddonInfo info = parseAddonInfo(
@@ -104,9 +105,21 @@ TEST(AddonInfo, PreviewImageCountThatIsNoNumberIsAnErrorNamingTheValue)
             parseAddonInfo({"previewimages = " + value}, "en");
             FAIL() << "accepted " << value.toStdString();
         } catch (const LauncherError& error) {
-            EXPECT_TRUE(error.message().contains('"' + value + '"')) << error.what();
+            EXPECT_TRUE(error.message().contains(u'“' + value + u'”')) << error.what();
         }
     }
+}
+
+// The absence of a text reads in the player's language, as a plain absence.
+TEST(AddonInfo, TheDefaultsSpeakTheCataloguesLanguage)
+{
+    const ProcessLanguage german("de");
+    const AddonInfo info = parseAddonInfo({"creditsfull = Jo"}, "de");
+    EXPECT_EQ(info.title, "Addon ohne Titel");
+    EXPECT_EQ(info.credits, "einem ungenannten Autor");
+    EXPECT_EQ(info.creditsFull, "Jo");
+    EXPECT_EQ(info.description, "keine Beschreibung angegeben");
+    EXPECT_EQ(info.requirements, "keine Voraussetzungen angegeben");
 }
 
 } // namespace

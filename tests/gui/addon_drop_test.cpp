@@ -100,10 +100,13 @@ TEST_F(AddonDropTest, GoodArchivesAreCopiedAndOthersRefused)
     EXPECT_EQ(read("maps.vor"), read(download("maps.vor")));
     EXPECT_FALSE(QFile::exists("broken.vor"));
     EXPECT_FALSE(QFile::exists("music.zip"));
-    EXPECT_EQ(
-        shown,
-        (QStringList{"broken.vor is not an addon: only ZIP archives named *.vor can be added.",
-                     "music.zip is not an addon: only ZIP archives named *.vor can be added."}));
+    // The damaged one is named damaged, with what the reader found.
+    EXPECT_EQ(shown,
+              (QStringList{download("broken.vor") + " cannot be added: the archive is damaged.\n" +
+                               download("broken.vor") + ": not a ZIP archive.",
+                           download("music.zip") +
+                               " is not an addon: only ZIP archives named *.vor can be "
+                               "added."}));
 }
 
 TEST_F(AddonDropTest, AnExistingAddonIsReplacedOnlyWhenThePlayerSaysYes)
@@ -177,9 +180,10 @@ TEST_F(AddonDropTest, ANameTheSelectionCannotHoldIsRefusedBeforeCopying)
         SCOPED_TRACE(name.toStdString());
         writeZip(download(name), {{"addoninfo.txt", "title=Maps"}});
         EXPECT_EQ(drop(window, {name}),
-                  QStringList{name + " cannot be added: its name holds a colon or a line break, "
-                                     "or begins with a blank or a control character. Rename "
-                                     "the file and drop it again."});
+                  QStringList{download(name) +
+                              " cannot be added: its name holds a colon or a line break, "
+                              "or begins with a blank or a control character. Rename "
+                              "the file and drop it again."});
         EXPECT_EQ(QDir().entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList{});
     }
 }

@@ -41,16 +41,15 @@ QStringList addonArchiveNames(QStringList& errors)
         QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
         const QString name = utf8(QByteArrayView(bytes.data(), qsizetype(bytes.size())));
         if (utf8.hasError())
-            errors.append(
-                QStringLiteral("%1: the file name is not valid UTF-8; rename the file to use it.")
-                    .arg(QDir::toNativeSeparators(QDir::current().filePath(name))));
+            errors.append(LauncherError(TextId::addonNameNotUtf8, {shownPath(name)}).message());
         else if (fitsTheSelection(name))
             names.append(name);
     }
     if (failure)
-        errors.append(QStringLiteral("%1: the game folder cannot be read (%2).")
-                          .arg(QDir::toNativeSeparators(QDir::currentPath()),
-                               QString::fromStdString(failure.message())));
+        errors.append(LauncherError(TextId::gameFolderUnreadable,
+                                    {shownPath(QDir::currentPath()),
+                                     systemReason(QString::fromStdString(failure.message()))})
+                          .message());
     QCollator collator;
     collator.setCaseSensitivity(Qt::CaseInsensitive);
     std::sort(names.begin(), names.end(), collator);
@@ -69,8 +68,7 @@ AddonRecord readAddon(const QString& fileName, const QString& launcherLanguage)
         return {fileName, true, parseAddonInfo(*lines, launcherLanguage)};
     } catch (const LauncherError& error) {
         // The descriptor's own error does not know which archive it came from.
-        throw LauncherError(QStringLiteral("%1 (addoninfo.txt): %2.")
-                                .arg(QDir::toNativeSeparators(path), error.message()));
+        throw LauncherError(TextId::addonInfoFault, {shownPath(path), error.message()});
     }
 }
 

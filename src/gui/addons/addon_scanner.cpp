@@ -39,8 +39,9 @@ std::optional<QSize> pictureSize(const QString& archiveName, std::int32_t previe
 // window's thread would report it, but on this one it would end the program.
 QString cannotBeRead(const QString& path, const std::exception& error)
 {
-    return QStringLiteral("%1: it cannot be read (%2).")
-        .arg(QDir::toNativeSeparators(path), QString::fromStdString(error.what()));
+    return LauncherError(TextId::addonUnreadable,
+                         {shownPath(path), systemReason(QString::fromStdString(error.what()))})
+        .message();
 }
 
 } // namespace

@@ -8,10 +8,12 @@
 #include "gui/addons/preview_image_loader.h"
 #include "gui/addons/typed_text_indicator.h"
 #include "gui/error_dialog.h"
+#include "gui/notice_box.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
+#include <QMessageBox>
 #include <QScopeGuard>
 #include <QScrollBar>
 #include <QWheelEvent>
@@ -86,7 +88,7 @@ TilesScrollArea::TilesScrollArea(AddonCatalogue& addonFiles, const TranslatableT
             placeNoAddonsHint();
             m_noAddonsHint->show();
         }
-        runHandler([this] { reportErrors(std::exchange(m_unreadable, {})); });
+        reportUnreadable(std::exchange(m_unreadable, {}));
     });
 }
 
@@ -162,6 +164,16 @@ int TilesScrollArea::runModal(QDialog& window)
     m_tilesPanel->setBuildPaused(true);
     const auto resume = qScopeGuard([this] { m_tilesPanel->setBuildPaused(false); });
     return window.exec();
+}
+
+void TilesScrollArea::reportUnreadable(const QStringList& faults)
+{
+    const QStringList news = m_reportedFaults.unreported(faults);
+    if (news.isEmpty())
+        return;
+    QMessageBox box(window());
+    makeNotice(box, news.join(u'\n'), QStringLiteral("unreadableAddonsMessage"));
+    runModal(box);
 }
 
 void TilesScrollArea::placeProgressBar()
