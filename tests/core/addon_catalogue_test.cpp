@@ -79,11 +79,11 @@ TEST_F(AddonCatalogueTest, RecordsCarryTheDescriptorOrTheFileName)
 
     const AddonRecord& empty = addons[0];
     EXPECT_TRUE(empty.hasAddonInfo);
-    EXPECT_EQ(empty.info.title, "untitled addon");
-    EXPECT_EQ(empty.info.credits, "an unnamed author");
+    EXPECT_EQ(empty.info.title, "missing title");
+    EXPECT_EQ(empty.info.credits, "missing credits");
     EXPECT_EQ(empty.info.creditsFull, "");
-    EXPECT_EQ(empty.info.description, "no description given");
-    EXPECT_EQ(empty.info.requirements, "no requirements given");
+    EXPECT_EQ(empty.info.description, "missing description");
+    EXPECT_EQ(empty.info.requirements, "missing requirements");
     EXPECT_EQ(empty.info.previewImageCount, 0);
 
     const AddonRecord& full = addons[1];

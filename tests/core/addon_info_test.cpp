@@ -19,8 +19,8 @@ TEST(AddonInfo, DescriptorLinesSetTheResults)
         {{"title=A=B"}, "de", "A=B"},
         {{"title ="}, "de", ""},
         {{" title = \"quoted\" "}, "de", "\"quoted\""},
-        {{"ti tle = spaced key"}, "de", "untitled addon"},
-        {{"no equals sign"}, "de", "untitled addon"},
+        {{"ti tle = spaced key"}, "de", "missing title"},
+        {{"no equals sign"}, "de", "missing title"},
         {{"title=plain", "title_de=Deutsch"}, "de", "Deutsch"},
         {{"title_de=Deutsch", "title=plain"}, "de", "plain"},
         {{"title=plain", "title_DE=Deutsch"}, "DE", "Deutsch"},
@@ -38,11 +38,11 @@ TEST(AddonInfo, DescriptorLinesSetTheResults)
 TEST(AddonInfo, EveryResultHasItsKeyDefaultAndVariant)
 {
     const AddonInfo defaults = parseAddonInfo({}, "de");
-    EXPECT_EQ(defaults.title, "untitled addon");
-    EXPECT_EQ(defaults.credits, "an unnamed author");
+    EXPECT_EQ(defaults.title, "missing title");
+    EXPECT_EQ(defaults.credits, "missing credits");
     EXPECT_EQ(defaults.creditsFull, "");
-    EXPECT_EQ(defaults.description, "no description given");
-    EXPECT_EQ(defaults.requirements, "no requirements given");
+    EXPECT_EQ(defaults.description, "missing description");
+    EXPECT_EQ(defaults.requirements, "missing requirements");
     EXPECT_EQ(defaults.previewImageCount, 0);
 
     const AddonInfo info = parseAddonInfo(

@@ -193,7 +193,7 @@ TEST_F(AddonTilesTest, EveryAddonGetsATileWithItsTexts)
     EXPECT_EQ(bare.picture(), nullptr);
 
     const AddonTile& onlyJpeg = *all[2];
-    EXPECT_EQ(onlyJpeg.creditsLabel()->text(), " by an unnamed author ");
+    EXPECT_EQ(onlyJpeg.creditsLabel()->text(), " by missing credits ");
     EXPECT_TRUE(onlyJpeg.creditsLabel()->toolTip().isEmpty());
     EXPECT_NE(onlyJpeg.creditsLabel()->cursor().shape(), Qt::PointingHandCursor);
     ASSERT_NE(onlyJpeg.picture(), nullptr);
@@ -949,7 +949,7 @@ TEST_F(AddonTilesTest, TenThousandTilesAreWalkedByTabAndTheLastIsFoundByTyping)
     EXPECT_EQ(described->role(), QAccessible::Button);
     EXPECT_EQ(described->text(QAccessible::Name), "Described 5050");
     EXPECT_EQ(described->text(QAccessible::Description),
-              "by an unnamed author\nDescription:\nRoads through the hills.");
+              "by missing credits\nDescription:\nRoads through the hills.");
     EXPECT_TRUE(described->state().offscreen);
     EXPECT_FALSE(described->state().checked);
     EXPECT_EQ(pane->indexOfChild(described), 5050);

@@ -18,8 +18,8 @@ struct AddonInfo {
 
 // Reads the descriptor's lines; keys with the suffix "_" + language (none for
 // exactly "en") stand beside the plain ones, and the last line naming a result
-// wins. A text the descriptor does not give is the process's wording of its
-// absence ("no requirements given"). Throws LauncherError naming a
+// wins. A text the descriptor does not give is the process's text for its
+// absence ("missing requirements" in English). Throws LauncherError naming a
 // "previewimages" value that is no number.
 AddonInfo parseAddonInfo(const QStringList& lines, const QString& launcherLanguage);
 
