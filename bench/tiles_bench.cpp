@@ -404,6 +404,25 @@ Figures measureScan(const QString& folder)
     return f;
 }
 
+// The time from `start` to the first screenful of `expected` tiles.
+Figures timeFirstScreenful(AddonTilesPanel& panel, QWidget& viewport, int expected,
+                           const std::function<void()>& start)
+{
+    QEventLoop loop;
+    QElapsedTimer clock;
+    Figures f{};
+    ScreenfulWatch watch(panel, viewport, expected, [&] {
+        f.first = clock.nsecsElapsed() / 1e6;
+        loop.quit();
+    });
+    clock.start();
+    start();
+    runUntil(
+        loop, [&] { return f.first > 0; }, "the floor's screenful");
+    f.shown = watch.shown();
+    return f;
+}
+
 // The records a scan of `folder` gives the window's tiles, with the pictures
 // of those that can show in a view of `viewHeight` decoded.
 QList<AddonTileRecord> scannedRecords(const QString& folder, const AddonTilesPanel& panel,
@@ -457,24 +476,14 @@ Figures measureFloor(const QString& folder)
     QTemporaryDir empty;
     QDir::setCurrent(empty.path());
 
-    QEventLoop loop;
-    QElapsedTimer clock;
-    Figures f{};
-    ScreenfulWatch watch(*panel, *area->viewport(), int(records.size()), [&] {
-        f.first = clock.nsecsElapsed() / 1e6;
-        loop.quit();
+    return timeFirstScreenful(*panel, *area->viewport(), int(records.size()), [&] {
+        QTest::mouseClick(window.findChild<QPushButton*>("btnAddonScan"), Qt::LeftButton);
+        // Nothing more comes from the window's scanner; the records come as from it.
+        window.findChild<AddonScanner*>()->cancel();
+        window.findChild<QProgressBar*>("progressBar")->setRange(0, int(records.size()) - 1);
+        panel->addRecords(records);
+        panel->endOfRecords();
     });
-    clock.start();
-    QTest::mouseClick(window.findChild<QPushButton*>("btnAddonScan"), Qt::LeftButton);
-    // Nothing more comes from the window's scanner; the records come as from it.
-    window.findChild<AddonScanner*>()->cancel();
-    window.findChild<QProgressBar*>("progressBar")->setRange(0, int(records.size()) - 1);
-    panel->addRecords(records);
-    panel->endOfRecords();
-    runUntil(
-        loop, [&] { return f.first > 0; }, "the floor's screenful");
-    f.shown = watch.shown();
-    return f;
 }
 
 // The floor before: the same first screenful in a bare scroll area as large
@@ -512,21 +521,11 @@ Figures measureBareFloor(const QString& folder)
     panel->fitWidth(area.viewport()->width());
     QTest::qWait(50);
 
-    QEventLoop loop;
-    QElapsedTimer clock;
-    Figures f{};
-    ScreenfulWatch watch(*panel, *area.viewport(), int(tiles.size()), [&] {
-        f.first = clock.nsecsElapsed() / 1e6;
-        loop.quit();
+    return timeFirstScreenful(*panel, *area.viewport(), int(tiles.size()), [&] {
+        panel->startBuild();
+        panel->addRecords(tiles);
+        panel->endOfRecords();
     });
-    clock.start();
-    panel->startBuild();
-    panel->addRecords(tiles);
-    panel->endOfRecords();
-    runUntil(
-        loop, [&] { return f.first > 0; }, "the floor's screenful");
-    f.shown = watch.shown();
-    return f;
 }
 
 Figures runChild(const QString& program, const QString& mode, const QString& folder)
