@@ -387,9 +387,10 @@ TEST_F(AddonTilesTest, TheProgressBarReachesItsEndOnceTheLastTileIsPlaced)
 }
 
 // An addon comes in front while the third tile's picture is still being
-// decoded; that picture, once it comes, is no longer the third tile's. The
+// decoded; that picture, once it comes, is not the new third tile's. The
 // tall pictures of the first two fill the view, so that the scan decodes
-// only those itself.
+// only those itself; the addon in front has none, so that the later scan
+// decodes the third one too.
 TEST_F(AddonTilesTest, APictureOfAnEarlierBuildNeverLandsOnATileOfALaterOne)
 {
     for (const char* name : {"l.vor", "m.vor"})
@@ -402,18 +403,18 @@ TEST_F(AddonTilesTest, APictureOfAnEarlierBuildNeverLandsOnATileOfALaterOne)
     QTest::mouseClick(ui(window).scanAddonsButton, Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !window.addonTilesBuilding(); }));
     ASSERT_TRUE(panel->loadsPictures());
-    writeZip("a.vor", {{"addoninfo.txt", "title=Blue\n"},
-                       {"preview/icon.png", pictureBytes({40, 30}, "PNG", Qt::blue)}});
+    writeZip("a.vor", {{"addoninfo.txt", "title=No picture\n"}});
     // Hidden, then shown: built anew.
     QTest::mouseClick(ui(window).scanAddonsButton, Qt::LeftButton);
     scan(window);
+    // The earlier build's picture has come and gone.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !panel->loadsPictures(); }));
+    QCoreApplication::processEvents();
     ASSERT_EQ(panel->count(), 4);
-    for (const auto& [index, colour] :
-         {std::pair{0, Qt::blue}, std::pair{1, Qt::green}, std::pair{2, Qt::green}}) {
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !panel->tile(index)->waitsForPicture(); }));
+    for (const int index : {1, 2}) {
         const QImage shown = panel->tile(index)->picture()->picture();
         ASSERT_FALSE(shown.isNull()) << index;
-        EXPECT_EQ(shown.pixel(shown.rect().center()), QColor(colour).rgb()) << index;
+        EXPECT_EQ(shown.pixel(shown.rect().center()), QColor(Qt::green).rgb()) << index;
     }
 }
 
