@@ -62,8 +62,14 @@ TilesScrollArea::TilesScrollArea(AddonCatalogue& addonFiles, const TranslatableT
         verticalScrollBar()->setValue(verticalScrollBar()->value() + pixels);
     });
     // The bar counts the tiles from 0: its position is the tile placed last.
-    connect(m_tilesPanel, &AddonTilesPanel::buildProgressed, this,
-            [this](int placed) { m_progressBar->setValue(placed - 1); });
+    connect(m_tilesPanel, &AddonTilesPanel::buildProgressed, this, [this](int placed) {
+        // The bar repaints at once when its value changes, and the tiles
+        // beneath it with it: updated instead, it paints with them at the
+        // end of the turn.
+        m_progressBar->setUpdatesEnabled(false);
+        m_progressBar->setValue(placed - 1);
+        m_progressBar->setUpdatesEnabled(true);
+    });
     connect(m_scanner, &AddonScanner::listed, this,
             [this](int archives) { m_progressBar->setRange(0, archives - 1); });
     connect(m_scanner, &AddonScanner::read, this, [this](const QList<AddonTileRecord>& records) {
@@ -115,7 +121,7 @@ void TilesScrollArea::build(const QString& launcherLanguage)
     m_progressBar->show();
     m_tilesPanel->startBuild();
     m_scanner->start(launcherLanguage, AddonTile::pictureBox(*m_tilesPanel),
-                     m_tilesPanel->devicePixelRatioF());
+                     m_tilesPanel->devicePixelRatioF(), viewport()->height());
 }
 
 void TilesScrollArea::abandon()
