@@ -332,6 +332,11 @@ const std::array<TextDefinition, textCount>& textDefinitions()
          archiveProblem::contentDamaged,
          "Ends a message that names an archive and a member, the file in it, that\n"
          "cannot be read."},
+        {TextId::noDisplay, "unit1.rsnodisplay",
+         "The launcher needs a display: neither DISPLAY nor WAYLAND_DISPLAY is set. Start it "
+         "from a desktop session, or under xvfb-run.",
+         "Written to the terminal on Linux when the launcher is started with no display.\n"
+         "DISPLAY, WAYLAND_DISPLAY and xvfb-run are names; keep them as they are."},
     }};
     return definitions;
 }

@@ -137,6 +137,7 @@ enum class TextId {
     archiveCannotDecompress,
     archiveDataDamaged,
     archiveContentDamaged,
+    noDisplay,
     count // not a text: the number of texts, whatever the last one is
 };
 
