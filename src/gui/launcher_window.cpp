@@ -559,6 +559,16 @@ void LauncherWindow::fitColumnToScreen()
 
 void LauncherWindow::fitHeight(KeptEdge kept)
 {
+    // Unless the player has moved the window since, keeping the centre starts
+    // from where it would stand on a larger screen: Hide undoes what Scan did.
+    QPoint keptInsideShift;
+    if (m_keptInside && m_keptInside->place == pos())
+        keptInsideShift = m_keptInside->shift;
+    m_keptInside.reset();
+    if (kept == KeptEdge::centre && !keptInsideShift.isNull()) {
+        move(pos() - keptInsideShift);
+        keptInsideShift = QPoint();
+    }
     fitWidthToScreen();
     // Play's place is measured with the settings panel at its content's height.
     const bool panelFollows = m_panelBottomDistance.has_value();
@@ -573,7 +583,11 @@ void LauncherWindow::fitHeight(KeptEdge kept)
     arrangeControls();
     if (panelFollows)
         m_panelBottomDistance = height() - bottomOf(m_settingsPanel->geometry());
+    const QPoint unkept = pos();
     keepInsideAvailableArea(this);
+    keptInsideShift += pos() - unkept;
+    if (!keptInsideShift.isNull())
+        m_keptInside = KeptInside{keptInsideShift, pos()};
 }
 
 void LauncherWindow::fitControlsToTexts()
