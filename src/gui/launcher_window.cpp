@@ -286,9 +286,15 @@ void LauncherWindow::setSelection(const AddonSelection& selection, bool launchWi
         m_activeAddonPanel->showAddon(selection.caption(), launchWith);
     else
         m_activeAddonPanel->clear();
-    // The tiles show what the line names: one addon, every addon of a load order, or none.
-    m_tilesPanel->highlight(selection.showsAddon() ? selection.addonFileNames() : QStringList());
+    highlightChosenTiles();
     showAddonSets();
+}
+
+void LauncherWindow::highlightChosenTiles()
+{
+    // The tiles show what the line names: one addon, every addon of a load order, or none.
+    m_tilesPanel->highlight(m_selection.showsAddon() ? m_selection.addonFileNames()
+                                                     : QStringList());
 }
 
 void LauncherWindow::showAddonSets()
@@ -464,8 +470,11 @@ void LauncherWindow::showAddedAddons(const QStringList& fileNames)
                                                     m_texts[TextId::andMore]),
                          m_activeAddonPanel->launchWithAddon(), m_chosenSet);
         });
-    if (!m_tilesScrollArea->isHidden())
+    if (!m_tilesScrollArea->isHidden()) {
         buildAddonTiles();
+        // Built anew for the drop, not by Scan: the chosen addons stay marked.
+        highlightChosenTiles();
+    }
 }
 
 void LauncherWindow::selectMultipleAddons()

@@ -106,6 +106,8 @@ private:
     // addon set it was chosen as, if any.
     void setSelection(const AddonSelection& selection, bool launchWith,
                       const std::optional<QString>& set = std::nullopt);
+    // Marks the tiles of the chosen addons, and only those.
+    void highlightChosenTiles();
     void showAddonSets();
     // Writes what `change` makes of the sets that the settings file holds now.
     void changeAddonSets(const std::function<QList<AddonSet>(QList<AddonSet>)>& change);

@@ -133,6 +133,22 @@ TEST_F(AddonDropTest, ShownTilesAreBuiltAnewWithTheNewAddon)
     EXPECT_EQ(titles, (QStringList{"New", "Old"}));
 }
 
+TEST_F(AddonDropTest, TilesBuiltAnewForADropStillShowTheChosenAddon)
+{
+    writeZip("old.vor", {{"addoninfo.txt", "title=Old"}});
+    writeZip(download("new.vor"), {{"addoninfo.txt", "title=New"}});
+    LauncherWindow& window = showWindow();
+    scan(window);
+    window.selectAddon("old.vor");
+    drop(window, {"new.vor"});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window.addonTilesBuilding(); }));
+    const QList<AddonTile*> tiles = ui(window).tilesPanel->tiles();
+    ASSERT_EQ(tiles.size(), 2);
+    for (const AddonTile* tile : tiles)
+        EXPECT_EQ(tile->isHighlighted(), tile->fileName() == "old.vor")
+            << tile->fileName().toStdString();
+}
+
 TEST_F(AddonDropTest, ALinkAtTheNameIsReplacedByTheAddonOnlyWhenThePlayerSaysYes)
 {
     writeZip(download("maps.vor"), {{"addoninfo.txt", "title=Maps"}});
