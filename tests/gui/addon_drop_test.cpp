@@ -119,21 +119,7 @@ TEST_F(AddonDropTest, AnExistingAddonIsReplacedOnlyWhenThePlayerSaysYes)
     }
 }
 
-TEST_F(AddonDropTest, ShownTilesAreBuiltAnewWithTheNewAddon)
-{
-    writeZip("old.vor", {{"addoninfo.txt", "title=Old"}});
-    writeZip(download("new.vor"), {{"addoninfo.txt", "title=New"}});
-    LauncherWindow& window = showWindow();
-    scan(window);
-    drop(window, {"new.vor"});
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !window.addonTilesBuilding(); }));
-    QStringList titles;
-    for (const AddonTile* tile : ui(window).tilesPanel->tiles())
-        titles.append(tile->title());
-    EXPECT_EQ(titles, (QStringList{"New", "Old"}));
-}
-
-TEST_F(AddonDropTest, TilesBuiltAnewForADropStillShowTheChosenAddon)
+TEST_F(AddonDropTest, ShownTilesAreBuiltAnewWithTheNewAddonAndTheChosenOneMarked)
 {
     writeZip("old.vor", {{"addoninfo.txt", "title=Old"}});
     writeZip(download("new.vor"), {{"addoninfo.txt", "title=New"}});
@@ -142,11 +128,13 @@ TEST_F(AddonDropTest, TilesBuiltAnewForADropStillShowTheChosenAddon)
     window.selectAddon("old.vor");
     drop(window, {"new.vor"});
     ASSERT_TRUE(QTest::qWaitFor([&] { return !window.addonTilesBuilding(); }));
-    const QList<AddonTile*> tiles = ui(window).tilesPanel->tiles();
-    ASSERT_EQ(tiles.size(), 2);
-    for (const AddonTile* tile : tiles)
+    QStringList titles;
+    for (const AddonTile* tile : ui(window).tilesPanel->tiles()) {
+        titles.append(tile->title());
         EXPECT_EQ(tile->isHighlighted(), tile->fileName() == "old.vor")
             << tile->fileName().toStdString();
+    }
+    EXPECT_EQ(titles, (QStringList{"New", "Old"}));
 }
 
 TEST_F(AddonDropTest, ALinkAtTheNameIsReplacedByTheAddonOnlyWhenThePlayerSaysYes)
