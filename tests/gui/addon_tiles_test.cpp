@@ -847,29 +847,6 @@ TEST_F(AddonTilesTest, TypingMovesToTheNextTitleHoldingTheText)
     EXPECT_TRUE(window.addonFileName().isEmpty()) << "finding selects nothing";
 }
 
-// Within a search a blank is sought, as in the dialog's lists, and selects
-// nothing; after the pause it presses the focused title again.
-TEST_F(AddonTilesTest, ABlankTypedWithinASearchIsSought)
-{
-    writeZip("a.vor", {{"addoninfo.txt", "title=Oldham"}});
-    writeZip("b.vor", {{"addoninfo.txt", "title=Old Roads"}});
-    LauncherWindow& window = scan(showWindow());
-    window.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-    QPushButton* first = tiles(window)[0]->titleButton();
-    first->setFocus(Qt::TabFocusReason);
-    const auto* typedText = ui(window).tilesScrollArea->findChild<QLabel*>("lblTypedText");
-    ASSERT_NE(typedText, nullptr);
-    QTest::keyClicks(first, "old r");
-    EXPECT_EQ(QApplication::focusWidget(), tiles(window)[1]->titleButton());
-    EXPECT_EQ(typedText->text(), "Find: old r");
-    EXPECT_EQ(window.addonFileName(), "") << "the blank pressed a title";
-
-    QTest::qWait(IncrementalSearch::pauseMs + 100);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
-    EXPECT_EQ(window.addonFileName(), "b.vor");
-}
-
 // A typed text of any length stays whole on the box's lines or keeps its
 // end, and the box stays inside the view when the window is resized under it.
 TEST_F(AddonTilesTest, TheTypedTextFitsItsBoxAndTheBoxTheView)

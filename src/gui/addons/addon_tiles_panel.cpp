@@ -217,7 +217,6 @@ AddonTile* AddonTilesPanel::buildTile(int index)
     connect(tile, &AddonTile::selected, this, &AddonTilesPanel::tileSelected);
     connect(tile, &AddonTile::titleFocused, this, &AddonTilesPanel::tileFocused);
     connect(tile, &AddonTile::previewRequested, this, &AddonTilesPanel::previewRequested);
-    tile->titleButton()->installEventFilter(this);
     tile->setGeometry(tileGeometry(index));
     if (isHighlighted(index))
         tile->setHighlighted(true);
@@ -471,36 +470,17 @@ void AddonTilesPanel::keyPressEvent(QKeyEvent* event)
     const QString text = event->text();
     const bool typed = !text.isEmpty() && text.front().isPrint() && !text.front().isSpace() &&
                        !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
-    if (!typed || !seek(text))
+    if (!typed) {
         QWidget::keyPressEvent(event);
-}
-
-bool AddonTilesPanel::eventFilter(QObject* watched, QEvent* event)
-{
-    // A title takes a blank for a press; within a search it is sought, as in the dialog's lists.
-    if (event->type() == QEvent::KeyPress) {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        if (key->key() == Qt::Key_Space &&
-            !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) &&
-            seek(QStringLiteral(" ")))
-            return true;
+        return;
     }
-    return QWidget::eventFilter(watched, event);
-}
-
-bool AddonTilesPanel::seek(const QString& text)
-{
     QStringList titles;
     titles.reserve(m_placed.size());
     for (const PlacedTile& placed : m_placed)
         titles.append(placed.tile.record.info.title);
     const int found = m_search.type(text, titles, focusedIndex(), m_clock.elapsed());
-    // A blank that starts no search is no part of one.
-    if (m_search.sought().isEmpty())
-        return false;
     // As Tab would: the window brings a tile focused this way into view.
     if (found >= 0)
         focusTile(found, Qt::TabFocusReason);
     emit searched(m_search.sought(), found >= 0);
-    return true;
 }

@@ -93,16 +93,10 @@ protected:
     void showEvent(QShowEvent* event) override;
     // Typing while a tile has focus moves to the next title holding the text.
     void keyPressEvent(QKeyEvent* event) override;
-    // A blank typed on a title within a search.
-    bool eventFilter(QObject* watched, QEvent* event) override;
     // Tab from one title to the next, built or not.
     bool focusNextPrevChild(bool next) override;
 
 private:
-    // Typing `text` moves to the next title holding what was sought; false
-    // when it starts no search (a blank after the pause).
-    bool seek(const QString& text);
-
     struct PlacedTile {
         AddonTileRecord tile;
         int top = 0;
