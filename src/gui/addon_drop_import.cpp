@@ -130,8 +130,11 @@ bool AddonDropImport::startCopy(const QString& path)
     // A pipe or a device can be read once only: its bytes are checked once copied.
     const bool readOnce = source.exists() && !source.isFile() && !source.isDir();
     if (const auto fault = readOnce ? std::nullopt : archiveFault(path)) {
-        showMessage(substituted(m_texts[TextId::addonDamaged], u"%s", shownPath(path)) + u'\n' +
-                    *fault);
+        const TextId refusal = fault->kind == ArchiveFault::Kind::notAFile ? TextId::notAnAddon
+                               : fault->kind == ArchiveFault::Kind::unreadable
+                                   ? TextId::addonNotCopied
+                                   : TextId::addonDamaged;
+        showMessage(substituted(m_texts[refusal], u"%s", shownPath(path)) + u'\n' + fault->message);
         return false;
     }
     if (!fitsTheSelection(name)) {

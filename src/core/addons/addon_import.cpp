@@ -11,6 +11,7 @@
 #include <QScopeGuard>
 #include <QTemporaryFile>
 
+#include <cstring>
 #include <optional>
 
 namespace {
@@ -60,13 +61,23 @@ bool hasAddonExtension(const QString& fileName)
     return fileName.endsWith(QStringLiteral(".vor"), Qt::CaseInsensitive);
 }
 
-std::optional<QString> archiveFault(const QString& path)
+std::optional<ArchiveFault> archiveFault(const QString& path)
 {
     try {
         openArchive(path).forEachEntry([](const ZipArchive::Entry&) {});
         return std::nullopt;
     } catch (const ArchiveError& error) {
-        return LauncherError(error).message();
+        const auto is = [&](const char* problem) {
+            return std::strcmp(error.problem(), problem) == 0;
+        };
+        const ArchiveFault::Kind kind = is(archiveProblem::folder) || is(archiveProblem::notRegular)
+                                            ? ArchiveFault::Kind::notAFile
+                                        : is(archiveProblem::missing) ||
+                                                is(archiveProblem::cannotOpen) ||
+                                                is(archiveProblem::cannotRead)
+                                            ? ArchiveFault::Kind::unreadable
+                                            : ArchiveFault::Kind::damaged;
+        return ArchiveFault{kind, LauncherError(error).message()};
     }
 }
 
