@@ -54,6 +54,20 @@ std::optional<QString> writeBeside(QFile& input, const QString& target,
     return output.fileName();
 }
 
+// Only a file whose bytes the reader refuses is a damaged archive.
+ArchiveFault::Kind faultKind(const ArchiveError& error)
+{
+    const auto is = [&](const char* problem) {
+        return std::strcmp(error.problem(), problem) == 0;
+    };
+    if (is(archiveProblem::folder) || is(archiveProblem::notRegular))
+        return ArchiveFault::Kind::notAFile;
+    if (is(archiveProblem::missing) || is(archiveProblem::cannotOpen) ||
+        is(archiveProblem::cannotRead))
+        return ArchiveFault::Kind::unreadable;
+    return ArchiveFault::Kind::damaged;
+}
+
 } // namespace
 
 bool hasAddonExtension(const QString& fileName)
@@ -67,17 +81,7 @@ std::optional<ArchiveFault> archiveFault(const QString& path)
         openArchive(path).forEachEntry([](const ZipArchive::Entry&) {});
         return std::nullopt;
     } catch (const ArchiveError& error) {
-        const auto is = [&](const char* problem) {
-            return std::strcmp(error.problem(), problem) == 0;
-        };
-        const ArchiveFault::Kind kind = is(archiveProblem::folder) || is(archiveProblem::notRegular)
-                                            ? ArchiveFault::Kind::notAFile
-                                        : is(archiveProblem::missing) ||
-                                                is(archiveProblem::cannotOpen) ||
-                                                is(archiveProblem::cannotRead)
-                                            ? ArchiveFault::Kind::unreadable
-                                            : ArchiveFault::Kind::damaged;
-        return ArchiveFault{kind, LauncherError(error).message()};
+        return ArchiveFault{faultKind(error), LauncherError(error).message()};
     }
 }
 
