@@ -6,3 +6,14 @@ void prepareToolkitForThisSystem();
 // Whether the toolkit has no display to open a window on, said on the error
 // output when so: without one, Qt aborts with advice to reinstall.
 bool reportMissingDisplay();
+
+// While it lives, around the start of the toolkit, a display that is named
+// but cannot be reached ends the program with a message that says so, in
+// place of the toolkit's advice to reinstall.
+class UnreachableDisplayReport {
+public:
+    UnreachableDisplayReport();
+    ~UnreachableDisplayReport();
+    UnreachableDisplayReport(const UnreachableDisplayReport&) = delete;
+    UnreachableDisplayReport& operator=(const UnreachableDisplayReport&) = delete;
+};

@@ -19,3 +19,7 @@ bool reportMissingDisplay()
     // Every Windows session has its desktop.
     return false;
 }
+
+// A failing toolkit here lacks its own files, as its message says.
+UnreachableDisplayReport::UnreachableDisplayReport() = default;
+UnreachableDisplayReport::~UnreachableDisplayReport() = default;

@@ -25,6 +25,14 @@ def environment_without_display(values):
     return environment
 
 
+def unserved_x_display():
+    """The name of an X display that no server here serves."""
+    number = 200
+    while Path(f"/tmp/.X11-unix/X{number}").exists() or Path(f"/tmp/.X{number}-lock").exists():
+        number += 1
+    return f":{number}"
+
+
 class NoDisplayTest(unittest.TestCase):
 
     def assert_stops_with(self, program, message, folder):
@@ -48,6 +56,33 @@ class NoDisplayTest(unittest.TestCase):
             "The launcher needs a display: neither DISPLAY nor WAYLAND_DISPLAY is set. "
             "Start it from a desktop session, or under xvfb-run.\n",
             game.path)
+
+    def test_launcher_names_a_display_it_cannot_reach_and_fails(self):
+        game = InstalledGameFolder()
+        self.addCleanup(game.cleanup)
+        runtime = Path(tempfile.mkdtemp(prefix="vorthane-runtime-"))
+        self.addCleanup(shutil.rmtree, runtime)
+        runtime.chmod(0o700)
+        cases = {
+            "an X display no server serves": ({"DISPLAY": unserved_x_display()},
+                                              f'DISPLAY="{unserved_x_display()}", WAYLAND_DISPLAY=""'),
+            "a Wayland display no compositor serves": (
+                {"WAYLAND_DISPLAY": "wayland-none", "XDG_RUNTIME_DIR": str(runtime),
+                 "XDG_SESSION_TYPE": "wayland"},
+                'DISPLAY="", WAYLAND_DISPLAY="wayland-none"'),
+            "a platform named, with no display": ({"QT_QPA_PLATFORM": "xcb"},
+                                                  'DISPLAY="", WAYLAND_DISPLAY=""'),
+        }
+        for case, (values, named) in cases.items():
+            with self.subTest(case):
+                result = subprocess.run([str(game.launcher)], capture_output=True, text=True,
+                                        env=environment_without_display(values),
+                                        timeout=DEFAULT_TIMEOUT)
+                self.assertEqual(result.returncode, 1, result.stderr)
+                self.assertNotIn("Reinstalling", result.stderr)
+                self.assertTrue(result.stderr.endswith(
+                    f"The launcher cannot reach a display ({named}). "
+                    "Start it from a desktop session, or under xvfb-run.\n"), result.stderr)
 
     def test_demo_script_stops_before_setting_up_or_building(self):
         # A copy alone in its scripts folder: were it to go on, it would find
