@@ -1,14 +1,20 @@
+#include "gui/addons/addon_preview.h"
 #include "gui/addons/load_order_dialog.h"
+#include "gui/addons/preview_image_loader.h"
+#include "gui/addons/tiles_scroll_area.h"
 #include "gui/screen_area.h"
 #include "launcher_window_fixture.h"
 #include "support/qt_printing.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QBuffer>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
@@ -16,6 +22,28 @@
 // Run again on screens of 1280 x 800 at 100 % and at 150 %, where the window
 // at its design size would not fit.
 class ScreenFitTest : public LauncherWindowTest {};
+
+// Run on a desktop of two screens, the second smaller than the first, with
+// the window on the second.
+class SecondScreenTest : public LauncherWindowTest {
+protected:
+    void SetUp() override
+    {
+        if (QGuiApplication::screens().size() < 2)
+            GTEST_SKIP() << "one screen";
+        LauncherWindowTest::SetUp();
+    }
+
+    LauncherWindow& windowOnSecondScreen()
+    {
+        LauncherWindow& window = showWindow();
+        const QRect second = QGuiApplication::screens()[1]->availableGeometry();
+        window.move(second.topLeft() + QPoint(40, 30));
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return window.screen() != QGuiApplication::primaryScreen(); }));
+        return window;
+    }
+};
 
 namespace {
 
@@ -184,4 +212,48 @@ TEST_F(ScreenFitTest, TheLoadOrderDialogFitsAndCutsNothing)
         EXPECT_GE(controls.availableList->viewport()->height(),
                   5 * controls.availableList->sizeHintForRow(0));
     }
+}
+
+TEST_F(SecondScreenTest, TheWindowAndWhatItOpensStayOnItsScreen)
+{
+    // A picture larger than the second screen, not than the first.
+    QImage picture(QSize(1800, 1000), QImage::Format_RGB32);
+    picture.fill(Qt::darkCyan);
+    QBuffer png;
+    png.open(QIODevice::WriteOnly);
+    picture.save(&png, "PNG");
+    writeZip("wide.vor",
+             {{"addoninfo.txt", "title=Wide\npreviewimages=1\n"}, {"preview/1.jpg", png.data()}});
+    LauncherWindow& window = windowOnSecondScreen();
+    const QScreen* screen = window.screen();
+    scan(window);
+    EXPECT_EQ(window.screen(), screen);
+    EXPECT_TRUE(insideAvailableArea(window)) << "with the tiles";
+
+    {
+        LoadOrderDialog dialog(TranslatableTexts(), std::make_shared<AddonOverlapFinder>(),
+                               &window);
+        dialog.show();
+        EXPECT_EQ(dialog.screen(), screen) << "the load-order dialog";
+        EXPECT_TRUE(insideAvailableArea(dialog));
+    }
+
+    bool previewShown = false;
+    QTimer watcher;
+    QObject::connect(&watcher, &QTimer::timeout, [&] {
+        auto* preview = qobject_cast<AddonPreview*>(QApplication::activeModalWidget());
+        if (!preview)
+            return;
+        watcher.stop();
+        previewShown = true;
+        EXPECT_EQ(preview->screen(), screen) << "the preview";
+        EXPECT_TRUE(insideAvailableArea(*preview)) << ::testing::PrintToString(preview->geometry());
+        preview->reject();
+    });
+    watcher.start(0);
+    ui(window).tilesScrollArea->showPreview("wide.vor");
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return ui(window).tilesScrollArea->findChildren<PreviewImageLoader*>().isEmpty(); },
+        60000));
+    EXPECT_TRUE(previewShown);
 }

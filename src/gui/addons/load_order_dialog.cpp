@@ -288,8 +288,7 @@ void LoadOrderDialog::entryDropped(int from, int before)
 void LoadOrderDialog::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    // The frame's size is known from here on.
-    keepInsideAvailableArea(this);
+    keepInsideAvailableAreaWhenPlaced(this);
 }
 
 void LoadOrderDialog::resizeEvent(QResizeEvent* event)
