@@ -1,4 +1,5 @@
 #include "gui/addons/addon_preview.h"
+#include "gui/addons/addon_tile.h"
 #include "gui/addons/load_order_dialog.h"
 #include "gui/addons/preview_image_loader.h"
 #include "gui/addons/tiles_scroll_area.h"
@@ -18,6 +19,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
+#include <QToolTip>
 
 // Run again on screens of 1280 x 800 at 100 % and at 150 %, where the window
 // at its design size would not fit.
@@ -212,6 +214,52 @@ TEST_F(ScreenFitTest, TheLoadOrderDialogFitsAndCutsNothing)
         EXPECT_GE(controls.availableList->viewport()->height(),
                   5 * controls.availableList->sizeHintForRow(0));
     }
+}
+
+// The whole text of a shortened title or credits line, and the overlap
+// line's details, in their tooltips, read whole on the screen: long lines wrap.
+TEST_F(ScreenFitTest, TooltipsOfLongTextsFitTheScreen)
+{
+    const QByteArray title =
+        QByteArray("The Very Long Winter of the Northern Marches, ").repeated(3).left(100);
+    const QByteArray credits =
+        QByteArray("Anna Lindqvist, Bo Marchetti and the Saltmarsh Guild, ").repeated(4).left(200);
+    for (const char* name : {"first", "second"})
+        writeZip(
+            QString("%1.vor").arg(name),
+            {{"addoninfo.txt", "title=" + title + name + "\ncredits=" + credits + "\n"},
+             {"maps/" + QByteArray("the-northern-marches-in-winter-").repeated(4) + ".wad", name}});
+    const auto expectTipInside = [](const char* name, QWidget* control) {
+        ASSERT_FALSE(control->toolTip().isEmpty()) << name;
+        QToolTip::showText(control->mapToGlobal(QPoint(2, 2)), control->toolTip(), control);
+        QWidget* tip = nullptr;
+        for (QWidget* shown : QApplication::topLevelWidgets())
+            if (shown->objectName() == "qtooltip_label" && shown->isVisible())
+                tip = shown;
+        ASSERT_NE(tip, nullptr) << name;
+        EXPECT_TRUE(availableArea(tip).contains(tip->frameGeometry()))
+            << name << ": the tip at " << shown(tip->frameGeometry()) << ", outside "
+            << shown(availableArea(tip));
+        QToolTip::hideText();
+    };
+    LauncherWindow& window = scan(showWindow());
+    AddonTile* tile = ui(window).tilesPanel->tile(0);
+    expectTipInside("the title", tile->titleButton());
+    expectTipInside("the credits", tile->creditsLabel());
+
+    AddonCatalogue addons;
+    for (const char* name : {"first", "second"}) {
+        AddonRecord record;
+        record.fileName = QString("%1.vor").arg(name);
+        record.info.title = title + name;
+        addons.append(record);
+    }
+    LoadOrderDialog dialog(TranslatableTexts(), std::make_shared<AddonOverlapFinder>(), &window);
+    dialog.setEditor(LoadOrderEditor(addons, "first.vor:second.vor"));
+    dialog.show();
+    QLabel* overlaps = ui(dialog).overlapLabel;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !overlaps->toolTip().isEmpty(); }));
+    expectTipInside("the overlap line", overlaps);
 }
 
 TEST_F(SecondScreenTest, TheWindowAndWhatItOpensStayOnItsScreen)
