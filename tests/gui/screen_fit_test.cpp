@@ -1,10 +1,9 @@
 #include "gui/addons/addon_preview.h"
 #include "gui/addons/addon_tile.h"
 #include "gui/addons/load_order_dialog.h"
-#include "gui/addons/preview_image_loader.h"
-#include "gui/addons/tiles_scroll_area.h"
 #include "gui/screen_area.h"
 #include "launcher_window_fixture.h"
+#include "preview_shown.h"
 #include "support/qt_printing.h"
 
 #include <QAbstractButton>
@@ -286,22 +285,8 @@ TEST_F(SecondScreenTest, TheWindowAndWhatItOpensStayOnItsScreen)
         EXPECT_TRUE(insideAvailableArea(dialog));
     }
 
-    bool previewShown = false;
-    QTimer watcher;
-    QObject::connect(&watcher, &QTimer::timeout, [&] {
-        auto* preview = qobject_cast<AddonPreview*>(QApplication::activeModalWidget());
-        if (!preview)
-            return;
-        watcher.stop();
-        previewShown = true;
-        EXPECT_EQ(preview->screen(), screen) << "the preview";
-        EXPECT_TRUE(insideAvailableArea(*preview)) << ::testing::PrintToString(preview->geometry());
-        preview->reject();
-    });
-    watcher.start(0);
-    ui(window).tilesScrollArea->showPreview("wide.vor");
-    EXPECT_TRUE(QTest::qWaitFor(
-        [&] { return ui(window).tilesScrollArea->findChildren<PreviewImageLoader*>().isEmpty(); },
-        60000));
-    EXPECT_TRUE(previewShown);
+    EXPECT_TRUE(previewShown(window, "wide.vor", [&](AddonPreview& preview) {
+        EXPECT_EQ(preview.screen(), screen) << "the preview";
+        EXPECT_TRUE(insideAvailableArea(preview));
+    }));
 }
