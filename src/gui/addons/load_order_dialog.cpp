@@ -286,6 +286,9 @@ void LoadOrderDialog::entryDropped(int from, int before)
 void LoadOrderDialog::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
+    // The frame is known from here on: on a screen too small for the dialog,
+    // its inner size gives way to it.
+    resize(size().boundedTo(largestInnerSize(this)));
     keepInsideAvailableAreaWhenPlaced(this);
 }
 
