@@ -1,18 +1,21 @@
 #pragma once
 
+#include <QString>
+
 // Settings of the toolkit that one system needs, made before it starts.
 void prepareToolkitForThisSystem();
 
 // Whether the toolkit has no display to open a window on, said on the error
-// output when so: without one, Qt aborts with advice to reinstall.
-bool reportMissingDisplay();
+// output in the launcher's language when so: without one, Qt aborts with
+// advice to reinstall.
+bool reportMissingDisplay(const QString& launcherLanguage);
 
 // While it lives, around the start of the toolkit, a display that is named
-// but cannot be reached ends the program with a message that says so, in
-// place of the toolkit's advice to reinstall.
+// but cannot be reached ends the program with a message in the launcher's
+// language that says so, in place of the toolkit's advice to reinstall.
 class UnreachableDisplayReport {
 public:
-    UnreachableDisplayReport();
+    explicit UnreachableDisplayReport(const QString& launcherLanguage);
     ~UnreachableDisplayReport();
     UnreachableDisplayReport(const UnreachableDisplayReport&) = delete;
     UnreachableDisplayReport& operator=(const UnreachableDisplayReport&) = delete;

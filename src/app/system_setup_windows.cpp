@@ -14,12 +14,12 @@ void prepareToolkitForThisSystem()
     setLauncherOwnVariable("QT_ENABLE_REGEXP_JIT", QByteArray("0"));
 }
 
-bool reportMissingDisplay()
+bool reportMissingDisplay(const QString&)
 {
     // Every Windows session has its desktop.
     return false;
 }
 
 // A failing toolkit here lacks its own files, as its message says.
-UnreachableDisplayReport::UnreachableDisplayReport() = default;
+UnreachableDisplayReport::UnreachableDisplayReport(const QString&) {}
 UnreachableDisplayReport::~UnreachableDisplayReport() = default;

@@ -51,6 +51,31 @@ TEST(LoadOrderEditor, OpensWithTheSelectedNamesInTheLoadOrder)
     }
 }
 
+// The available list keeps the titles' natural order as addons come and go.
+TEST(LoadOrderEditor, AvailableTitlesInNaturalOrder)
+{
+    AddonCatalogue records;
+    for (const char* title : {"Addon number 239", "addon number 3", "Addon number 24", "Élan",
+                              "Elan", "Addon number 24b"}) {
+        AddonRecord record;
+        record.fileName = QString::fromUtf8(title) + ".vor";
+        record.info.title = QString::fromUtf8(title);
+        records.append(record);
+    }
+    const QStringList natural{"addon number 3",
+                              "Addon number 24",
+                              "Addon number 24b",
+                              "Addon number 239",
+                              "Elan",
+                              "Élan"};
+    LoadOrderEditor editor(records, "Addon number 24.vor");
+    editor.remove(0);
+    EXPECT_EQ(titles(editor.available()), natural);
+    editor.add(3, -1);
+    editor.remove(0);
+    EXPECT_EQ(titles(editor.available()), natural);
+}
+
 // A stored name finds the file that the system opens for it; the load order
 // keeps the name as stored, so that applying it unchanged stores the same.
 TEST(LoadOrderEditor, FindsStoredNamesAsTheSystemOpensThem)

@@ -437,9 +437,9 @@ TEST_F(AddonSetsTest, NamesThatDifferInLetterCaseAreTwoSets)
               "addonFileName=b.vor\r\n\r\n[AddonSets]\r\n"
               "Name1=Music\r\nAddons1=a.vor\r\nName2=music\r\nAddons2=b.vor\r\n");
     LauncherWindow& window = showWindow();
-    EXPECT_EQ(items(ui(window).addonSetList), (QStringList{"Music", "music"}));
+    EXPECT_EQ(items(ui(window).addonSetList), (QStringList{"music", "Music"}));
     EXPECT_EQ(ui(window).addonSetList->currentText(), "music") << "the stored choice's set";
-    keyOn(ui(window).addonSetList, Qt::Key_Up);
+    keyOn(ui(window).addonSetList, Qt::Key_Down);
     EXPECT_EQ(ui(window).addonSetList->currentText(), "Music");
     expectSelection(window, "a.vor", "\"Addon A\"");
 }

@@ -501,26 +501,36 @@ TEST_F(AddonTilesTest, TheProgressBarReachesItsEndOnceTheLastTileIsPlaced)
     EXPECT_EQ(furthest, maximum);
 }
 
-// An addon comes in front while the first tile's picture is still being
-// decoded; that picture, once it comes, is no longer the first tile's.
+// An addon comes in front while the third tile's picture is still being
+// decoded; that picture, once it comes, is not the new third tile's. The
+// tall pictures of the first two fill the view, so that the scan decodes
+// only those itself; the addon in front has none, so that the later scan
+// decodes the third one too.
 TEST_F(AddonTilesTest, APictureOfAnEarlierBuildNeverLandsOnATileOfALaterOne)
 {
-    writeZip("b.vor", {{"addoninfo.txt", "title=Red\n"},
+    for (const char* name : {"l.vor", "m.vor"})
+        writeZip(name, {{"addoninfo.txt", "title=Tall\n"},
+                        {"preview/icon.png", pictureBytes({100, 2000}, "PNG", Qt::green)}});
+    writeZip("n.vor", {{"addoninfo.txt", "title=Red\n"},
                        {"preview/icon.png", noisyPng({2000, 1500}, Qt::red), false}});
     LauncherWindow& window = showWindow();
     AddonTilesPanel* panel = ui(window).tilesPanel;
     QTest::mouseClick(ui(window).scanAddonsButton, Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !window.addonTilesBuilding(); }));
     ASSERT_TRUE(panel->loadsPictures());
-    writeZip("a.vor", {{"addoninfo.txt", "title=Blue\n"},
-                       {"preview/icon.png", pictureBytes({40, 30}, "PNG", Qt::blue)}});
+    writeZip("a.vor", {{"addoninfo.txt", "title=No picture\n"}});
     // Hidden, then shown: built anew.
     QTest::mouseClick(ui(window).scanAddonsButton, Qt::LeftButton);
     scan(window);
-    ASSERT_EQ(panel->count(), 2);
-    const QImage shown = panel->tile(0)->picture()->picture();
-    ASSERT_FALSE(shown.isNull());
-    EXPECT_EQ(shown.pixel(shown.rect().center()), QColor(Qt::blue).rgb());
+    // The earlier build's picture has come and gone.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !panel->loadsPictures(); }));
+    QCoreApplication::processEvents();
+    ASSERT_EQ(panel->count(), 4);
+    for (const int index : {1, 2}) {
+        const QImage shown = panel->tile(index)->picture()->picture();
+        ASSERT_FALSE(shown.isNull()) << index;
+        EXPECT_EQ(shown.pixel(shown.rect().center()), QColor(Qt::green).rgb()) << index;
+    }
 }
 
 TEST_F(AddonTilesTest, ArchivesTheScanCannotReadAreNamedOnceTheOtherTilesStand)
@@ -604,6 +614,7 @@ TEST_F(AddonTilesTest, ClicksDuringABuildAreIgnoredAndExitStopsIt)
     writeAddons();
     LauncherWindow& window = showWindow();
     int ticks = 0;
+    qsizetype placedAtExit = -1;
     QTimer watcher;
     QRect bar, box;
     QObject::connect(&watcher, &QTimer::timeout, [&] {
@@ -615,8 +626,10 @@ TEST_F(AddonTilesTest, ClicksDuringABuildAreIgnoredAndExitStopsIt)
         box = ui(window).tilesScrollArea->geometry();
         if (!tiles(window).isEmpty())
             window.selectAddon("a-full.vor");
-        if (tiles(window).size() == 2)
+        if (!tiles(window).isEmpty() && placedAtExit < 0) {
+            placedAtExit = tiles(window).size();
             QTest::mouseClick(ui(window).exitButton, Qt::LeftButton);
+        }
     });
     watcher.start(0);
     scan(window);
@@ -626,7 +639,8 @@ TEST_F(AddonTilesTest, ClicksDuringABuildAreIgnoredAndExitStopsIt)
     EXPECT_EQ(bar.bottom(), box.bottom());
     EXPECT_TRUE(window.addonFileName().isEmpty()) << "a click during the build selected";
     EXPECT_TRUE(window.exitRequested());
-    EXPECT_EQ(tiles(window).size(), 2) << "the build goes on after Exit";
+    EXPECT_LT(placedAtExit, 6);
+    EXPECT_EQ(tiles(window).size(), placedAtExit) << "the build goes on after Exit";
     EXPECT_EQ(ui(window).tilesScrollArea->progressBar(), nullptr);
 }
 
@@ -1368,3 +1382,34 @@ TEST_F(AddonTilesTest, PreviewMembersTooLargeToReadShowNoImageAndCostNoMemory)
 }
 
 } // namespace
+
+// The turn that places the first tiles fills the view, each tile there with
+// its picture, so that the first paint shows the whole first screenful.
+TEST_F(AddonTilesTest, TheFirstTilesPlacedFillTheViewWithTheirPictures)
+{
+    for (int index = 0; index < 12; ++index)
+        writeZip(QString("addon-%1.vor").arg(index, 2, 10, QChar('0')),
+                 {{"addoninfo.txt", QString("title=Addon %1\n").arg(index).toUtf8()},
+                  {"preview/icon.png", pictureBytes({256, 192}, "PNG")}});
+    LauncherWindow& window = showWindow();
+    AddonTilesPanel* panel = ui(window).tilesPanel;
+    const QWidget* view = ui(window).tilesScrollArea->viewport();
+    int shown = -1;
+    bool waiting = false;
+    QObject::connect(panel, &AddonTilesPanel::buildProgressed, [&] {
+        if (shown >= 0)
+            return;
+        shown = 0;
+        for (int index = 0; index < panel->count(); ++index) {
+            if (panel->tileGeometry(index).top() >= view->height())
+                break;
+            const AddonTile* tile = panel->builtTile(index);
+            waiting = waiting || !tile || tile->waitsForPicture();
+            ++shown;
+        }
+        EXPECT_GE(panel->tileGeometry(panel->count() - 1).bottom(), view->height() - 1);
+    });
+    scan(window);
+    EXPECT_GE(shown, 2);
+    EXPECT_FALSE(waiting);
+}

@@ -2,6 +2,7 @@
 #include "gui/image_control.h"
 #include "launcher_window_fixture.h"
 #include "support/qt_printing.h"
+#include "support/shipped_texts.h"
 #include "support/zip_fixture.h"
 
 #include <QAccessible>
@@ -271,6 +272,32 @@ TEST_F(LauncherWindowTest, CatalogueTranslatesTextsButNotTheCaption)
     EXPECT_EQ(ui(window).detailPresetList->itemText(0), "Letzte Einstellungen");
     EXPECT_EQ(ui(window).languageList->itemText(0), "Letzte Einstellungen");
     EXPECT_EQ(ui(window).activeAddonLabel->text(), QString::fromUtf8("Kein Addon gew\xc3\xa4hlt."));
+}
+
+// The launcher's own message reads in the window's language, beside the
+// dialog's buttons, and names the file by its full path.
+TEST_F(LauncherWindowTest, AGermanWindowReportsTheSettingsFaultInGermanWithTheFullPath)
+{
+    const ProcessLanguage german("de");
+    ASSERT_TRUE(QDir().mkdir("vor-launcher.ini"));
+    QString reported;
+    QStringList buttons;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        reported = dialog->text();
+        for (const QAbstractButton* button : dialog->buttons())
+            buttons.append(button->text());
+        dialog->defaultButton()->click();
+    });
+    createWindow(german.texts);
+    EXPECT_EQ(reported.section(u'\n', 0, 0),
+              QDir::current().absoluteFilePath("vor-launcher.ini") +
+                  QString::fromUtf8(": Dies ist ein Ordner, nicht die Einstellungsdatei; "
+                                    "benennen Sie den Ordner um oder entfernen Sie ihn."));
+    EXPECT_EQ(reported.section(u'\n', 1), german.texts[TextId::unreadSettingsKept]);
+    buttons.sort();
+    EXPECT_EQ(buttons, (QStringList{"Fortfahren", "Programm beenden"}));
 }
 
 TEST_F(LauncherWindowTest, ExitWritesNothing)

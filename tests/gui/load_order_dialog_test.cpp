@@ -454,7 +454,7 @@ TEST_F(OverlapLineTest, FollowsEveryChangeOfTheLoadOrder)
         available->setCurrentRow(0);
         QTest::mouseClick(ui(dialog).addButton, Qt::LeftButton);
     }
-    const QString ospreyOverKestrel = "“Osprey” replaces files of “Kestrel”: 2";
+    const QString ospreyOverKestrel = "“Osprey” replaces 2 files of “Kestrel”";
     EXPECT_TRUE(settled(ospreyOverKestrel)) << line->text().toStdString();
     const QString paths = "    maps/map01.wad\n    music/theme.ogg";
     EXPECT_EQ(line->accessibleName(), ospreyOverKestrel);
@@ -472,7 +472,7 @@ TEST_F(OverlapLineTest, FollowsEveryChangeOfTheLoadOrder)
     loadOrder->setFocus();
     loadOrder->setCurrentRow(1);
     QTest::keyClick(loadOrder, Qt::Key_Up, Qt::ControlModifier);
-    EXPECT_TRUE(settled("“Kestrel” replaces files of “Osprey”: 2")) << line->text().toStdString();
+    EXPECT_TRUE(settled("“Kestrel” replaces 2 files of “Osprey”")) << line->text().toStdString();
 
     // Dragged back below: Osprey last again.
     loadOrder->setCurrentRow(0);
@@ -486,14 +486,14 @@ TEST_F(OverlapLineTest, FollowsEveryChangeOfTheLoadOrder)
     EXPECT_TRUE(settled(ospreyOverKestrel + " … and 2 more")) << line->text().toStdString();
     EXPECT_EQ(line->accessibleDescription(),
               ospreyOverKestrel + "\n" + paths +
-                  "\n“Swift” replaces files of “Kestrel”: 1\n    music/theme.ogg"
-                  "\n“Swift” replaces files of “Osprey”: 1\n    music/theme.ogg");
+                  "\n“Swift” replaces 1 file of “Kestrel”\n    music/theme.ogg"
+                  "\n“Swift” replaces 1 file of “Osprey”\n    music/theme.ogg");
 
     // An archive damaged since the dialog opened is named.
     writeBytes("osprey.vor", "a damaged download");
     loadOrder->setCurrentRow(2);
     QTest::mouseClick(ui(dialog).moveUpButton, Qt::LeftButton);
-    EXPECT_TRUE(settled("“Swift” replaces files of “Kestrel”: 1 … and 1 more"))
+    EXPECT_TRUE(settled("“Swift” replaces 1 file of “Kestrel” … and 1 more"))
         << line->text().toStdString();
     EXPECT_TRUE(line->accessibleDescription().endsWith("\n“Osprey” could not be read"))
         << line->accessibleDescription().toStdString();
@@ -677,8 +677,8 @@ TEST_F(MultiselectTest, ListingsServeTheNextDialogAndAClosedDialogsSearchStops)
 {
     // C replaces a file of A; B brings another file of A unchanged, until it
     // is rewritten unnoticed with a file of its own.
-    const QString cOverA = "“Addon C” replaces files of “Addon A”: 1";
-    const QString bAndCOverA = "“Addon B” replaces files of “Addon A”: 1 … and 1 more";
+    const QString cOverA = "“Addon C” replaces 1 file of “Addon A”";
+    const QString bAndCOverA = "“Addon B” replaces 1 file of “Addon A” … and 1 more";
     const struct {
         const char* name;
         bool firstSearchEnds; // otherwise the first dialog closes before its search starts
@@ -738,6 +738,66 @@ TEST_F(MultiselectTest, UnreadableArchiveIsReportedAndTheOthersOffered)
         dialog.reject();
     }));
     EXPECT_TRUE(reported.contains("broken.vor: not a ZIP archive")) << reported.toStdString();
+}
+
+// Every Scan and every opening of the dialog reads the folder again; a broken
+// download is news once, and again only once its file changed or another
+// one fails.
+TEST_F(MultiselectTest, AnUnreadableArchiveIsReportedOncePerChangeOfTheFolder)
+{
+    LauncherWindow& window = showWindow();
+    writeFile("broken.vor", "a truncated download");
+    struct Notice {
+        QString objectName;
+        QString text;
+        int buttons = 0;
+    };
+    QList<Notice> notices;
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        notices.append({box->objectName(), box->text(), int(box->buttons().size())});
+        box->buttons().first()->click();
+    });
+    answer.start(10);
+    const auto rescan = [&] {
+        if (!ui(window).tilesScrollArea->isHidden())
+            QTest::mouseClick(ui(window).scanAddonsButton, Qt::LeftButton);
+        scan(window);
+    };
+    const auto openDialog = [&] {
+        EXPECT_TRUE(runDialog(window, [](LoadOrderDialog& dialog) { dialog.reject(); }));
+    };
+    const QString broken = QDir::current().absoluteFilePath("broken.vor");
+
+    rescan();
+    ASSERT_EQ(notices.size(), 1);
+    EXPECT_EQ(notices[0].objectName, "unreadableAddonsMessage");
+    EXPECT_EQ(notices[0].text, broken + ": not a ZIP archive.");
+    EXPECT_EQ(notices[0].buttons, 1) << "a notice, not the dialog that offers to end the program";
+
+    rescan();
+    openDialog();
+    rescan();
+    EXPECT_EQ(notices.size(), 1) << "the same fault, told again";
+
+    // Replaced by another download that is broken too.
+    writeFile("broken.vor", "another truncated download, a little longer");
+    openDialog();
+    ASSERT_EQ(notices.size(), 2);
+    EXPECT_EQ(notices[1].text, broken + ": not a ZIP archive.");
+    rescan();
+    EXPECT_EQ(notices.size(), 2);
+
+    // Another broken file is news; the one told of already is not repeated.
+    writeFile("other.vor", "PK\x05\x06 a directory that stops");
+    rescan();
+    ASSERT_EQ(notices.size(), 3);
+    EXPECT_TRUE(notices[2].text.startsWith(QDir::current().absoluteFilePath("other.vor") + ": "))
+        << notices[2].text.toStdString();
+    EXPECT_FALSE(notices[2].text.contains("broken.vor")) << notices[2].text.toStdString();
 }
 
 } // namespace

@@ -124,7 +124,7 @@ TEST(PaletteContrast, TheSelectedTilesTextReadsAtAA)
         QWidget panel;
         panel.setPalette(desktop.palette);
         TranslatableTexts texts;
-        AddonTile tile(0, {record, std::nullopt}, texts, &panel);
+        AddonTile tile(0, {record, std::nullopt, {}}, texts, &panel);
         for (const bool selected : {true, false}) {
             tile.setHighlighted(selected);
             const QColor background = tile.palette().color(tile.backgroundRole());

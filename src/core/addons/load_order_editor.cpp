@@ -1,22 +1,16 @@
 #include "core/addons/load_order_editor.h"
 
 #include "core/text/file_name_rules.h"
-
-#include <QCollator>
+#include "core/text/natural_order.h"
 
 #include <algorithm>
 
 namespace {
 
-// The available list sorts as discovery does: by the user's collation, ignoring case.
-const QCollator& titleCollator()
+const NaturalOrder& titleOrder()
 {
-    static const QCollator collator = [] {
-        QCollator c;
-        c.setCaseSensitivity(Qt::CaseInsensitive);
-        return c;
-    }();
-    return collator;
+    static const NaturalOrder order;
+    return order;
 }
 
 } // namespace
@@ -40,7 +34,7 @@ void LoadOrderEditor::insertSorted(const AddonEntry& entry)
 {
     const auto place = std::upper_bound(
         m_available.begin(), m_available.end(), entry,
-        [](const AddonEntry& a, const AddonEntry& b) { return titleCollator()(a.title, b.title); });
+        [](const AddonEntry& a, const AddonEntry& b) { return titleOrder()(a.title, b.title); });
     m_available.insert(place, entry);
 }
 

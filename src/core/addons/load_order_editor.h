@@ -8,11 +8,11 @@
 
 #include <optional>
 
-// The two lists of the multiple addon dialog: the available addons, sorted by
-// title, and the load order, which always ends with the end-of-list entry.
-// Indexes into the load order count that entry: it stands at loadOrder().size().
-// Every operation does nothing where it cannot apply, and tells which entries
-// to select afterwards.
+// The two lists of the multiple addon dialog: the available addons, in the
+// natural order of their titles, and the load order, which always ends with
+// the end-of-list entry. Indexes into the load order count that entry: it
+// stands at loadOrder().size(). Every operation does nothing where it cannot
+// apply, and tells which entries to select afterwards.
 class LoadOrderEditor {
 public:
     // Each catalogue record goes to the load order when `addonFileName` (names

@@ -127,6 +127,8 @@ AddonTile::AddonTile(int index, const AddonTileRecord& tile, const TranslatableT
         if (tile.pictureSize) {
             m_picture = new ImageControl(this);
             m_pictureSize = tile.pictureSize;
+            if (!tile.picture.isNull())
+                m_picture->setPicture(tile.picture);
             connect(m_picture, &ImageControl::mouseDown, this, &AddonTile::focusTitle);
             connect(m_picture, &ImageControl::clicked, this, [this] { emit selected(m_fileName); });
             m_previewable = tile.record.info.previewImageCount > 0;

@@ -20,6 +20,8 @@ class QPushButton;
 struct AddonTileRecord {
     AddonRecord record;
     std::optional<QSize> pictureSize;
+    // Decoded before the tile was built, for the first tiles of a scan.
+    QImage picture;
 };
 
 // The texts of a record's tile, as shown; those of the descriptor are empty

@@ -102,10 +102,11 @@ void AddonTilesPanel::placeTiles()
     QElapsedTimer turn;
     turn.start();
     const int before = count();
-    // A turn at most doubles the tiles placed: the first ones paint at once,
-    // and the turns grow until the budget holds them.
+    // A turn at most doubles the tiles placed, or fills the view: the first
+    // screenful paints at once, and the turns grow until the budget holds them.
     const int limit = std::max(1, 2 * before);
-    while (m_nextPending < m_pending.size() && count() < limit &&
+    const int viewBottom = -y() + (parentWidget() ? parentWidget()->height() : height());
+    while (m_nextPending < m_pending.size() && (count() < limit || m_contentHeight < viewBottom) &&
            turn.nsecsElapsed() < turnBudgetNs)
         placeNext();
     if (m_nextPending == m_pending.size()) {
@@ -211,6 +212,8 @@ bool AddonTilesPanel::loadsPictures() const
 AddonTile* AddonTilesPanel::buildTile(int index)
 {
     auto* tile = new AddonTile(index, m_placed[index].tile, m_texts, this);
+    // The tile holds it now; built again later, it loads its picture as the others do.
+    m_placed[index].tile.picture = QImage();
     connect(tile, &AddonTile::selected, this, &AddonTilesPanel::tileSelected);
     connect(tile, &AddonTile::titleFocused, this, &AddonTilesPanel::tileFocused);
     connect(tile, &AddonTile::previewRequested, this, &AddonTilesPanel::previewRequested);

@@ -28,8 +28,9 @@ class TilePictureLoader;
 // window gives focus back to that title when it is active again.
 //
 // Records come in batches while the catalogue is read; they are placed in
-// turns of the event loop, each turn at most doubling the tiles placed and
-// within a few milliseconds, so that the window keeps responding.
+// turns of the event loop, each turn at most doubling the tiles placed (the
+// first filling the view) and within a few milliseconds, so that the window
+// keeps responding. A record may bring its tile's picture decoded.
 class AddonTilesPanel : public QWidget {
     Q_OBJECT
 

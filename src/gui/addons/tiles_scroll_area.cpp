@@ -8,10 +8,12 @@
 #include "gui/addons/preview_image_loader.h"
 #include "gui/addons/typed_text_indicator.h"
 #include "gui/error_dialog.h"
+#include "gui/notice_box.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
+#include <QMessageBox>
 #include <QScopeGuard>
 #include <QScrollBar>
 #include <QWheelEvent>
@@ -60,8 +62,14 @@ TilesScrollArea::TilesScrollArea(AddonCatalogue& addonFiles, const TranslatableT
         verticalScrollBar()->setValue(verticalScrollBar()->value() + pixels);
     });
     // The bar counts the tiles from 0: its position is the tile placed last.
-    connect(m_tilesPanel, &AddonTilesPanel::buildProgressed, this,
-            [this](int placed) { m_progressBar->setValue(placed - 1); });
+    connect(m_tilesPanel, &AddonTilesPanel::buildProgressed, this, [this](int placed) {
+        // The bar repaints at once when its value changes, and the tiles
+        // beneath it with it: updated instead, it paints with them at the
+        // end of the turn.
+        m_progressBar->setUpdatesEnabled(false);
+        m_progressBar->setValue(placed - 1);
+        m_progressBar->setUpdatesEnabled(true);
+    });
     connect(m_scanner, &AddonScanner::listed, this,
             [this](int archives) { m_progressBar->setRange(0, archives - 1); });
     connect(m_scanner, &AddonScanner::read, this, [this](const QList<AddonTileRecord>& records) {
@@ -86,7 +94,7 @@ TilesScrollArea::TilesScrollArea(AddonCatalogue& addonFiles, const TranslatableT
             placeNoAddonsHint();
             m_noAddonsHint->show();
         }
-        runHandler([this] { reportErrors(std::exchange(m_unreadable, {})); });
+        reportUnreadable(std::exchange(m_unreadable, {}));
     });
 }
 
@@ -113,7 +121,7 @@ void TilesScrollArea::build(const QString& launcherLanguage)
     m_progressBar->show();
     m_tilesPanel->startBuild();
     m_scanner->start(launcherLanguage, AddonTile::pictureBox(*m_tilesPanel),
-                     m_tilesPanel->devicePixelRatioF());
+                     m_tilesPanel->devicePixelRatioF(), viewport()->height());
 }
 
 void TilesScrollArea::abandon()
@@ -162,6 +170,16 @@ int TilesScrollArea::runModal(QDialog& window)
     m_tilesPanel->setBuildPaused(true);
     const auto resume = qScopeGuard([this] { m_tilesPanel->setBuildPaused(false); });
     return window.exec();
+}
+
+void TilesScrollArea::reportUnreadable(const QStringList& faults)
+{
+    const QStringList news = m_reportedFaults.unreported(faults);
+    if (news.isEmpty())
+        return;
+    QMessageBox box(window());
+    makeNotice(box, news.join(u'\n'), QStringLiteral("unreadableAddonsMessage"));
+    runModal(box);
 }
 
 void TilesScrollArea::placeProgressBar()

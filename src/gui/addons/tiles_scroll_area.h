@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/addons/addon_catalogue.h"
+#include "core/addons/addon_fault_memory.h"
 #include "core/i18n/translatable_texts.h"
 
 #include <QPointer>
@@ -53,6 +54,9 @@ public:
     void showPreview(const QString& fileName);
     // Runs a modal window; the build waits until it closes.
     int runModal(QDialog& window);
+    // Tells the player in a notice about the archives a scan could not read,
+    // those not told of before as their files are now.
+    void reportUnreadable(const QStringList& faults);
 
 protected:
     bool focusNextPrevChild(bool next) override { return QWidget::focusNextPrevChild(next); }
@@ -79,6 +83,7 @@ private:
     AddonScanner* m_scanner;
     QPointer<QProgressBar> m_progressBar;
     QStringList m_unreadable;
+    AddonFaultMemory m_reportedFaults;
     // The images of the preview asked for last, while they are read or shown.
     QPointer<PreviewImageLoader> m_previewImages;
 };
