@@ -14,6 +14,7 @@
 #include <QTranslator>
 
 #include <cstdlib>
+#include <memory>
 
 int main(int argc, char** argv)
 {
@@ -27,7 +28,10 @@ int main(int argc, char** argv)
         return EXIT_FAILURE;
     prepareToolkitForThisSystem();
     int toolkitArgc = 1;
-    LauncherApplication application(toolkitArgc, argv);
+    const auto application = [&] {
+        const UnreachableDisplayReport report(commandLine.launcherLanguage);
+        return std::make_unique<LauncherApplication>(toolkitArgc, argv);
+    }();
     startDecodingEmbeddedPictures();
 
     // Every relative name of the launcher refers to its own folder.
@@ -48,7 +52,7 @@ int main(int argc, char** argv)
         LauncherWindow window(commandLine, texts);
         applyApplicationIcon();
         window.show();
-        return programEnding() ? EXIT_FAILURE : application.exec();
+        return programEnding() ? EXIT_FAILURE : application->exec();
     } catch (const ProgramEnding&) {
         return EXIT_FAILURE;
     }

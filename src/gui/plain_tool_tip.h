@@ -3,8 +3,8 @@
 #include <QString>
 
 // A tooltip that shows text as written, line breaks kept: titles and credits
-// come from archives and are never read as markup. A line wider than the
-// screen wraps, so that a long title still reads whole.
+// come from archives and are never read as markup. A line too long for the
+// tooltip wraps, so that the whole text reads on a small screen too.
 inline QString plainToolTip(const QString& text)
 {
     return QStringLiteral("<p style='white-space:pre-wrap'>%1</p>").arg(text.toHtmlEscaped());

@@ -9,6 +9,7 @@
 #include "gui/image_control.h"
 #include "launcher_window_fixture.h"
 #include "noisy_picture.h"
+#include "preview_shown.h"
 #include "support/qt_printing.h"
 #include "support/zip_fixture.h"
 
@@ -1105,39 +1106,6 @@ QSize previewSize(QSize picture)
     const QRect desktop = QGuiApplication::primaryScreen()->virtualGeometry();
     return (picture + QSize(20, 20))
         .boundedTo(QSize(desktop.width() * 6 / 10, desktop.height() * 6 / 10));
-}
-
-// Runs `open`, then `inspect` on the preview window if one shows, and closes
-// it; whether it showed, told once the preview's images are all let go.
-bool previewShown(LauncherWindow& window, const std::function<void()>& open,
-                  const std::function<void(AddonPreview&)>& inspect = {})
-{
-    bool shown = false;
-    QTimer watcher;
-    QObject::connect(&watcher, &QTimer::timeout, [&] {
-        auto* preview = qobject_cast<AddonPreview*>(QApplication::activeModalWidget());
-        if (!preview)
-            return;
-        watcher.stop();
-        shown = true;
-        if (inspect)
-            inspect(*preview);
-        if (preview->isVisible())
-            preview->reject();
-    });
-    watcher.start(0);
-    open();
-    const TilesScrollArea* area = ui(window).tilesScrollArea;
-    EXPECT_TRUE(QTest::qWaitFor([&] { return area->findChildren<PreviewImageLoader*>().isEmpty(); },
-                                60000));
-    return shown;
-}
-
-bool previewShown(LauncherWindow& window, const QString& fileName,
-                  const std::function<void(AddonPreview&)>& inspect = {})
-{
-    return previewShown(
-        window, [&] { ui(window).tilesScrollArea->showPreview(fileName); }, inspect);
 }
 
 TEST_F(AddonTilesTest, ABuildWaitsWhileAModalWindowIsOpen)

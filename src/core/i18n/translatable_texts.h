@@ -138,6 +138,7 @@ enum class TextId {
     archiveDataDamaged,
     archiveContentDamaged,
     noDisplay,
+    unreachableDisplay,
     count // not a text: the number of texts, whatever the last one is
 };
 

@@ -155,7 +155,7 @@ void TilesScrollArea::showPreview(const QString& fileName)
     // A new request replaces one whose images are still being read.
     delete m_previewImages;
     auto* images = new PreviewImageLoader(record->fileName, record->info.previewImageCount,
-                                          AddonPreview::largestPictureArea(),
+                                          AddonPreview::largestPictureArea(window()),
                                           window()->devicePixelRatioF(), this);
     m_previewImages = images;
     connect(images, &PreviewImageLoader::changed, this, [this, images] {
