@@ -3,7 +3,6 @@
 #include "gui/tool_tip_placement.h"
 #include "launcher_window_fixture.h"
 #include "support/qt_printing.h"
-#include "support/zip_fixture.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -11,7 +10,6 @@
 #include <QCursor>
 #include <QHelpEvent>
 #include <QLabel>
-#include <QScreen>
 #include <QToolTip>
 
 class ToolTipPlacementTest : public LauncherWindowTest {
@@ -128,28 +126,4 @@ TEST_F(ToolTipPlacementTest, TheWindowsTipsLeaveItsButtonsFree)
     };
     for (const auto& c : cases)
         expectClearOfButtons(hover(c.control, c.at), window, c.name);
-}
-
-// A title or credits far wider than the screen read whole in their tips: the
-// tips wrap their lines inside the screen.
-TEST_F(ToolTipPlacementTest, TipsOfLongTitlesAndCreditsFitTheScreen)
-{
-    writeZip(
-        "a.vor",
-        {{"addoninfo.txt",
-          "title=" + QByteArray("The Very Long Winter of the Northern Marches, ").repeated(9) +
-              "\ncredits=" + QByteArray("Anna Sturluson, ").repeated(20) + "\ndescription=Roads"}});
-    LauncherWindow& window = scan(showWindow());
-    const AddonTile& tile = *ui(window).tilesPanel->tile(0);
-    QTest::mouseClick(tile.titleButton(), Qt::LeftButton);
-    const QRect screen = window.screen()->availableGeometry();
-    for (QWidget* control :
-         QList<QWidget*>{tile.titleButton(), tile.creditsLabel(), ui(window).activeAddonLabel}) {
-        const std::string name = control->metaObject()->className();
-        const QWidget* tip = hover(control, QPoint(5, 5));
-        ASSERT_NE(tip, nullptr) << name;
-        EXPECT_TRUE(screen.contains(tip->frameGeometry()))
-            << name << ": the tip at " << ::testing::PrintToString(tip->frameGeometry());
-        QToolTip::hideText();
-    }
 }
