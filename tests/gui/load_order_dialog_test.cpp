@@ -832,7 +832,7 @@ TEST_F(MultiselectTest, ANoticeOfManyUnreadableArchivesFitsTheScreen)
     EXPECT_TRUE(available.contains(shown)) << shown.height() << " high";
     EXPECT_TRUE(text.contains(QDir::current().absoluteFilePath("broken0000.vor")));
     EXPECT_FALSE(text.contains("broken0999.vor"));
-    EXPECT_TRUE(text.endsWith("\n… and 990 more")) << text.right(40).toStdString();
+    EXPECT_TRUE(text.endsWith("\n… and 995 more")) << text.right(40).toStdString();
     EXPECT_EQ(details.count(": not a ZIP archive."), brokenCount);
 }
 

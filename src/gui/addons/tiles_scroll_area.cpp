@@ -24,8 +24,6 @@ namespace {
 
 constexpr int wheelPixelsPerStep = 60;
 constexpr int hintInset = 15; // from the view's edges
-// A notice taller than the screen hides its button: the rest is in its details.
-constexpr qsizetype listedFaults = 10;
 
 } // namespace
 
@@ -179,15 +177,9 @@ void TilesScrollArea::reportUnreadable(const QStringList& faults)
     const QStringList news = m_reportedFaults.unreported(faults);
     if (news.isEmpty())
         return;
-    QString listed = news.mid(0, listedFaults).join(u'\n');
-    if (news.size() > listedFaults)
-        listed += u'\n' + substituted(m_texts[TextId::overlapMore], u"%d",
-                                      QString::number(news.size() - listedFaults))
-                              .trimmed();
     QMessageBox box(window());
-    makeNotice(box, listed, QStringLiteral("unreadableAddonsMessage"));
-    if (news.size() > listedFaults)
-        box.setDetailedText(news.join(u'\n'));
+    makeListNotice(box, news, m_texts[TextId::overlapMore],
+                   QStringLiteral("unreadableAddonsMessage"));
     runModal(box);
 }
 
