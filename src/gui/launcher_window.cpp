@@ -289,9 +289,15 @@ void LauncherWindow::setSelection(const AddonSelection& selection, bool launchWi
         m_activeAddonPanel->showAddon(selection.caption(), launchWith);
     else
         m_activeAddonPanel->clear();
-    // The tiles show what the line names: one addon, every addon of a load order, or none.
-    m_tilesPanel->highlight(selection.showsAddon() ? selection.addonFileNames() : QStringList());
+    highlightChosenTiles();
     showAddonSets();
+}
+
+void LauncherWindow::highlightChosenTiles()
+{
+    // The tiles show what the line names: one addon, every addon of a load order, or none.
+    m_tilesPanel->highlight(m_selection.showsAddon() ? m_selection.addonFileNames()
+                                                     : QStringList());
 }
 
 void LauncherWindow::showAddonSets()
@@ -467,8 +473,11 @@ void LauncherWindow::showAddedAddons(const QStringList& fileNames)
                                                     m_texts[TextId::andMore]),
                          m_activeAddonPanel->launchWithAddon(), m_chosenSet);
         });
-    if (!m_tilesScrollArea->isHidden())
+    if (!m_tilesScrollArea->isHidden()) {
         buildAddonTiles();
+        // Built anew for the drop, not by Scan: the chosen addons stay marked.
+        highlightChosenTiles();
+    }
 }
 
 void LauncherWindow::selectMultipleAddons()
@@ -563,6 +572,16 @@ void LauncherWindow::fitColumnToScreen()
 
 void LauncherWindow::fitHeight(KeptEdge kept)
 {
+    // Unless the player has moved the window since, keeping the centre starts
+    // from where it would stand on a larger screen: Hide undoes what Scan did.
+    QPoint keptInsideShift;
+    if (m_keptInside && m_keptInside->place == pos())
+        keptInsideShift = m_keptInside->shift;
+    m_keptInside.reset();
+    if (kept == KeptEdge::centre && !keptInsideShift.isNull()) {
+        move(pos() - keptInsideShift);
+        keptInsideShift = QPoint();
+    }
     fitWidthToScreen();
     // Play's place is measured with the settings panel at its content's height.
     const bool panelFollows = m_panelBottomDistance.has_value();
@@ -577,7 +596,11 @@ void LauncherWindow::fitHeight(KeptEdge kept)
     arrangeControls();
     if (panelFollows)
         m_panelBottomDistance = height() - bottomOf(m_settingsPanel->geometry());
+    const QPoint unkept = pos();
     keepInsideAvailableArea(this);
+    keptInsideShift += pos() - unkept;
+    if (!keptInsideShift.isNull())
+        m_keptInside = KeptInside{keptInsideShift, pos()};
 }
 
 void LauncherWindow::fitControlsToTexts()

@@ -9,6 +9,7 @@
 #include "core/settings/player_choices.h"
 #include "core/startup/command_line.h"
 
+#include <QPoint>
 #include <QStringList>
 #include <QWidget>
 
@@ -105,6 +106,8 @@ private:
     // addon set it was chosen as, if any.
     void setSelection(const AddonSelection& selection, bool launchWith,
                       const std::optional<QString>& set = std::nullopt);
+    // Marks the tiles of the chosen addons, and only those.
+    void highlightChosenTiles();
     void showAddonSets();
     // Writes what `change` makes of the sets that the settings file holds now.
     void changeAddonSets(const std::function<QList<AddonSet>(QList<AddonSet>)>& change);
@@ -125,7 +128,8 @@ private:
     // The one rule for the window's height and minimum height: Play with 15
     // pixels free below it; the window keeps its top edge or its vertical centre.
     // Whatever the window's height, its frame ends up inside the screen's
-    // available area.
+    // available area; a later fit that keeps the centre first undoes the
+    // moves that took, while the window stands where they left it.
     void fitHeight(KeptEdge kept);
     // The design's width, or the screen's where that is narrower.
     void fitWidthToScreen();
@@ -169,4 +173,11 @@ private:
     // Distance from the settings panel's bottom to the window's bottom, once
     // the panel follows the window's height.
     std::optional<int> m_panelBottomDistance;
+    // How far keeping the window inside the screen has moved it, and where
+    // that left it.
+    struct KeptInside {
+        QPoint shift;
+        QPoint place;
+    };
+    std::optional<KeptInside> m_keptInside;
 };

@@ -143,17 +143,21 @@ TEST_F(AddonDropTest, AnExistingAddonIsReplacedOnlyWhenThePlayerSaysYes)
     }
 }
 
-TEST_F(AddonDropTest, ShownTilesAreBuiltAnewWithTheNewAddon)
+TEST_F(AddonDropTest, ShownTilesAreBuiltAnewWithTheNewAddonAndTheChosenOneMarked)
 {
     writeZip("old.vor", {{"addoninfo.txt", "title=Old"}});
     writeZip(download("new.vor"), {{"addoninfo.txt", "title=New"}});
     LauncherWindow& window = showWindow();
     scan(window);
+    window.selectAddon("old.vor");
     drop(window, {"new.vor"});
     ASSERT_TRUE(QTest::qWaitFor([&] { return !window.addonTilesBuilding(); }));
     QStringList titles;
-    for (const AddonTile* tile : ui(window).tilesPanel->tiles())
+    for (const AddonTile* tile : ui(window).tilesPanel->tiles()) {
         titles.append(tile->title());
+        EXPECT_EQ(tile->isHighlighted(), tile->fileName() == "old.vor")
+            << tile->fileName().toStdString();
+    }
     EXPECT_EQ(titles, (QStringList{"New", "Old"}));
 }
 
