@@ -140,11 +140,11 @@ TEST_F(AddonDropTest, AFolderOrAFileThatCannotBeOpenedIsNotCalledDamaged)
     EXPECT_FALSE(QFileInfo::exists("maps.vor"));
     EXPECT_EQ(shown,
               (QStringList{download("maps.vor") +
-                               " is not an addon: only ZIP archives named *.vor can be "
-                               "added.\n" +
-                               download("maps.vor") + ": this is a folder, not a ZIP archive.",
+                           " is not an addon: only ZIP archives named *.vor can be "
+                           "added.\n" +
+                           download("maps.vor") + ": this is a folder, not a ZIP archive.\n" +
                            download("gone.vor") + " could not be copied into the game folder.\n" +
-                               download("gone.vor") + ": the file does not exist."}));
+                           download("gone.vor") + ": the file does not exist."}));
 }
 
 TEST_F(AddonDropTest, AnExistingAddonIsReplacedOnlyWhenThePlayerSaysYes)
