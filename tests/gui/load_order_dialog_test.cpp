@@ -635,14 +635,15 @@ TEST_F(MultiselectTest, CancelChangesNothing)
     EXPECT_EQ(window.addonFiles().size(), 5) << "the catalogue was scanned";
 }
 
-// Holds every thread of the shared pool, so that work handed to it waits
-// until this is gone; then waits until that work is done.
+// Holds every thread of a pool, so that work handed to it waits until this
+// is gone; then waits until that work is done.
 class HeldThreadPool {
 public:
-    HeldThreadPool()
+    explicit HeldThreadPool(QThreadPool& pool)
+        : m_pool(pool)
     {
         for (int i = 0; i < m_threads; ++i)
-            QThreadPool::globalInstance()->start([this] {
+            m_pool.start([this] {
                 m_started.release();
                 m_letGo.acquire();
             });
@@ -652,11 +653,12 @@ public:
     ~HeldThreadPool()
     {
         m_letGo.release(m_threads);
-        QThreadPool::globalInstance()->waitForDone();
+        m_pool.waitForDone();
     }
 
 private:
-    const int m_threads = QThreadPool::globalInstance()->maxThreadCount();
+    QThreadPool& m_pool;
+    const int m_threads = m_pool.maxThreadCount();
     QSemaphore m_started;
     QSemaphore m_letGo;
 };
@@ -710,7 +712,7 @@ TEST_F(MultiselectTest, ListingsServeTheNextDialogAndAClosedDialogsSearchStops)
                 EXPECT_TRUE(shows(dialog, cOverA)) << c.name;
             }));
         } else {
-            const HeldThreadPool held;
+            const HeldThreadPool held(LoadOrderDialog::overlapSearches());
             ASSERT_TRUE(runDialog(window, [](LoadOrderDialog& dialog) { dialog.reject(); }));
         }
 
