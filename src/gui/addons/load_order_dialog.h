@@ -19,6 +19,8 @@ class QToolButton;
 // The multiple addon dialog: the player builds a load order out of the
 // available addons. The lists only show the editor's state; every operation
 // goes through it.
+class QThreadPool;
+
 class LoadOrderDialog : public QDialog {
     Q_OBJECT
 
@@ -33,6 +35,11 @@ public:
     // Shows these lists; the dialog edits them until it closes.
     void setEditor(const LoadOrderEditor& editor);
     const LoadOrderEditor& editor() const { return m_editor; }
+
+    // Where the dialogs search, apart from Qt's global pool: the raster
+    // engine splits large fills over that one and waits for them, so
+    // searches filling it would hold the painting up.
+    static QThreadPool& overlapSearches();
 
 public slots:
     // The selected available addon goes before the selected load-order entry.
