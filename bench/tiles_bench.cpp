@@ -47,6 +47,7 @@
 #include <functional>
 #include <stdexcept>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -225,12 +226,37 @@ private:
     qint64 m_longest = 0;
 };
 
+// Runs a call once the event being handled ends, the outermost one: for a
+// paint, once the repaint it is part of has painted every widget and put the
+// window on the screen, which Qt does within that one event.
+class BenchApplication : public LauncherApplication {
+public:
+    using LauncherApplication::LauncherApplication;
+
+    bool notify(QObject* receiver, QEvent* event) override
+    {
+        ++m_depth;
+        const bool handled = LauncherApplication::notify(receiver, event);
+        if (--m_depth == 0 && m_afterEvent)
+            std::exchange(m_afterEvent, {})();
+        return handled;
+    }
+
+    void afterEvent(std::function<void()> call) { m_afterEvent = std::move(call); }
+
+private:
+    int m_depth = 0;
+    std::function<void()> m_afterEvent;
+};
+
 // Sees the paints of the view; the first that comes once every tile in the
 // view stands with its picture (or is known to have none) marks the first
 // screenful. The scroll area's widget fills its background, so that Qt
 // paints it, not the viewport, as the root of every repaint of the tiles: it
-// is the one watched. The paint is timed when the loop turns after it, since
-// the tiles paint after the panel, within the same repaint.
+// is the one watched. The screenful is timed when that repaint ends, as the
+// player sees it: the tiles paint after the panel, and the window goes to
+// the screen after them. Whatever the loop does next, placing the tiles
+// below the view say, the player does not wait for.
 class ScreenfulWatch : public QObject {
 public:
     ScreenfulWatch(AddonTilesPanel& panel, QWidget& viewport, int expected,
@@ -247,7 +273,7 @@ public:
     {
         if (watched == &m_panel && event->type() == QEvent::Paint && !m_seen && ready()) {
             m_seen = true;
-            QTimer::singleShot(0, m_painted);
+            static_cast<BenchApplication*>(qApp)->afterEvent(m_painted);
         }
         return false;
     }
@@ -674,7 +700,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     int applicationArgc = 1;
-    LauncherApplication application(applicationArgc, argv);
+    BenchApplication application(applicationArgc, argv);
     try {
         if (argc == 4 && QByteArray(argv[1]) == "--measure") {
             const QString folder = QString::fromLocal8Bit(argv[3]);

@@ -1,3 +1,4 @@
+#include "gui/addons/addon_scanner.h"
 #include "gui/addons/tile_picture_loader.h"
 #include "launcher_window_fixture.h"
 #include "support/address_space_limit.h"
@@ -59,6 +60,9 @@ TEST_F(WorkerErrorsTest, TheScanNamesAnArchiveItHasNoMemoryForAndShowsTheOthers)
         }
     });
     watcher.start(0);
+    // As the window does once it has painted: the memory that runs out is
+    // the scan's, not that of the scanner's threads starting.
+    window.findChild<AddonScanner*>()->startThreads();
     {
         const AddressSpaceLimit limit(headroom);
         QTest::mouseClick(ui(window).scanAddonsButton, Qt::LeftButton);

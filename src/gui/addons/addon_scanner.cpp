@@ -112,8 +112,8 @@ private:
 };
 
 // Starting a thread as a scan starts took up to 1.5 ms, while the window
-// repainted: the pool's threads start with it and wait for work.
-void startThreads(QThreadPool& pool, int count)
+// repainted: the pool's threads start before and wait for work.
+void startWaitingThreads(QThreadPool& pool, int count)
 {
     pool.setMaxThreadCount(count);
     pool.setExpiryTimeout(-1);
@@ -137,10 +137,7 @@ QString cannotBeRead(const QString& path, const std::exception& error)
 AddonScanner::AddonScanner(QObject* parent)
     : QObject(parent)
     , m_cancelled(std::make_shared<std::atomic_bool>(false))
-{
-    startThreads(m_pool, 1);
-    startThreads(m_decoders, std::clamp(QThread::idealThreadCount(), 1, largestDecoderCount));
-}
+{}
 
 AddonScanner::~AddonScanner()
 {
@@ -154,9 +151,19 @@ void AddonScanner::cancel()
     m_pool.clear();
 }
 
+void AddonScanner::startThreads()
+{
+    if (std::exchange(m_threadsStarted, true))
+        return;
+    startWaitingThreads(m_pool, 1);
+    startWaitingThreads(m_decoders,
+                        std::clamp(QThread::idealThreadCount(), 1, largestDecoderCount));
+}
+
 void AddonScanner::start(const QString& launcherLanguage, QSize pictureBox, qreal devicePixelRatio,
                          int viewHeight, int tileHeightBesidePicture)
 {
+    startThreads();
     cancel();
     auto cancelled = std::make_shared<std::atomic_bool>(false);
     m_cancelled = cancelled;

@@ -17,8 +17,7 @@
 // records come back to the scanner's thread in batches: the first holds the
 // tiles that can show in the first view, their pictures decoded, so that the
 // first screenful needs no round through the tiles' workers; each later one
-// is at most as large as all sent before it and a few hundred. The scanner's
-// threads start with it and wait for scans.
+// is at most as large as all sent before it and a few hundred.
 class AddonScanner : public QObject {
     Q_OBJECT
 
@@ -35,6 +34,9 @@ public:
                int viewHeight, int tileHeightBesidePicture);
     // No signal follows for the scan under way.
     void cancel();
+    // Starts the threads, which then wait for scans, so that a scan's work
+    // begins at once; the first scan starts them if nothing did before.
+    void startThreads();
 
 signals:
     void listed(int archiveCount);
@@ -50,4 +52,5 @@ private:
     // Set apart from the global pool, so that cancelling touches only this.
     QThreadPool m_pool;
     std::shared_ptr<std::atomic_bool> m_cancelled;
+    bool m_threadsStarted = false;
 };

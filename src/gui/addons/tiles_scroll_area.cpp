@@ -16,6 +16,7 @@
 #include <QMessageBox>
 #include <QScopeGuard>
 #include <QScrollBar>
+#include <QTimer>
 #include <QWheelEvent>
 
 #include <utility>
@@ -49,6 +50,8 @@ TilesScrollArea::TilesScrollArea(AddonCatalogue& addonFiles, const TranslatableT
     , m_noAddonsHint(new QLabel(viewport()))
     , m_scanner(new AddonScanner(this))
 {
+    // The bar follows the window; the scanner's threads start once it has painted.
+    parentWidget()->installEventFilter(this);
     m_noAddonsHint->setObjectName(QStringLiteral("lblNoAddons"));
     m_noAddonsHint->setTextFormat(Qt::PlainText);
     m_noAddonsHint->setWordWrap(true);
@@ -124,8 +127,6 @@ void TilesScrollArea::build(const QString& launcherLanguage)
     m_progressBar->setTextVisible(false);
     // It lies over the tiles, and a press there is no more a window move than on them.
     m_progressBar->setAttribute(Qt::WA_NoMousePropagation);
-    // The bar follows the window once the tiles are hidden.
-    parentWidget()->installEventFilter(this);
     placeProgressBar();
     m_progressBar->show();
     m_tilesPanel->startBuild();
@@ -220,6 +221,12 @@ bool TilesScrollArea::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == parentWidget() && event->type() == QEvent::Resize)
         placeProgressBar();
+    // Started as the window was built, they lengthened its start; started
+    // after its first paint, they still wait for the first Scan.
+    if (watched == parentWidget() && event->type() == QEvent::Paint && !m_scannerThreadsAsked) {
+        m_scannerThreadsAsked = true;
+        QTimer::singleShot(0, m_scanner, &AddonScanner::startThreads);
+    }
     return QScrollArea::eventFilter(watched, event);
 }
 
