@@ -5,6 +5,8 @@
 #include "core/i18n/toolkit_translation.h"
 #include "core/i18n/translatable_texts.h"
 #include "core/startup/command_line.h"
+#include "gui/controller/controller_source.h"
+#include "gui/controller_navigation.h"
 #include "gui/embedded_pictures.h"
 #include "gui/error_dialog.h"
 #include "gui/launcher_application.h"
@@ -48,6 +50,10 @@ int main(int argc, char** argv)
     try {
         LauncherWindow window(commandLine, texts);
         applyApplicationIcon();
+        // Controllers connected later are seen too; the source reads them
+        // while the event loop runs.
+        ControllerSource controllers;
+        ControllerNavigation navigation(window, controllers, texts);
         window.show();
         return programEnding() ? EXIT_FAILURE : application.exec();
     } catch (const ProgramEnding&) {

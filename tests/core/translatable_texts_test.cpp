@@ -20,9 +20,9 @@ TEST(TranslatableTexts, RegistryHoldsEveryTextOnceInOrder)
         EXPECT_FALSE(keys.contains(key)) << definition.key;
         keys.insert(key);
     }
-    EXPECT_EQ(keys.size(), 68) << "the texts of both windows, the addon drop, the error dialog, "
+    EXPECT_EQ(keys.size(), 78) << "the texts of both windows, the addon drop, the error dialog, "
                                   "the copy, the overlaps, the screen reader's names, the "
-                                  "unread settings and the addon sets";
+                                  "unread settings, the addon sets and the controller hints";
 }
 
 TEST(TranslatableTexts, CatalogueReplacesOnlyTheTextsItTranslates)

@@ -76,6 +76,16 @@ enum class TextId {
     addonSetsUnreadable,
     addonSetNotChosen,
     addonSetNameTooLong,
+    hintSelect,
+    hintToggle,
+    hintOpenList,
+    hintChoose,
+    hintClose,
+    hintPreview,
+    hintOtherList,
+    hintPreviousPicture,
+    hintNextPicture,
+    hintMoveEntry,
     count // not a text: the number of texts, whatever the last one is
 };
 

@@ -11,6 +11,7 @@
 #include <stop_token>
 
 class LoadOrderList;
+class QAction;
 class QLabel;
 class QListWidget;
 class QPushButton;
@@ -34,6 +35,10 @@ public:
     void setEditor(const LoadOrderEditor& editor);
     const LoadOrderEditor& editor() const { return m_editor; }
 
+    QListWidget* availableList() const { return m_availableList; }
+    QListWidget* loadOrderList() const;
+    QPushButton* applyButton() const { return m_applyButton; }
+
 public slots:
     // The selected available addon goes before the selected load-order entry.
     void addSelected();
@@ -48,7 +53,8 @@ protected:
 
 private:
     void applyTexts(const TranslatableTexts& texts);
-    void addShortcuts();
+    void addActions();
+    void focusOtherList();
     void arrangeControls();
     void showLists(const LoadOrderEditor::Selection& selection);
     void entryDropped(int from, int before);
@@ -71,6 +77,10 @@ private:
     QPushButton* m_applyButton;
     QPushButton* m_cancelButton;
     QLabel* m_overlapLabel;
+    QAction* m_addAction = nullptr;
+    QAction* m_removeAction = nullptr;
+    QAction* m_moveUpAction = nullptr;
+    QAction* m_moveDownAction = nullptr;
 
     TranslatableTexts m_texts;
     LoadOrderEditor m_editor{{}, {}};
