@@ -69,7 +69,11 @@ ControllerNavigation::ControllerNavigation(LauncherWindow& window, ControllerSou
     , m_hints(std::make_unique<ControllerHints>())
 {
     m_clock.start();
-    connect(&source, &ControllerSource::input, this, &ControllerNavigation::input);
+    // Queued: an action may run a modal window, whose event loop must go on
+    // reading the controllers, which the source's timer would not while its
+    // own call is still under way.
+    connect(&source, &ControllerSource::input, this, &ControllerNavigation::input,
+            Qt::QueuedConnection);
     connect(&source, &ControllerSource::disconnected, this,
             [this](int controller) { m_navigators.erase(controller); });
     m_repeatTimer.setSingleShot(true);
@@ -295,6 +299,8 @@ void ControllerNavigation::perform(ControllerAction action)
                            : action == RemoveEntry ? "removeAction"
                            : action == MoveEntryUp ? "moveUpAction"
                                                    : "moveDownAction";
+        if (auto* list = qobject_cast<QAbstractItemView*>(focus))
+            selectCurrentEntry(*list);
         if (QAction* edit = actionOf(*window, name))
             edit->trigger();
         break;
@@ -338,7 +344,13 @@ void ControllerNavigation::moveFocus(FocusDirection direction)
     QWidget* window = currentWindow();
     if (!focus) {
         // Nothing focused yet: the window's first control.
-        focusControl(window->nextInFocusChain());
+        for (QWidget* next = window->nextInFocusChain(); next != window;
+             next = next->nextInFocusChain()) {
+            if (takesFocus(*next, *window)) {
+                focusControl(next);
+                break;
+            }
+        }
         return;
     }
     if (!moveWithin(focus, direction))
@@ -396,13 +408,17 @@ void ControllerNavigation::focusControl(QWidget* control)
         return;
     // Tab's reason: the tiles bring a title reached this way into view.
     control->setFocus(Qt::TabFocusReason);
-    // A list reached by the controller has its entry selected, so that A
-    // acts on the entry the ring shows.
-    if (auto* list = qobject_cast<QAbstractItemView*>(control)) {
-        if (list->model()->rowCount() > 0 && !list->selectionModel()->hasSelection())
-            list->setCurrentIndex(list->currentIndex().isValid() ? list->currentIndex()
-                                                                 : list->model()->index(0, 0));
-    }
+    if (auto* list = qobject_cast<QAbstractItemView*>(control))
+        selectCurrentEntry(*list);
+}
+
+void ControllerNavigation::selectCurrentEntry(QAbstractItemView& list)
+{
+    // A list that got the focus has a current entry that is not selected,
+    // and its commands work on the selection: A acts on the entry shown.
+    if (list.model()->rowCount() > 0 && !list.selectionModel()->hasSelection())
+        list.setCurrentIndex(list.currentIndex().isValid() ? list.currentIndex()
+                                                           : list.model()->index(0, 0));
 }
 
 QString ControllerNavigation::hintText(ControllerAction action) const

@@ -18,6 +18,7 @@ class ControllerFocusFrame;
 class ControllerSource;
 class LauncherWindow;
 class QAbstractButton;
+class QAbstractItemView;
 class QWidget;
 
 // Plays the launcher by game controller: the input of every controller of
@@ -54,6 +55,7 @@ private:
     bool moveWithin(QWidget* focus, FocusDirection direction);
     void moveSpatially(QWidget* window, QWidget* focus, FocusDirection direction);
     void focusControl(QWidget* control);
+    static void selectCurrentEntry(QAbstractItemView& list);
     void sendKey(QWidget* target, int key);
     void play();
     // The button that an action presses here; null for none.
