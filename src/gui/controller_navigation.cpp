@@ -50,12 +50,22 @@ bool takesFocus(const QWidget& widget, const QWidget& window)
            (widget.focusPolicy() & Qt::TabFocus) && !widget.focusProxy();
 }
 
-// The button of a message box that B stands for: Escape's, or where Escape
+// The button of a message box that B stands for: Escape's, as the box finds
+// it (its one button, or the one that rejects or says no), or where Escape
 // has none (the error box), the default, which goes on with the program.
 QAbstractButton* goBackAnswer(const QMessageBox& box)
 {
     if (QAbstractButton* escape = box.escapeButton())
         return escape;
+    const QList<QAbstractButton*> buttons = box.buttons();
+    if (buttons.size() == 1)
+        return buttons.first();
+    for (const QMessageBox::ButtonRole role : {QMessageBox::RejectRole, QMessageBox::NoRole}) {
+        for (QAbstractButton* button : buttons) {
+            if (box.buttonRole(button) == role)
+                return button;
+        }
+    }
     return box.defaultButton();
 }
 

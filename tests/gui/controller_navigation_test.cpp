@@ -41,6 +41,7 @@ QWidget* focused()
 // would stand still under it). The lines go to the simulated controller's file.
 class ControllerScript {
 public:
+    // Also for a second controller's file, counting the inputs of both.
     ControllerScript(const QString& feed, const ControllerSource& source)
         : m_feed(feed)
     {
@@ -352,6 +353,143 @@ TEST_F(ControllerNavigationTest, AControllerAloneGoesFromTheSettingsToPlay)
     for (const QByteArray& argument : arguments.mid(0, arguments.size() - 1))
         received.append(QString::fromUtf8(argument));
     EXPECT_EQ(received, expected);
+}
+
+TEST_F(ControllerNavigationTest, BNeverEndsTheProgramAndAAnswersWithTheFocusedButton)
+{
+    ControllerScript& pad = start();
+    const auto errorBoxOpen = [] {
+        const QWidget* modal = QApplication::activeModalWidget();
+        return modal && modal->objectName() == "errorDialog" && modal->isVisible();
+    };
+    const auto closed = [] { return QApplication::activeModalWidget() == nullptr; };
+    const TranslatableTexts texts;
+    QList<ControllerHints::Hint> errorHints;
+    int answered = 0;
+    // Each button once: B goes on as Escape cannot here, A takes the default.
+    for (const char* button : {"b", "a"}) {
+        QTimer::singleShot(0, [&] {
+            runHandler([] { reportError("The archive is damaged."); });
+            ++answered;
+        });
+        pad.waitFor(errorBoxOpen);
+        pad.tap("dpdown"); // the hints need the controller in use
+        pad.waitFor([&] {
+            errorHints = m_navigation->hints().hints();
+            return !errorHints.isEmpty();
+        });
+        pad.tap(button);
+        pad.waitFor(closed);
+        ASSERT_TRUE(runScript());
+        EXPECT_FALSE(programEnding()) << button;
+    }
+    EXPECT_EQ(answered, 2);
+    EXPECT_EQ(errorHints, (QList<ControllerHints::Hint>{{ControllerButton::A, texts[TextId::errorContinue]},
+                                                         {ControllerButton::B, texts[TextId::errorContinue]}}));
+
+    // A question: B answers as Escape does, A the button the d-pad moved to.
+    for (const auto& [buttons, expected] :
+         {std::pair{QByteArrayList{"b"}, QMessageBox::No},
+          std::pair{QByteArrayList{"dpleft", "dpright", "a"}, QMessageBox::No},
+          std::pair{QByteArrayList{"a"}, QMessageBox::Yes}}) {
+        int result = -1;
+        QTimer::singleShot(0, [&] {
+            QMessageBox box(QMessageBox::Question, "Vorthane Launcher", "Replace it?",
+                            QMessageBox::Yes | QMessageBox::No, m_window.get());
+            box.setDefaultButton(QMessageBox::Yes);
+            result = box.exec();
+        });
+        pad.waitFor([] { return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); });
+        for (const QByteArray& button : buttons)
+            pad.tap(button.constData());
+        pad.waitFor(closed);
+        ASSERT_TRUE(runScript());
+        EXPECT_EQ(result, expected) << buttons.join(' ').toStdString();
+    }
+}
+
+TEST_F(ControllerNavigationTest, TheHintsAndTheRingShowWhileAControllerIsUsed)
+{
+    ControllerScript& pad = start();
+    LauncherWindow& window = *m_window;
+    const auto ring = [&] { return window.findChild<QWidget*>("controllerFocusFrame"); };
+    EXPECT_FALSE(m_navigation->inUse());
+    pad.reach([&] { return ui(window).exitButton; });
+    ASSERT_TRUE(runScript());
+    ASSERT_TRUE(m_navigation->inUse());
+    EXPECT_TRUE(m_navigation->hints().isVisible());
+    ASSERT_NE(ring(), nullptr);
+    EXPECT_TRUE(ring()->isVisible());
+    EXPECT_TRUE(ring()->geometry().contains(ui(window).exitButton->geometry()));
+    const TranslatableTexts texts;
+    EXPECT_EQ(m_navigation->hints().hints(),
+              (QList<ControllerHints::Hint>{{ControllerButton::A, texts[TextId::exit]},
+                                            {ControllerButton::Start, texts[TextId::play]}}))
+        << "B hides nothing while the tiles are hidden";
+    EXPECT_EQ(m_navigation->hints().accessibleName(), "A: Exit, Start: Play");
+
+    // The keyboard puts both away; the controller brings them back.
+    QTest::keyClick(&window, Qt::Key_Shift);
+    EXPECT_FALSE(m_navigation->inUse());
+    EXPECT_FALSE(m_navigation->hints().isVisible());
+    EXPECT_FALSE(ring()->isVisible());
+    pad.tap("dpleft");
+    pad.waitFor([&] { return m_navigation->inUse(); });
+    ASSERT_TRUE(runScript());
+    EXPECT_EQ(focused(), ui(window).playButton);
+    EXPECT_TRUE(m_navigation->hints().isVisible());
+    QTest::mouseClick(ui(window).banner, Qt::LeftButton);
+    EXPECT_FALSE(m_navigation->inUse());
+}
+
+TEST_F(ControllerNavigationTest, TwoControllersBothMoveTheFocus)
+{
+    const QString secondFeed = m_padFolder.filePath("second pad");
+    {
+        QFile feed(secondFeed);
+        ASSERT_TRUE(feed.open(QIODevice::WriteOnly));
+    }
+    int connected = 0;
+    QObject::connect(m_source.get(), &ControllerSource::connected, [&] { ++connected; });
+    ControllerScript& first = start();
+    // One connected after the window stands, as a player plugs one in.
+    VirtualController secondController(secondFeed);
+    ASSERT_TRUE(secondController.isAttached());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return connected == 2; }, 10000)) << connected;
+    ControllerScript second(secondFeed, *m_source);
+    LauncherWindow& window = *m_window;
+    first.reach([&] { return ui(window).playButton; });
+    ASSERT_TRUE(runScript());
+    second.tap("dpright");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return second.done(); }));
+    EXPECT_EQ(focused(), ui(window).exitButton);
+    first.tap("dpleft");
+    ASSERT_TRUE(runScript());
+    EXPECT_EQ(focused(), ui(window).playButton);
+}
+
+TEST(ControllerHintsRow, NamesTheButtonsAsTheControllerLabelsThem)
+{
+    ControllerHints row;
+    const QList<ControllerHints::Hint> hints{{ControllerButton::A, "Remove"},
+                                             {ControllerButton::Y, "Move"},
+                                             {ControllerButton::LeftShoulder, "Other list"},
+                                             {ControllerButton::RightShoulder, "Other list"},
+                                             {ControllerButton::Start, "Apply"}};
+    row.setHints(hints, false);
+    EXPECT_EQ(row.accessibleName(), "A: Remove, Y: Move, LB/RB: Other list, Start: Apply");
+    const QSize letters = row.sizeHint();
+    row.setHints(hints, true);
+    EXPECT_TRUE(row.showsSymbols());
+    EXPECT_EQ(row.accessibleName(),
+              "\u2715: Remove, \u25B3: Move, L1/R1: Other list, Options: Apply");
+    EXPECT_GT(letters.width(), 0);
+    // Two shoulders with different meanings keep a hint each.
+    row.setHints({{ControllerButton::LeftShoulder, "Previous picture"},
+                  {ControllerButton::RightShoulder, "Next picture"}},
+                 false);
+    EXPECT_EQ(row.hints().size(), 2);
+    EXPECT_EQ(row.accessibleName(), "LB: Previous picture, RB: Next picture");
 }
 
 } // namespace
