@@ -162,6 +162,7 @@ void ControllerNavigation::input(int controller, const ControllerInput& input)
     // during which controllers come and go.
     const ControllerAction action =
         m_navigators[controller].input(input, context(), m_clock.elapsed());
+
     scheduleRepeat();
     perform(action);
 }

@@ -48,10 +48,21 @@ TEST(FocusDirection, MovesToTheNearestControlThatWay)
     }
 }
 
+TEST(FocusDirection, AWideControlAheadIsReachedFromUnderItsMiddle)
+{
+    // The tiles above the row of buttons, wider than any button and
+    // starting left of the one under their middle.
+    const QRect button(565, 715, 190, 30);
+    const QList<QRect> others = {QRect(418, 586, 575, 22), QRect(264, 686, 110, 16)};
+    EXPECT_EQ(nearestInDirection(button, others, Up), 0)
+        << "the drop-down off to the left is further to the side than above";
+    EXPECT_EQ(nearestInDirection(button, others, Right), std::nullopt);
+}
+
 TEST(FocusDirection, AControlBesideOrAroundIsNotBeyond)
 {
-    // A list beside a button of its height is not below it, nor is the
-    // panel that holds it, nor the control itself.
+    // A button beside one of its height is not below it, nor is the panel
+    // that holds it, nor the control itself.
     const QRect button(100, 100, 80, 25);
     const QList<QRect> others = {QRect(200, 100, 80, 25), QRect(0, 0, 400, 400), button,
                                  QRect()};

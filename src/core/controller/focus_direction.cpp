@@ -45,13 +45,17 @@ std::optional<qsizetype> nearestInDirection(const QRect& from, const QList<QRect
         if (candidate.isEmpty())
             continue;
         const auto [start, end] = along(candidate);
-        // Beyond: both its edges past ours, so that a control beside this one
-        // (or holding it) is not "below" it.
-        if (start <= fromStart || end <= fromEnd)
+        // Beyond: its centre and its far edge past ours; a panel holding
+        // this control is not beyond it.
+        if (start + end <= fromStart + fromEnd || end <= fromEnd || candidate.contains(from))
             continue;
         const auto [acrossStart, acrossEnd] = across(candidate);
         const long long distance = std::max(0, start - fromEnd);
         const long long offset = gapBetween(fromAcrossStart, fromAcrossEnd, acrossStart, acrossEnd);
+        // Within 45 degrees of the direction: a control further off to the
+        // side than it is ahead lies in another direction.
+        if (2 * offset > (start + end) - (fromStart + fromEnd))
+            continue;
         const long long centres = std::abs((acrossStart + acrossEnd) - (fromAcrossStart + fromAcrossEnd));
         const long long score = (distance + 4 * offset) * 4096 + centres;
         if (score < nearestScore) {
