@@ -1,3 +1,4 @@
+#include "core/controller/direction_repeat.h"
 #include "gui/addons/addon_preview.h"
 #include "gui/addons/tile_title_button.h"
 #include "gui/controller/controller_source.h"
@@ -466,6 +467,28 @@ TEST_F(ControllerNavigationTest, TwoControllersBothMoveTheFocus)
     first.tap("dpleft");
     ASSERT_TRUE(runScript());
     EXPECT_EQ(focused(), ui(window).playButton);
+}
+
+TEST_F(ControllerNavigationTest, AHeldDirectionRepeatsAndTheStickMovesToo)
+{
+    writeFiveAddons();
+    ControllerScript& pad = start();
+    LauncherWindow& window = *m_window;
+    pad.reach([&] { return ui(window).scanAddonsButton; });
+    pad.tap("a");
+    pad.waitFor([&] { return !window.addonTilesBuilding() && ui(window).tilesPanel->count() == 5; });
+    pad.reach([&] { return tileTitle(window, 0); });
+    // Held, the d-pad steps on through the tiles; let go, it stops.
+    pad.send("press dpdown\n", 1);
+    pad.waitFor([&] { return focused() == tileTitle(window, 4); });
+    pad.send("release dpdown\n", 1);
+    // The stick pushed up half way and more, held: back to the first.
+    pad.send("axis lefty -30000\n", 1);
+    pad.waitFor([&] { return focused() == tileTitle(window, 0); });
+    pad.send("axis lefty 0\n", 1);
+    ASSERT_TRUE(runScript());
+    QTest::qWait(3 * DirectionRepeat::initialDelayMs);
+    EXPECT_EQ(focused(), tileTitle(window, 0)) << "the stick let go stops the steps";
 }
 
 TEST(ControllerHintsRow, NamesTheButtonsAsTheControllerLabelsThem)
