@@ -77,12 +77,11 @@ void ControllerHints::setHints(const QList<Hint>& hints, bool symbols)
     m_symbols = symbols;
     QStringList spoken;
     for (const Hint& hint : m_hints)
-        spoken.append(
-            (hint.bothShoulders
-                 ? buttonLabel(ControllerButton::LeftShoulder, symbols) + u'/' +
-                       buttonLabel(ControllerButton::RightShoulder, symbols)
-                 : buttonLabel(hint.button, symbols)) +
-            QStringLiteral(": ") + hint.text);
+        spoken.append((hint.bothShoulders
+                           ? buttonLabel(ControllerButton::LeftShoulder, symbols) + u'/' +
+                                 buttonLabel(ControllerButton::RightShoulder, symbols)
+                           : buttonLabel(hint.button, symbols)) +
+                      QStringLiteral(": ") + hint.text);
     setAccessibleName(spoken.join(QStringLiteral(", ")));
     resize(sizeHint());
     update();

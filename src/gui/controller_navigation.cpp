@@ -295,8 +295,8 @@ void ControllerNavigation::perform(ControllerAction action)
         break;
     case PreviousPicture:
     case NextPicture:
-        if (QAction* step =
-                actionOf(*window, action == NextPicture ? "nextPictureAction" : "previousPictureAction"))
+        if (QAction* step = actionOf(*window, action == NextPicture ? "nextPictureAction"
+                                                                    : "previousPictureAction"))
             step->trigger();
         break;
     case Play:
@@ -395,8 +395,7 @@ bool ControllerNavigation::moveWithin(QWidget* focus, FocusDirection direction)
     return false;
 }
 
-void ControllerNavigation::moveSpatially(QWidget* window, QWidget* focus,
-                                         FocusDirection direction)
+void ControllerNavigation::moveSpatially(QWidget* window, QWidget* focus, FocusDirection direction)
 {
     QList<QWidget*> controls;
     QList<QRect> places;

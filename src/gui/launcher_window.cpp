@@ -85,8 +85,8 @@ void LauncherWindow::createControls()
 
     // Each button's command is an action of the window, so that a click, a
     // key, a controller and a screen reader run the same code.
-    const auto button = [this](auto* control, const char* name, int width,
-                               const char* actionName, void (LauncherWindow::*handler)()) {
+    const auto button = [this](auto* control, const char* name, int width, const char* actionName,
+                               void (LauncherWindow::*handler)()) {
         auto* action = new QAction(this);
         action->setObjectName(QString::fromLatin1(actionName));
         connect(action, &QAction::triggered, this, reportingErrors(this, handler));
@@ -98,8 +98,8 @@ void LauncherWindow::createControls()
         button(new PlayButton(m_texts, this), "btnPlay", 75, "playAction", &LauncherWindow::play);
     connect(m_playButton, &PlayButton::copyCommandLineRequested, this,
             reportingErrors(this, &LauncherWindow::copyCommandLine));
-    m_exitButton = button(new QPushButton(m_texts[TextId::exit], this), "btnExit", 75,
-                          "exitAction", &LauncherWindow::exit);
+    m_exitButton = button(new QPushButton(m_texts[TextId::exit], this), "btnExit", 75, "exitAction",
+                          &LauncherWindow::exit);
     m_scanAddonsButton = button(new QPushButton(m_texts[TextId::addonScan], this), "btnAddonScan",
                                 153, "addonScanAction", &LauncherWindow::toggleAddonTiles);
     m_selectMultipleAddonsButton =

@@ -116,7 +116,8 @@ TEST(ControllerMapping, HintsNameWhatTheButtonsDoThere)
         ControlContext context;
         Hints hints;
     } cases[] = {
-        {Tile, Hints{{Pad::A, Activate}, {Pad::B, HideTiles}, {Pad::X, OpenPreview}, {Pad::Start, Play}}},
+        {Tile,
+         Hints{{Pad::A, Activate}, {Pad::B, HideTiles}, {Pad::X, OpenPreview}, {Pad::Start, Play}}},
         {LoadOrderList, Hints{{Pad::A, RemoveEntry},
                               {Pad::B, CancelDialog},
                               {Pad::Y, MoveEntryUp},

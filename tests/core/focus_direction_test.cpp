@@ -64,8 +64,7 @@ TEST(FocusDirection, AControlBesideOrAroundIsNotBeyond)
     // A button beside one of its height is not below it, nor is the panel
     // that holds it, nor the control itself.
     const QRect button(100, 100, 80, 25);
-    const QList<QRect> others = {QRect(200, 100, 80, 25), QRect(0, 0, 400, 400), button,
-                                 QRect()};
+    const QList<QRect> others = {QRect(200, 100, 80, 25), QRect(0, 0, 400, 400), button, QRect()};
     EXPECT_EQ(nearestInDirection(button, others, Down), std::nullopt);
     EXPECT_EQ(nearestInDirection(button, others, Up), std::nullopt);
     EXPECT_EQ(nearestInDirection(button, others, Right), 0);

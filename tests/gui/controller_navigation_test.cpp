@@ -10,8 +10,8 @@
 #include "support/zip_fixture.h"
 
 #include <QAbstractItemView>
-#include <QBuffer>
 #include <QApplication>
+#include <QBuffer>
 #include <QMessageBox>
 
 #include <functional>
@@ -83,8 +83,7 @@ public:
                 return false;
             }
             // A press that opened a modal window is taken once it closes.
-            return m_received >= state->target ||
-                   QApplication::activeModalWidget() != state->modal;
+            return m_received >= state->target || QApplication::activeModalWidget() != state->modal;
         });
     }
 
@@ -103,14 +102,13 @@ public:
             if (!wanted || ++*taps > 40) {
                 ADD_FAILURE() << "the d-pad did not reach "
                               << (wanted ? wanted->objectName().toStdString() : "the control")
-                              << " from "
-                              << (focus ? focus->metaObject()->className() : "nowhere");
+                              << " from " << (focus ? focus->metaObject()->className() : "nowhere");
                 return true;
             }
             // Nothing focused: any push focuses the window's first control.
-            const QPoint d = focus ? visibleRectInWindow(*wanted).center() -
-                                         visibleRectInWindow(*focus).center()
-                                   : QPoint(0, 1);
+            const QPoint d =
+                focus ? visibleRectInWindow(*wanted).center() - visibleRectInWindow(*focus).center()
+                      : QPoint(0, 1);
             const QByteArray button = std::abs(d.x()) > std::abs(d.y())
                                           ? (d.x() > 0 ? "dpright" : "dpleft")
                                           : (d.y() > 0 ? "dpdown" : "dpup");
@@ -167,7 +165,8 @@ protected:
         LauncherWindow& window = showWindow();
         window.activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
-        m_navigation = std::make_unique<ControllerNavigation>(window, *m_source, TranslatableTexts{});
+        m_navigation =
+            std::make_unique<ControllerNavigation>(window, *m_source, TranslatableTexts{});
         m_script = std::make_unique<ControllerScript>(feedFile(), *m_source);
         return *m_script;
     }
@@ -215,8 +214,8 @@ TEST_F(ControllerNavigationTest, AControllerAloneGoesFromTheSettingsToPlay)
     // Addon B has two preview pictures; every addon loads a file of its own.
     for (char c : QByteArray("abcde")) {
         QList<ZipMember> entries{{"addoninfo.txt", "title=Addon " + QByteArray(1, char(c - 32)) +
-                                                      (c == 'b' ? "\npreviewimages=2" : "")},
-                                {"gameinfo.txt", "load=" + QByteArray(1, c) + ".pk3"}};
+                                                       (c == 'b' ? "\npreviewimages=2" : "")},
+                                 {"gameinfo.txt", "load=" + QByteArray(1, c) + ".pk3"}};
         if (c == 'b')
             entries += {{"preview/icon.png", png}, {"preview/1.jpg", png}, {"preview/2.jpg", png}};
         QFile::remove(QString("%1.vor").arg(c));
@@ -226,8 +225,12 @@ TEST_F(ControllerNavigationTest, AControllerAloneGoesFromTheSettingsToPlay)
     ControllerScript& pad = start();
     LauncherWindow& window = *m_window;
     const LauncherWindowControls controls = ui(window);
-    const auto popupOpen = [] { return QApplication::activePopupWidget() != nullptr; };
-    const auto popupClosed = [] { return QApplication::activePopupWidget() == nullptr; };
+    const auto popupOpen = [] {
+        return QApplication::activePopupWidget() != nullptr;
+    };
+    const auto popupClosed = [] {
+        return QApplication::activePopupWidget() == nullptr;
+    };
 
     // Each setting: A opens the list, down moves the highlight, A chooses.
     const struct {
@@ -348,8 +351,11 @@ TEST_F(ControllerNavigationTest, AControllerAloneGoesFromTheSettingsToPlay)
     QStringList expected{"-iwad", "vor.ipk3", "-file"};
     for (const QString& file : applied)
         expected.append(file.left(1) + ".pk3");
-    expected += {"-file", "vor_dt.pk3", "+exec", "launcher-resource/detail-verylow.cfg", "+set",
-                 "vor_devcomswitch", "1", "+set", "language", "de"};
+    expected += {"-file",    "vor_dt.pk3",
+                 "+exec",    "launcher-resource/detail-verylow.cfg",
+                 "+set",     "vor_devcomswitch",
+                 "1",        "+set",
+                 "language", "de"};
     QStringList received;
     for (const QByteArray& argument : arguments.mid(0, arguments.size() - 1))
         received.append(QString::fromUtf8(argument));
@@ -363,7 +369,9 @@ TEST_F(ControllerNavigationTest, BNeverEndsTheProgramAndAAnswersWithTheFocusedBu
         const QWidget* modal = QApplication::activeModalWidget();
         return modal && modal->objectName() == "errorDialog" && modal->isVisible();
     };
-    const auto closed = [] { return QApplication::activeModalWidget() == nullptr; };
+    const auto closed = [] {
+        return QApplication::activeModalWidget() == nullptr;
+    };
     const TranslatableTexts texts;
     QList<ControllerHints::Hint> errorHints;
     int answered = 0;
@@ -385,8 +393,9 @@ TEST_F(ControllerNavigationTest, BNeverEndsTheProgramAndAAnswersWithTheFocusedBu
         EXPECT_FALSE(programEnding()) << button;
     }
     EXPECT_EQ(answered, 2);
-    EXPECT_EQ(errorHints, (QList<ControllerHints::Hint>{{ControllerButton::A, texts[TextId::errorContinue]},
-                                                         {ControllerButton::B, texts[TextId::errorContinue]}}));
+    EXPECT_EQ(errorHints,
+              (QList<ControllerHints::Hint>{{ControllerButton::A, texts[TextId::errorContinue]},
+                                            {ControllerButton::B, texts[TextId::errorContinue]}}));
 
     // A question: B answers as Escape does, A the button the d-pad moved to.
     for (const auto& [buttons, expected] :
@@ -413,7 +422,9 @@ TEST_F(ControllerNavigationTest, TheHintsAndTheRingShowWhileAControllerIsUsed)
 {
     ControllerScript& pad = start();
     LauncherWindow& window = *m_window;
-    const auto ring = [&] { return window.findChild<QWidget*>("controllerFocusFrame"); };
+    const auto ring = [&] {
+        return window.findChild<QWidget*>("controllerFocusFrame");
+    };
     EXPECT_FALSE(m_navigation->inUse());
     pad.reach([&] { return ui(window).exitButton; });
     ASSERT_TRUE(runScript());
@@ -476,7 +487,8 @@ TEST_F(ControllerNavigationTest, AHeldDirectionRepeatsAndTheStickMovesToo)
     LauncherWindow& window = *m_window;
     pad.reach([&] { return ui(window).scanAddonsButton; });
     pad.tap("a");
-    pad.waitFor([&] { return !window.addonTilesBuilding() && ui(window).tilesPanel->count() == 5; });
+    pad.waitFor(
+        [&] { return !window.addonTilesBuilding() && ui(window).tilesPanel->count() == 5; });
     pad.reach([&] { return tileTitle(window, 0); });
     // Held, the d-pad steps on through the tiles; let go, it stops.
     pad.send("press dpdown\n", 1);

@@ -101,13 +101,15 @@ std::vector<ControllerHint> controllerHints(ControlContext context)
 {
     std::vector<ControllerHint> hints;
     for (const ControllerButton button : {Pad::A, Pad::B, Pad::X}) {
-        if (const ControllerAction action = controllerAction(context, button, false); action != None)
+        if (const ControllerAction action = controllerAction(context, button, false);
+            action != None)
             hints.push_back({button, action});
     }
     if (controllerAction(context, Pad::DpadUp, true) == MoveEntryUp)
         hints.push_back({moveModifierButton, MoveEntryUp});
     for (const ControllerButton button : {Pad::LeftShoulder, Pad::RightShoulder, Pad::Start}) {
-        if (const ControllerAction action = controllerAction(context, button, false); action != None)
+        if (const ControllerAction action = controllerAction(context, button, false);
+            action != None)
             hints.push_back({button, action});
     }
     return hints;

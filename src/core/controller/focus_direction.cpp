@@ -56,7 +56,8 @@ std::optional<qsizetype> nearestInDirection(const QRect& from, const QList<QRect
         // side than it is ahead lies in another direction.
         if (2 * offset > (start + end) - (fromStart + fromEnd))
             continue;
-        const long long centres = std::abs((acrossStart + acrossEnd) - (fromAcrossStart + fromAcrossEnd));
+        const long long centres =
+            std::abs((acrossStart + acrossEnd) - (fromAcrossStart + fromAcrossEnd));
         const long long score = (distance + 4 * offset) * 4096 + centres;
         if (score < nearestScore) {
             nearestScore = score;

@@ -117,10 +117,10 @@ void LoadOrderDialog::addActions()
         connect(command, &QAction::triggered, this, operation);
         return command;
     };
-    m_addAction = action("addAction", m_availableList,
-                         {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter),
-                          QKeySequence(Qt::Key_Insert)},
-                         &LoadOrderDialog::addSelected);
+    m_addAction = action(
+        "addAction", m_availableList,
+        {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter), QKeySequence(Qt::Key_Insert)},
+        &LoadOrderDialog::addSelected);
     m_removeAction = action("removeAction", m_loadOrderList, {QKeySequence(Qt::Key_Delete)},
                             &LoadOrderDialog::removeSelected);
     m_moveUpAction = action("moveUpAction", m_loadOrderList, {QKeySequence(Qt::CTRL | Qt::Key_Up)},
