@@ -13,8 +13,11 @@
 // Usage: tiles_bench [work folder [runs]]    (default: a temporary folder, 5 runs)
 
 #include "core/addons/addon_catalogue.h"
+#include "core/addons/tile_picture.h"
+#include "gui/addons/addon_scanner.h"
 #include "gui/addons/addon_tiles_panel.h"
 #include "gui/addons/tiles_scroll_area.h"
+#include "gui/image_control.h"
 #include "gui/launcher_application.h"
 #include "gui/launcher_window.h"
 
@@ -25,6 +28,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QProcess>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -400,9 +404,92 @@ Figures measureScan(const QString& folder)
     return f;
 }
 
-// The same first screenful from records that point at no file, so that no
-// archive is read and no picture shown, in a view as large as the window's.
+// The time from `start` to the first screenful of `expected` tiles.
+Figures timeFirstScreenful(AddonTilesPanel& panel, QWidget& viewport, int expected,
+                           const std::function<void()>& start)
+{
+    QEventLoop loop;
+    QElapsedTimer clock;
+    Figures f{};
+    ScreenfulWatch watch(panel, viewport, expected, [&] {
+        f.first = clock.nsecsElapsed() / 1e6;
+        loop.quit();
+    });
+    clock.start();
+    start();
+    runUntil(
+        loop, [&] { return f.first > 0; }, "the floor's screenful");
+    f.shown = watch.shown();
+    return f;
+}
+
+// The records a scan of `folder` gives the window's tiles, with the pictures
+// of those that can show in a view of `viewHeight` decoded.
+QList<AddonTileRecord> scannedRecords(const QString& folder, const AddonTilesPanel& panel,
+                                      int viewHeight)
+{
+    QDir::setCurrent(folder);
+    AddonScanner scanner;
+    QList<AddonTileRecord> records;
+    QEventLoop loop;
+    bool finished = false;
+    QObject::connect(&scanner, &AddonScanner::read,
+                     [&](const QList<AddonTileRecord>& batch) { records.append(batch); });
+    QObject::connect(&scanner, &AddonScanner::finished, [&] {
+        finished = true;
+        loop.quit();
+    });
+    const QSize box = AddonTile::pictureBox(panel);
+    scanner.start(QStringLiteral("en"), box, panel.devicePixelRatioF(), viewHeight);
+    runUntil(
+        loop, [&] { return finished; }, "the records");
+    int picturesHeight = 0;
+    for (AddonTileRecord& tile : records) {
+        if (picturesHeight >= viewHeight)
+            break;
+        if (!tile.pictureSize)
+            continue;
+        picturesHeight += tile.pictureSize->height();
+        if (tile.picture.isNull())
+            tile.picture = decodeFittedPicture(
+                *readTilePicture(tile.record.fileName, tile.record.info.previewImageCount), box,
+                panel.devicePixelRatioF());
+    }
+    return records;
+}
+
+// The same first screenful in the same window from the records of a scan
+// with no archive behind them: Scan is clicked in an empty folder, and the
+// records go to the window's tiles at once, the pictures of those that can
+// show in the window decoded in memory, as the window takes a scan's. The
+// tiles ahead of the view find no archive for their pictures.
 Figures measureFloor(const QString& folder)
+{
+    LauncherWindow window(CommandLine{}, TranslatableTexts{});
+    window.show();
+    QTest::qWait(50);
+    auto* panel = window.findChild<AddonTilesPanel*>();
+    auto* area = window.findChild<TilesScrollArea*>();
+    QList<AddonTileRecord> records = scannedRecords(folder, *panel, window.height());
+    for (AddonTileRecord& tile : records)
+        tile.record.fileName.prepend(QStringLiteral("missing-"));
+    QTemporaryDir empty;
+    QDir::setCurrent(empty.path());
+
+    return timeFirstScreenful(*panel, *area->viewport(), int(records.size()), [&] {
+        QTest::mouseClick(window.findChild<QPushButton*>("btnAddonScan"), Qt::LeftButton);
+        // Nothing more comes from the window's scanner; the records come as from it.
+        window.findChild<AddonScanner*>()->cancel();
+        window.findChild<QProgressBar*>("progressBar")->setRange(0, int(records.size()) - 1);
+        panel->addRecords(records);
+        panel->endOfRecords();
+    });
+}
+
+// The floor before: the same first screenful in a bare scroll area as large
+// as the window's view, from records that point at no file, so that no
+// archive is read and no picture shown.
+Figures measureBareFloor(const QString& folder)
 {
     AddonCatalogue records;
     QDir::setCurrent(folder);
@@ -410,7 +497,7 @@ Figures measureFloor(const QString& folder)
     QList<AddonTileRecord> tiles;
     for (AddonRecord& record : records) {
         record.fileName.prepend(QStringLiteral("missing-"));
-        tiles.append({record, std::nullopt});
+        tiles.append({record, std::nullopt, {}});
     }
     QTemporaryDir empty;
     QDir::setCurrent(empty.path());
@@ -434,21 +521,11 @@ Figures measureFloor(const QString& folder)
     panel->fitWidth(area.viewport()->width());
     QTest::qWait(50);
 
-    QEventLoop loop;
-    QElapsedTimer clock;
-    Figures f{};
-    ScreenfulWatch watch(*panel, *area.viewport(), int(tiles.size()), [&] {
-        f.first = clock.nsecsElapsed() / 1e6;
-        loop.quit();
+    return timeFirstScreenful(*panel, *area.viewport(), int(tiles.size()), [&] {
+        panel->startBuild();
+        panel->addRecords(tiles);
+        panel->endOfRecords();
     });
-    clock.start();
-    panel->startBuild();
-    panel->addRecords(tiles);
-    panel->endOfRecords();
-    runUntil(
-        loop, [&] { return f.first > 0; }, "the floor's screenful");
-    f.shown = watch.shown();
-    return f;
 }
 
 Figures runChild(const QString& program, const QString& mode, const QString& folder)
@@ -501,7 +578,7 @@ QByteArray counted(int count)
 
 struct Size {
     int count;
-    Figures scan, floor;
+    Figures scan, floor, bareFloor;
 };
 
 void printRows(const std::vector<Size>& measured, const Figures& ordinary, const Figures& tall,
@@ -515,8 +592,8 @@ void printRows(const std::vector<Size>& measured, const Figures& ordinary, const
     double slowestFirst = 0, worstRatio = 0, longestPause = 0, largestGrowth = 0;
     for (const Size& size : measured) {
         const double ratio = size.scan.first / size.floor.first;
-        std::printf("| %s, median of %d | %.1f ms | the same screenful without archives | "
-                    "%.1f ms | %.2fx the floor |\n",
+        std::printf("| %s, median of %d | %.1f ms | the same screenful in the window without "
+                    "archives, its first pictures in memory | %.1f ms | %.2fx the floor |\n",
                     label("first screenful (" + QByteArray::number(size.scan.shown) +
                               " tiles) painted with pictures",
                           size.count)
@@ -524,6 +601,14 @@ void printRows(const std::vector<Size>& measured, const Figures& ordinary, const
                     runs, size.scan.first, size.floor.first, ratio);
         slowestFirst = std::max(slowestFirst, size.scan.first);
         worstRatio = std::max(worstRatio, ratio);
+    }
+    // The floor of the runs before, for comparison: it painted no picture and
+    // stood outside the window, which repaints itself on Scan.
+    for (const Size& size : measured) {
+        std::printf("| %s | %.1f ms | a bare scroll area, records without archives or pictures "
+                    "(the floor before) | %.1f ms | %.2fx |\n",
+                    label("first screenful painted with pictures", size.count).constData(),
+                    size.scan.first, size.bareFloor.first, size.scan.first / size.bareFloor.first);
     }
     std::printf("| goal: first screenful within 150 ms of Scan, up to %s addons | %.1f ms | goal | "
                 "150 ms | %s |\n",
@@ -592,7 +677,10 @@ int main(int argc, char** argv)
     try {
         if (argc == 4 && QByteArray(argv[1]) == "--measure") {
             const QString folder = QString::fromLocal8Bit(argv[3]);
-            print(QByteArray(argv[2]) == "floor" ? measureFloor(folder) : measureScan(folder));
+            const QByteArray mode = argv[2];
+            print(mode == "floor"  ? measureFloor(folder)
+                  : mode == "bare" ? measureBareFloor(folder)
+                                   : measureScan(folder));
             return 0;
         }
 
@@ -608,8 +696,9 @@ int main(int argc, char** argv)
         const QString program = QCoreApplication::applicationFilePath();
         std::vector<Size> measured;
         for (const int count : sizes)
-            measured.push_back({count, {}, {}});
-        std::vector<std::vector<Figures>> scans(measured.size()), floors(measured.size());
+            measured.push_back({count, {}, {}, {}});
+        std::vector<std::vector<Figures>> scans(measured.size()), floors(measured.size()),
+            bareFloors(measured.size());
         std::vector<Figures> ordinaryRuns, tallRuns;
         // Alternated, so that a change of load on the machine meets all alike.
         for (int run = 0; run < runs; ++run) {
@@ -617,6 +706,7 @@ int main(int argc, char** argv)
                 const QString tiles = QStringLiteral("%1/tiles-%2").arg(folder).arg(sizes[i]);
                 scans[i].push_back(runChild(program, "scan", tiles));
                 floors[i].push_back(runChild(program, "floor", tiles));
+                bareFloors[i].push_back(runChild(program, "bare", tiles));
             }
             ordinaryRuns.push_back(runChild(program, "scan", folder + "/ordinary-icon"));
             tallRuns.push_back(runChild(program, "scan", folder + "/tall-icon"));
@@ -624,6 +714,7 @@ int main(int argc, char** argv)
         for (std::size_t i = 0; i < measured.size(); ++i) {
             measured[i].scan = medians(scans[i]);
             measured[i].floor = medians(floors[i]);
+            measured[i].bareFloor = medians(bareFloors[i]);
         }
         printRows(measured, medians(ordinaryRuns), medians(tallRuns), runs);
     } catch (const std::exception& error) {

@@ -22,7 +22,10 @@ int main(int argc, char** argv)
     // Every argument but the program's name belongs to the launcher or the
     // engine; the toolkit must not take any for itself.
     const QStringList arguments = programArguments(argc, argv);
-    if (reportMissingDisplay())
+    CommandLine commandLine = parseCommandLine(arguments);
+    if (commandLine.launcherLanguage.isEmpty())
+        commandLine.launcherLanguage = detectLauncherLanguage();
+    if (reportMissingDisplay(commandLine.launcherLanguage))
         return EXIT_FAILURE;
     prepareToolkitForThisSystem();
     int toolkitArgc = 1;
@@ -32,14 +35,10 @@ int main(int argc, char** argv)
     // Every relative name of the launcher refers to its own folder.
     QDir::setCurrent(QCoreApplication::applicationDirPath());
 
-    CommandLine commandLine = parseCommandLine(arguments);
-    if (commandLine.launcherLanguage.isEmpty())
-        commandLine.launcherLanguage = detectLauncherLanguage();
-
     TranslatableTexts texts;
     if (const auto catalogue = PoCatalogue::load(catalogueFileName(commandLine.launcherLanguage)))
         texts.applyCatalogue(*catalogue);
-    translateErrorDialog(texts);
+    setLauncherTexts(texts);
     QTranslator toolkitTranslation;
     if (loadToolkitTranslation(toolkitTranslation,
                                toolkitTranslationFileName(commandLine.launcherLanguage)))

@@ -14,7 +14,7 @@ void prepareToolkitForThisSystem()
     setLauncherOwnVariable("QT_ENABLE_REGEXP_JIT", QByteArray("0"));
 }
 
-bool reportMissingDisplay()
+bool reportMissingDisplay(const QString&)
 {
     // Every Windows session has its desktop.
     return false;

@@ -1,5 +1,6 @@
 #include "gui/active_addon_panel.h"
 
+#include "gui/plain_tool_tip.h"
 #include "gui/widget_edges.h"
 
 #include <QCheckBox>
@@ -26,7 +27,7 @@ ActiveAddonPanel::ActiveAddonPanel(const TranslatableTexts& texts, QWidget* pare
     m_caption->setAttribute(Qt::WA_NoMousePropagation);
     // Titles come from archives and the settings file: shown as written.
     m_caption->setTextFormat(Qt::PlainText);
-    m_caption->setText(QStringLiteral("ACTIVEADDON"));
+    m_captionText = QStringLiteral("ACTIVEADDON");
     m_launchWithAddonCheckBox->setObjectName(QStringLiteral("chkbLaunchWithAddon"));
     m_launchWithAddonCheckBox->setAttribute(Qt::WA_NoMousePropagation);
     m_launchWithAddonCheckBox->setText(texts[TextId::launchWithAddon]);
@@ -35,7 +36,7 @@ ActiveAddonPanel::ActiveAddonPanel(const TranslatableTexts& texts, QWidget* pare
 
 void ActiveAddonPanel::showAddon(const QString& caption, bool launchWith)
 {
-    m_caption->setText(caption);
+    m_captionText = caption;
     m_launchWithAddonCheckBox->setChecked(launchWith);
     showLaunchWithAddon(true);
     arrange();
@@ -53,7 +54,7 @@ void ActiveAddonPanel::showLaunchWithAddon(bool visible)
         return;
     m_launchWithAddonCheckBox->setVisible(visible);
     if (!visible)
-        m_caption->setText(m_noAddonSelected);
+        m_captionText = m_noAddonSelected;
     arrange();
 }
 
@@ -67,7 +68,15 @@ bool ActiveAddonPanel::showsAddon() const
     return !m_launchWithAddonCheckBox->isHidden();
 }
 
-// Where the caption stands, and the check box when it shows.
+void ActiveAddonPanel::setAvailableWidth(int width)
+{
+    if (width == m_availableWidth)
+        return;
+    m_availableWidth = width;
+    arrange();
+}
+
+// Where the caption stands, as it is shown, and the check box when it shows.
 QRect ActiveAddonPanel::captionRect(QRect* checkRect) const
 {
     const QSize label = m_caption->sizeHint();
@@ -77,8 +86,22 @@ QRect ActiveAddonPanel::captionRect(QRect* checkRect) const
     return {QPoint(rightOf(*checkRect), (checkRect->height() - label.height()) / 2), label};
 }
 
+void ActiveAddonPanel::showCaption()
+{
+    const int room =
+        m_availableWidth -
+        (m_launchWithAddonCheckBox->isHidden() ? 0 : m_launchWithAddonCheckBox->sizeHint().width());
+    const QString shown =
+        m_caption->fontMetrics().elidedText(m_captionText, Qt::ElideRight, std::max(0, room));
+    m_caption->setText(shown);
+    m_caption->setToolTip(shown == m_captionText ? QString() : plainToolTip(m_captionText));
+    if (m_caption->accessibleName() != m_captionText)
+        m_caption->setAccessibleName(m_captionText);
+}
+
 void ActiveAddonPanel::arrange()
 {
+    showCaption();
     QRect check;
     m_caption->setGeometry(captionRect(&check));
     if (!check.isNull())

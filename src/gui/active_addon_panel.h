@@ -5,11 +5,15 @@
 #include <QList>
 #include <QWidget>
 
+#include <limits>
+
 class QCheckBox;
 class QLabel;
 
 // The line that names the addon or addons Play would start, behind the
-// "Launch with:" check box. Its size follows its content.
+// "Launch with:" check box. Its size follows its content, up to the width it
+// is given; a longer caption ends in an ellipsis, whole in its tooltip and
+// for a screen reader.
 class ActiveAddonPanel : public QWidget {
     Q_OBJECT
 
@@ -26,15 +30,21 @@ public:
     // Whether the line names an addon ("Launch with:" shows), ticked or not.
     bool showsAddon() const;
 
+    // The widest the line may be.
+    void setAvailableWidth(int width);
+
     QSize sizeHint() const override;
     // The controls in the order Tab visits them.
     QList<QWidget*> focusOrder() const;
 
 private:
     QRect captionRect(QRect* checkRect) const;
+    void showCaption();
     void arrange();
 
     const QString m_noAddonSelected;
+    QString m_captionText;
+    int m_availableWidth = std::numeric_limits<int>::max();
     QLabel* m_caption;
     QCheckBox* m_launchWithAddonCheckBox;
 };

@@ -1,8 +1,10 @@
 #include "gui/addon_drop_import.h"
 
+#include "core/addons/addon_import.h"
 #include "core/addons/addon_selection.h"
 #include "core/launcher_error.h"
 #include "core/text/text_rules.h"
+#include "gui/notice_box.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
@@ -38,6 +40,7 @@ QStringList localFiles(const QMimeData* data)
 
 struct AddonDropImport::Copy {
     QString name;
+    QString source;
     qint64 total = 0;
     // Written by the copy's thread; the outcome and error are read once it ended.
     std::atomic<qint64> copied = 0;
@@ -120,14 +123,19 @@ bool AddonDropImport::startCopy(const QString& path)
 {
     const QFileInfo source(path);
     const QString name = source.fileName();
+    if (!hasAddonExtension(name)) {
+        showMessage(substituted(m_texts[TextId::notAnAddon], u"%s", shownPath(path)));
+        return false;
+    }
     // A pipe or a device can be read once only: its bytes are checked once copied.
     const bool readOnce = source.exists() && !source.isFile() && !source.isDir();
-    if (readOnce ? !hasAddonExtension(name) : !isAddonArchive(path)) {
-        showMessage(substituted(m_texts[TextId::notAnAddon], u"%s", name));
+    if (const auto fault = readOnce ? std::nullopt : archiveFault(path)) {
+        showMessage(substituted(m_texts[TextId::addonDamaged], u"%s", shownPath(path)) + u'\n' +
+                    *fault);
         return false;
     }
     if (!fitsTheSelection(name)) {
-        showMessage(substituted(m_texts[TextId::addonNameUnusable], u"%s", name));
+        showMessage(substituted(m_texts[TextId::addonNameUnusable], u"%s", shownPath(path)));
         return false;
     }
     const QFileInfo target(QDir::current().filePath(name));
@@ -151,6 +159,7 @@ bool AddonDropImport::startCopy(const QString& path)
 
     const auto copy = std::make_shared<Copy>();
     copy->name = name;
+    copy->source = path;
     copy->total = source.size();
     m_copy = copy;
     // Owned by itself: it goes once it ended, which the drop need not wait for.
@@ -202,10 +211,11 @@ void AddonDropImport::copyFinished()
     m_progressTimer->stop();
     delete m_progress;
     if (!copy->error.isEmpty())
-        showMessage(substituted(m_texts[TextId::addonNotCopied], u"%s", copy->name) + u'\n' +
-                    copy->error);
-    else if (copy->outcome == CopyOutcome::notAnAddon)
-        showMessage(substituted(m_texts[TextId::notAnAddon], u"%s", copy->name));
+        showMessage(substituted(m_texts[TextId::addonNotCopied], u"%s", shownPath(copy->source)) +
+                    u'\n' + copy->error);
+    // The reader's own message would name the temporary copy.
+    else if (copy->outcome == CopyOutcome::damaged)
+        showMessage(substituted(m_texts[TextId::addonDamaged], u"%s", shownPath(copy->source)));
     else if (copy->outcome == CopyOutcome::copied)
         m_added.append(copy->name);
     addNext();
@@ -232,9 +242,7 @@ int AddonDropImport::ask(QDialog& dialog)
 
 void AddonDropImport::showMessage(const QString& text)
 {
-    QMessageBox message(QMessageBox::Warning, QApplication::applicationName(), text,
-                        QMessageBox::Ok, m_window);
-    message.setObjectName(QStringLiteral("addonMessage"));
-    message.setTextFormat(Qt::PlainText);
+    QMessageBox message(m_window);
+    makeNotice(message, text, QStringLiteral("addonMessage"));
     ask(message);
 }

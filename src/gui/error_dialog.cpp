@@ -12,13 +12,6 @@
 
 namespace {
 
-// The process's texts, as the handler of every event reaches them.
-TranslatableTexts& errorDialogTexts()
-{
-    static TranslatableTexts texts;
-    return texts;
-}
-
 bool& endChosen()
 {
     static bool chosen = false;
@@ -26,11 +19,6 @@ bool& endChosen()
 }
 
 } // namespace
-
-void translateErrorDialog(const TranslatableTexts& texts)
-{
-    errorDialogTexts() = texts;
-}
 
 bool programEnding()
 {
@@ -41,7 +29,7 @@ void reportError(const QString& message)
 {
     if (endChosen())
         throw ProgramEnding();
-    const TranslatableTexts& texts = errorDialogTexts();
+    const TranslatableTexts& texts = launcherTexts();
     applyApplicationIcon();
     QMessageBox box(QMessageBox::Critical, QApplication::applicationName(), message);
     box.setObjectName(QStringLiteral("errorDialog"));

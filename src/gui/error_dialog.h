@@ -6,12 +6,6 @@
 #include <exception>
 #include <functional>
 
-class TranslatableTexts;
-
-// The dialog's buttons take their wording from these texts from now on; they
-// are English before, for errors raised while the catalogue is still read.
-void translateErrorDialog(const TranslatableTexts& texts);
-
 // Thrown once the player chose "End program": the code that reported the
 // error goes no further. The event loop is told to end with a failure; before
 // it runs, start-up ends the program itself.

@@ -1,11 +1,11 @@
 #include "gui/launcher_application.h"
 
 #include "gui/error_dialog.h"
+#include "gui/launcher_style.h"
 #include "gui/tool_tip_placement.h"
 
 #include <QFont>
 #include <QPalette>
-#include <QStyleFactory>
 
 namespace {
 
@@ -49,7 +49,7 @@ LauncherApplication::LauncherApplication(int& argc, char** argv)
     // The desktop entry that docks group the window under: on Wayland the
     // window's app id; on X its class is the application's name.
     setDesktopFileName(QStringLiteral("vorthane-launcher"));
-    setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    setStyle(new LauncherStyle);
     setPalette(nightPalette());
     // The window designs are measured in this font; DejaVu ships with every setup.
     QFont font(QStringLiteral("DejaVu Sans"));

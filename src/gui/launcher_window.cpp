@@ -19,9 +19,11 @@
 #include "gui/banner.h"
 #include "gui/button_row.h"
 #include "gui/error_dialog.h"
+#include "gui/notice_box.h"
 #include "gui/play_button.h"
 #include "gui/screen_area.h"
 #include "gui/settings_panel.h"
+#include "gui/transient_notice.h"
 #include "gui/widget_edges.h"
 #include "gui/window_drag.h"
 
@@ -70,6 +72,9 @@ void LauncherWindow::createControls()
 
     m_banner = new Banner(this);
     connect(m_banner, &Banner::pressed, m_drag, &WindowDrag::start);
+    // Over the banner's picture, where it covers no control.
+    m_copiedNotice = new TransientNotice(m_banner);
+    m_copiedNotice->setObjectName(QStringLiteral("lblCommandLineCopied"));
     m_settingsPanel = new SettingsPanel(m_texts, this);
     connect(m_settingsPanel, &SettingsPanel::pressed, m_drag, &WindowDrag::start);
     m_activeAddonPanel = new ActiveAddonPanel(m_texts, this);
@@ -254,10 +259,13 @@ void LauncherWindow::copyCommandLine()
     // Relative names in the arguments refer to the game folder.
     const PastableCommandLine pastable =
         pastableCommandLine(QDir::currentPath(), gameCommand(currentChoices()));
+    // Nothing to decide: the player learns why and goes on.
     if (pastable.refusedPart)
-        throw LauncherError(
-            substituted(m_texts[TextId::commandLineNotCopied], u"%s", *pastable.refusedPart));
+        return showMessage(
+            substituted(m_texts[TextId::commandLineNotCopied], u"%s", *pastable.refusedPart),
+            QStringLiteral("commandLineMessage"));
     QGuiApplication::clipboard()->setText(pastable.line);
+    m_copiedNotice->showText(m_texts[TextId::commandLineCopied]);
 }
 
 void LauncherWindow::play()
@@ -288,7 +296,15 @@ void LauncherWindow::setSelection(const AddonSelection& selection, bool launchWi
         m_activeAddonPanel->showAddon(selection.caption(), launchWith);
     else
         m_activeAddonPanel->clear();
+    highlightChosenTiles();
     showAddonSets();
+}
+
+void LauncherWindow::highlightChosenTiles()
+{
+    // The tiles show what the line names: one addon, every addon of a load order, or none.
+    m_tilesPanel->highlight(m_selection.showsAddon() ? m_selection.addonFileNames()
+                                                     : QStringList());
 }
 
 void LauncherWindow::showAddonSets()
@@ -313,12 +329,11 @@ void LauncherWindow::chooseAddonSet(const QString& name)
         setSelection(checked.selection, true, name);
     else
         setSelection(m_selection.withoutAddons(), false, name);
-    const QStringList chosen = m_selection.addonFileNames();
-    m_tilesPanel->highlight(chosen.size() == 1 ? chosen[0] : QString());
     if (!checked.missing.isEmpty())
         showMessage(
             substitutedInTurn(m_texts[TextId::addonSetAddonsMissing],
-                              {name, shortNameList(checked.missing, m_texts[TextId::andMore])}));
+                              {name, shortNameList(checked.missing, m_texts[TextId::andMore])}),
+            QStringLiteral("addonSetMessage"));
 }
 
 void LauncherWindow::saveAddonSet()
@@ -380,7 +395,8 @@ std::optional<QString> LauncherWindow::askAddonSetName(const QString& proposed,
         m_chosenSet.reset();
     showAddonSets();
     if (!current.isEmpty() && !findSet(m_addonSets, current)) {
-        showMessage(substituted(m_texts[TextId::addonSetGone], u"%s", current));
+        showMessage(substituted(m_texts[TextId::addonSetGone], u"%s", current),
+                    QStringLiteral("addonSetMessage"));
         return std::nullopt;
     }
     if (name != current && findSet(m_addonSets, name) &&
@@ -400,12 +416,10 @@ bool LauncherWindow::askYesNo(const QString& question, const char* objectName)
     return m_tilesScrollArea->runModal(box) == QMessageBox::Yes;
 }
 
-void LauncherWindow::showMessage(const QString& message)
+void LauncherWindow::showMessage(const QString& message, const QString& objectName)
 {
-    QMessageBox box(QMessageBox::Warning, QApplication::applicationName(), message, QMessageBox::Ok,
-                    this);
-    box.setObjectName(QStringLiteral("addonSetMessage"));
-    box.setTextFormat(Qt::PlainText);
+    QMessageBox box(this);
+    makeNotice(box, message, objectName);
     m_tilesScrollArea->runModal(box);
 }
 
@@ -450,7 +464,6 @@ void LauncherWindow::selectAddon(const QString& fileName)
     if (addonTilesBuilding() || !record)
         return;
     setSelection(AddonSelection::ofAddon({record->info.title, record->fileName}), true);
-    m_tilesPanel->highlight(fileName);
 }
 
 void LauncherWindow::showAddedAddons(const QStringList& fileNames)
@@ -472,8 +485,11 @@ void LauncherWindow::showAddedAddons(const QStringList& fileNames)
                                                     m_texts[TextId::andMore]),
                          m_activeAddonPanel->launchWithAddon(), m_chosenSet);
         });
-    if (!m_tilesScrollArea->isHidden())
+    if (!m_tilesScrollArea->isHidden()) {
         buildAddonTiles();
+        // Built anew for the drop, not by Scan: the chosen addons stay marked.
+        highlightChosenTiles();
+    }
 }
 
 void LauncherWindow::selectMultipleAddons()
@@ -481,7 +497,8 @@ void LauncherWindow::selectMultipleAddons()
     LoadOrderDialog dialog(m_texts, m_overlapFinder, this);
     // This scan reports for itself; a build in progress keeps nothing to report.
     m_tilesScrollArea->catalogueRescanned();
-    reportErrors(scanAddonFiles(m_addonFiles, m_commandLine.launcherLanguage));
+    m_tilesScrollArea->reportUnreadable(
+        scanAddonFiles(m_addonFiles, m_commandLine.launcherLanguage));
     dialog.setEditor(LoadOrderEditor(m_addonFiles, m_selection.fileNames()));
     if (m_tilesScrollArea->runModal(dialog) != QDialog::Accepted)
         return;
@@ -504,6 +521,7 @@ void LauncherWindow::arrangeControls()
                                    : settings.height();
     m_settingsPanel->setGeometry(left, top, settings.width(), settingsHeight);
     const QRect panel = m_settingsPanel->geometry();
+    m_activeAddonPanel->setAvailableWidth(width() - 15 - panel.x());
     m_activeAddonPanel->setGeometry(
         QRect(QPoint(panel.x(), bottomOf(panel) + 5), m_activeAddonPanel->sizeHint()));
     m_addonSetPanel->setAvailableWidth(width() - 15 - panel.x());
@@ -566,6 +584,16 @@ void LauncherWindow::fitColumnToScreen()
 
 void LauncherWindow::fitHeight(KeptEdge kept)
 {
+    // Unless the player has moved the window since, keeping the centre starts
+    // from where it would stand on a larger screen: Hide undoes what Scan did.
+    QPoint keptInsideShift;
+    if (m_keptInside && m_keptInside->place == pos())
+        keptInsideShift = m_keptInside->shift;
+    m_keptInside.reset();
+    if (kept == KeptEdge::centre && !keptInsideShift.isNull()) {
+        move(pos() - keptInsideShift);
+        keptInsideShift = QPoint();
+    }
     fitWidthToScreen();
     // Play's place is measured with the settings panel at its content's height.
     const bool panelFollows = m_panelBottomDistance.has_value();
@@ -580,7 +608,11 @@ void LauncherWindow::fitHeight(KeptEdge kept)
     arrangeControls();
     if (panelFollows)
         m_panelBottomDistance = height() - bottomOf(m_settingsPanel->geometry());
+    const QPoint unkept = pos();
     keepInsideAvailableArea(this);
+    keptInsideShift += pos() - unkept;
+    if (!keptInsideShift.isNull())
+        m_keptInside = KeptInside{keptInsideShift, pos()};
 }
 
 void LauncherWindow::fitControlsToTexts()

@@ -9,6 +9,7 @@
 #include "core/settings/player_choices.h"
 #include "core/startup/command_line.h"
 
+#include <QPoint>
 #include <QStringList>
 #include <QWidget>
 
@@ -27,6 +28,7 @@ class QPushButton;
 class QTimer;
 class SettingsPanel;
 class TilesScrollArea;
+class TransientNotice;
 class WindowDrag;
 
 // The launcher window: the banner, the settings panel, the line naming the
@@ -60,7 +62,8 @@ public slots:
     void fitControlsToTexts();
     // The addon of a tile; nothing when the catalogue no longer holds it.
     void selectAddon(const QString& fileName);
-    // Puts on the clipboard the command that Play would start now, quoted for a shell.
+    // Puts on the clipboard the command that Play would start now, quoted for a
+    // shell, and says so for a moment over the banner.
     void copyCommandLine();
     // The set's addons become the selection; those that the game folder
     // lacks or cannot read are left out, and a message names them.
@@ -104,6 +107,8 @@ private:
     // addon set it was chosen as, if any.
     void setSelection(const AddonSelection& selection, bool launchWith,
                       const std::optional<QString>& set = std::nullopt);
+    // Marks the tiles of the chosen addons, and only those.
+    void highlightChosenTiles();
     void showAddonSets();
     // Writes what `change` makes of the sets that the settings file holds now.
     void changeAddonSets(const std::function<QList<AddonSet>(QList<AddonSet>)>& change);
@@ -112,7 +117,8 @@ private:
     // `current`, the name of a set to rename, must still be a set's.
     std::optional<QString> askAddonSetName(const QString& proposed, const QString& current);
     bool askYesNo(const QString& question, const char* objectName);
-    void showMessage(const QString& message);
+    // A notice with one button; the tiles wait while it is open.
+    void showMessage(const QString& message, const QString& objectName);
 
     // Places the panels and buttons from the sizes they have.
     void arrangeControls();
@@ -123,7 +129,8 @@ private:
     // The one rule for the window's height and minimum height: Play with 15
     // pixels free below it; the window keeps its top edge or its vertical centre.
     // Whatever the window's height, its frame ends up inside the screen's
-    // available area.
+    // available area; a later fit that keeps the centre first undoes the
+    // moves that took, while the window stands where they left it.
     void fitHeight(KeptEdge kept);
     // The design's width, or the screen's where that is narrower.
     void fitWidthToScreen();
@@ -147,6 +154,7 @@ private:
     TilesScrollArea* m_tilesScrollArea = nullptr;
     AddonTilesPanel* m_tilesPanel = nullptr;
     AddonDropImport* m_dropImport = nullptr;
+    TransientNotice* m_copiedNotice = nullptr;
     QTimer* m_fitTimer = nullptr;
 
     QString m_engineExecutable;
@@ -166,4 +174,11 @@ private:
     // Distance from the settings panel's bottom to the window's bottom, once
     // the panel follows the window's height.
     std::optional<int> m_panelBottomDistance;
+    // How far keeping the window inside the screen has moved it, and where
+    // that left it.
+    struct KeptInside {
+        QPoint shift;
+        QPoint place;
+    };
+    std::optional<KeptInside> m_keptInside;
 };

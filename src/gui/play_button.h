@@ -4,6 +4,8 @@
 
 #include <QPushButton>
 
+class QAction;
+
 // The Play button. Its context menu, and Ctrl+Shift+C anywhere in its
 // window, ask for the command Play would start, for a terminal or a bug
 // report; nothing is saved then.
@@ -15,4 +17,7 @@ public:
 
 signals:
     void copyCommandLineRequested();
+
+private:
+    QAction* m_copyAction;
 };

@@ -34,7 +34,7 @@ public:
 
 private:
     struct System; // the platform's handle, and the held region
-    [[noreturn]] void failWithSystemError(std::string_view problem) const;
+    [[noreturn]] void failWithSystemError(const char* problem) const;
     void readInto(char* bytes, std::uint64_t offset, std::uint64_t length) const;
 
     std::string m_fileName;

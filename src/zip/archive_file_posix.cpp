@@ -41,34 +41,32 @@ ArchiveFile::ArchiveFile(const std::string& fileName)
     struct stat named {};
     if (::stat(m_fileName.c_str(), &named) == 0) {
         if (S_ISDIR(named.st_mode))
-            throwArchiveError(m_fileName, "this is a folder, not a ZIP archive");
+            throwArchiveError(m_fileName, archiveProblem::folder);
         if (!S_ISREG(named.st_mode))
-            throwArchiveError(m_fileName,
-                              "this is not a regular file (a pipe or a device), not a ZIP archive");
+            throwArchiveError(m_fileName, archiveProblem::notRegular);
     }
     m_system->descriptor = ::open(m_fileName.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (m_system->descriptor < 0) {
         if (errno == ENOENT)
-            throwArchiveError(m_fileName, "the file does not exist");
-        failWithSystemError("the file cannot be opened");
+            throwArchiveError(m_fileName, archiveProblem::missing);
+        failWithSystemError(archiveProblem::cannotOpen);
     }
     struct stat status {};
     if (::fstat(m_system->descriptor, &status) != 0)
-        failWithSystemError("the file cannot be opened");
+        failWithSystemError(archiveProblem::cannotOpen);
     if (S_ISDIR(status.st_mode))
-        throwArchiveError(m_fileName, "this is a folder, not a ZIP archive");
+        throwArchiveError(m_fileName, archiveProblem::folder);
     if (!S_ISREG(status.st_mode))
-        throwArchiveError(m_fileName,
-                          "this is not a regular file (a pipe or a device), not a ZIP archive");
+        throwArchiveError(m_fileName, archiveProblem::notRegular);
     ::fcntl(m_system->descriptor, F_SETFL, ::fcntl(m_system->descriptor, F_GETFL) & ~O_NONBLOCK);
     m_size = std::uint64_t(status.st_size);
 }
 
 ArchiveFile::~ArchiveFile() = default;
 
-void ArchiveFile::failWithSystemError(std::string_view problem) const
+void ArchiveFile::failWithSystemError(const char* problem) const
 {
-    throwArchiveError(m_fileName, std::string(problem) + " (" + std::strerror(errno) + ")");
+    throwArchiveError(m_fileName, problem, {std::strerror(errno)});
 }
 
 std::string ArchiveFile::read(std::uint64_t offset, std::uint64_t length) const
@@ -87,9 +85,9 @@ void ArchiveFile::readInto(char* bytes, std::uint64_t offset, std::uint64_t leng
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0)
-            failWithSystemError("the file cannot be read");
+            failWithSystemError(archiveProblem::cannotRead);
         if (got == 0)
-            throwArchiveError(m_fileName, "the file cannot be read (it ended early)");
+            throwArchiveError(m_fileName, archiveProblem::endedEarly);
         done += std::uint64_t(got);
     }
 }

@@ -64,30 +64,28 @@ ArchiveFile::ArchiveFile(const std::string& fileName)
     if (m_system->handle == INVALID_HANDLE_VALUE) {
         const DWORD error = GetLastError();
         if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND)
-            throwArchiveError(m_fileName, "the file does not exist");
+            throwArchiveError(m_fileName, archiveProblem::missing);
         SetLastError(error);
-        failWithSystemError("the file cannot be opened");
+        failWithSystemError(archiveProblem::cannotOpen);
     }
     BY_HANDLE_FILE_INFORMATION information{};
     if (GetFileType(m_system->handle) == FILE_TYPE_DISK &&
         GetFileInformationByHandle(m_system->handle, &information) &&
         (information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
-        throwArchiveError(m_fileName, "this is a folder, not a ZIP archive");
+        throwArchiveError(m_fileName, archiveProblem::folder);
     if (GetFileType(m_system->handle) != FILE_TYPE_DISK)
-        throwArchiveError(m_fileName,
-                          "this is not a regular file (a pipe or a device), not a ZIP archive");
+        throwArchiveError(m_fileName, archiveProblem::notRegular);
     LARGE_INTEGER size{};
     if (!GetFileSizeEx(m_system->handle, &size))
-        failWithSystemError("the file cannot be opened");
+        failWithSystemError(archiveProblem::cannotOpen);
     m_size = std::uint64_t(size.QuadPart);
 }
 
 ArchiveFile::~ArchiveFile() = default;
 
-void ArchiveFile::failWithSystemError(std::string_view problem) const
+void ArchiveFile::failWithSystemError(const char* problem) const
 {
-    throwArchiveError(m_fileName,
-                      std::string(problem) + " (" + systemMessage(GetLastError()) + ")");
+    throwArchiveError(m_fileName, problem, {systemMessage(GetLastError())});
 }
 
 std::string ArchiveFile::read(std::uint64_t offset, std::uint64_t length) const
@@ -109,11 +107,11 @@ void ArchiveFile::readInto(char* bytes, std::uint64_t offset, std::uint64_t leng
         DWORD got = 0;
         if (!ReadFile(m_system->handle, bytes + done, chunk, &got, &at)) {
             if (GetLastError() == ERROR_HANDLE_EOF)
-                throwArchiveError(m_fileName, "the file cannot be read (it ended early)");
-            failWithSystemError("the file cannot be read");
+                throwArchiveError(m_fileName, archiveProblem::endedEarly);
+            failWithSystemError(archiveProblem::cannotRead);
         }
         if (got == 0)
-            throwArchiveError(m_fileName, "the file cannot be read (it ended early)");
+            throwArchiveError(m_fileName, archiveProblem::endedEarly);
         done += got;
     }
 }

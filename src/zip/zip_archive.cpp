@@ -43,19 +43,15 @@ std::uint64_t le64(const char* p)
     return le32(p) | std::uint64_t(le32(p + 4)) << 32;
 }
 
-constexpr std::string_view directoryDamaged = "the archive's directory is damaged";
-constexpr std::string_view headerDamaged = "its header is damaged";
-
-std::string tooLarge(std::string_view what, std::uint64_t bytes)
+std::string mebibytes(std::uint64_t bytes)
 {
-    return std::string(what) + " would take " + std::to_string(bytes >> 20) +
-           " MiB of memory, more than the launcher reads";
+    return std::to_string(bytes >> 20);
 }
 
 const std::string& nonEmptyName(const std::string& fileName)
 {
     if (fileName.empty())
-        throw ArchiveError("An archive without a name cannot be read.");
+        throw ArchiveError({}, {}, archiveProblem::noName);
     return fileName;
 }
 
@@ -65,18 +61,19 @@ ZipArchive::ZipArchive(std::string fileName)
     : m_file(nonEmptyName(fileName))
 {
     if (m_file.size() < endOfDirectorySize)
-        fail("not a ZIP archive");
+        fail(archiveProblem::notZip);
     findCentralDirectory();
 }
 
-void ZipArchive::fail(std::string_view problem) const
+void ZipArchive::fail(const char* problem, std::vector<std::string> values) const
 {
-    throwArchiveError(m_file.fileName(), problem);
+    throwArchiveError(m_file.fileName(), problem, std::move(values));
 }
 
-void ZipArchive::fail(const Entry& entry, std::string_view problem) const
+void ZipArchive::fail(const Entry& entry, const char* problem,
+                      std::vector<std::string> values) const
 {
-    fail("member \"" + name(entry) + "\": " + std::string(problem));
+    throw ArchiveError(m_file.fileName(), name(entry), problem, std::move(values));
 }
 
 void ZipArchive::findCentralDirectory()
@@ -105,7 +102,7 @@ void ZipArchive::findCentralDirectory()
         if (found)
             break;
         if (tailLength == longestTail)
-            fail("not a ZIP archive");
+            fail(archiveProblem::notZip);
         tailLength = longestTail;
     }
     const char* data = m_tail.data();
@@ -117,19 +114,19 @@ void ZipArchive::findCentralDirectory()
         end >= zip64LocatorSize && le32(data + end - zip64LocatorSize) == zip64LocatorSignature) {
         const std::uint64_t record = le64(data + end - zip64LocatorSize + 8);
         if (record > size || size - record < zip64EndSize)
-            fail(directoryDamaged);
+            fail(archiveProblem::directoryDamaged);
         const std::string zip64End = m_file.read(record, zip64EndSize);
         if (le32(zip64End.data()) != zip64EndSignature)
-            fail(directoryDamaged);
+            fail(archiveProblem::directoryDamaged);
         count = le64(zip64End.data() + 32);
         directorySize = le64(zip64End.data() + 40);
         directoryOffset = le64(zip64End.data() + 48);
     }
     if (directoryOffset > size || directorySize > size - directoryOffset ||
         count > directorySize / directoryHeaderSize)
-        fail(directoryDamaged);
+        fail(archiveProblem::directoryDamaged);
     if (directorySize > maximumMemberSize)
-        fail(tooLarge("its directory", directorySize));
+        fail(archiveProblem::directoryTooLarge, {mebibytes(directorySize)});
     m_entryCount = count;
     std::uint64_t tailStart = size - tailLength;
     // A directory beyond the short tail, but no longer than the longest, is
@@ -153,7 +150,7 @@ void ZipArchive::forEachEntry(const std::function<void(const Entry&)>& visit) co
     std::uint64_t at = 0;
     for (std::uint64_t i = 0; i < m_entryCount; ++i) {
         if (directorySize - at < directoryHeaderSize || le32(directory + at) != directorySignature)
-            fail(directoryDamaged);
+            fail(archiveProblem::directoryDamaged);
         const char* header = directory + at;
         Entry entry;
         entry.flags = le16(header + 8);
@@ -168,7 +165,7 @@ void ZipArchive::forEachEntry(const std::function<void(const Entry&)>& visit) co
         const std::uint64_t recordSize =
             directoryHeaderSize + nameLength + extraLength + commentLength;
         if (recordSize > directorySize - at)
-            fail(directoryDamaged);
+            fail(archiveProblem::directoryDamaged);
         entry.storedName = std::string_view(header + directoryHeaderSize, nameLength);
 
         // ZIP64 keeps the values that do not fit in 32 bits in an extra field.
@@ -179,7 +176,7 @@ void ZipArchive::forEachEntry(const std::function<void(const Entry&)>& visit) co
             const std::uint16_t length = le16(extra + 2);
             const char* field = extra + 4;
             if (length > extraEnd - field)
-                fail(directoryDamaged);
+                fail(archiveProblem::directoryDamaged);
             if (id == zip64ExtraField) {
                 const char* fieldEnd = field + length;
                 for (std::uint64_t* value :
@@ -187,7 +184,7 @@ void ZipArchive::forEachEntry(const std::function<void(const Entry&)>& visit) co
                     if (*value != 0xFFFFFFFF)
                         continue;
                     if (fieldEnd - field < 8)
-                        fail(directoryDamaged);
+                        fail(archiveProblem::directoryDamaged);
                     *value = le64(field);
                     field += 8;
                 }
@@ -217,32 +214,31 @@ bool ZipArchive::nameEquals(const Entry& entry, std::string_view name)
 std::uint64_t ZipArchive::dataStart(const Entry& entry, std::uint64_t maximumSize) const
 {
     if (entry.flags & encryptedFlag)
-        fail(entry, "it is encrypted, which the launcher cannot read");
+        fail(entry, archiveProblem::encrypted);
     if (entry.method != storedMethod && entry.method != deflateMethod)
-        fail(entry, "it is compressed with method " + std::to_string(entry.method) +
-                        ", which the launcher cannot read");
+        fail(entry, archiveProblem::method, {std::to_string(entry.method)});
     const std::uint64_t limit = std::min(maximumSize, maximumMemberSize);
     if (entry.uncompressedSize > limit)
-        fail(entry, tooLarge("it", entry.uncompressedSize));
+        fail(entry, archiveProblem::memberTooLarge, {mebibytes(entry.uncompressedSize)});
 
     const std::uint64_t size = m_file.size();
     const std::uint64_t local = entry.localHeaderOffset;
     if (local > size || size - local < localHeaderSize)
-        fail(entry, headerDamaged);
+        fail(entry, archiveProblem::headerDamaged);
     const std::string header = m_file.read(local, localHeaderSize);
     if (le32(header.data()) != localHeaderSignature)
-        fail(entry, headerDamaged);
+        fail(entry, archiveProblem::headerDamaged);
     const std::uint64_t start =
         local + localHeaderSize + le16(header.data() + 26) + le16(header.data() + 28);
     if (start > size || entry.compressedSize > size - start)
-        fail(entry, "it reaches beyond the end of the file");
+        fail(entry, archiveProblem::beyondEnd);
     // No compressor makes more of `limit` bytes than zlib's compressBound()
     // says: a member of more is padded, and its bytes are not read either.
     const std::uint64_t packedLimit = limit + (limit >> 12) + (limit >> 14) + (limit >> 25) + 13;
     if (entry.compressedSize > std::min(packedLimit, maximumMemberSize))
-        fail(entry, tooLarge("it", entry.compressedSize));
+        fail(entry, archiveProblem::memberTooLarge, {mebibytes(entry.compressedSize)});
     if (entry.method == storedMethod && entry.compressedSize != entry.uncompressedSize)
-        fail(entry, "its stored size is damaged");
+        fail(entry, archiveProblem::storedSizeDamaged);
     return start;
 }
 
@@ -257,7 +253,7 @@ std::string ZipArchive::read(const Entry& entry, std::uint64_t maximumSize) cons
     // shows a member that inflates beyond its size.
     z_stream stream{};
     if (inflateInit2(&stream, -MAX_WBITS) != Z_OK)
-        fail(entry, "it cannot be decompressed");
+        fail(entry, archiveProblem::cannotDecompress);
     stream.next_in = reinterpret_cast<Bytef*>(packed.data());
     stream.avail_in = uInt(packed.size());
     std::string content;
@@ -278,7 +274,7 @@ std::string ZipArchive::read(const Entry& entry, std::uint64_t maximumSize) cons
     }
     inflateEnd(&stream);
     if (status != Z_STREAM_END || produced != entry.uncompressedSize)
-        fail(entry, "its compressed data is damaged");
+        fail(entry, archiveProblem::dataDamaged);
     content.resize(produced);
     return checked(entry, std::move(content));
 }
@@ -293,7 +289,7 @@ std::string ZipArchive::readStart(const Entry& entry, std::uint64_t length,
         return m_file.read(start, length);
     z_stream stream{};
     if (inflateInit2(&stream, -MAX_WBITS) != Z_OK)
-        fail(entry, "it cannot be decompressed");
+        fail(entry, archiveProblem::cannotDecompress);
     std::string content(length, '\0');
     stream.next_out = reinterpret_cast<Bytef*>(content.data());
     stream.avail_out = uInt(length);
@@ -318,13 +314,13 @@ std::string ZipArchive::readStart(const Entry& entry, std::uint64_t length,
     inflateEnd(&stream);
     // The member is longer than `length`: all of it must have come.
     if (stream.avail_out > 0)
-        fail(entry, "its compressed data is damaged");
+        fail(entry, archiveProblem::dataDamaged);
     return content;
 }
 
 std::string ZipArchive::checked(const Entry& entry, std::string content) const
 {
     if (crc32(0, reinterpret_cast<const Bytef*>(content.data()), uInt(content.size())) != entry.crc)
-        fail(entry, "its content is damaged (CRC mismatch)");
+        fail(entry, archiveProblem::contentDamaged);
     return content;
 }

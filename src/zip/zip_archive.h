@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // A ZIP archive opened for reading members into memory. Opening reads the
 // file's tail and its central directory into memory; the directory is walked,
@@ -66,8 +67,9 @@ public:
                           std::uint64_t maximumSize = maximumMemberSize) const;
 
 private:
-    [[noreturn]] void fail(std::string_view problem) const;
-    [[noreturn]] void fail(const Entry& entry, std::string_view problem) const;
+    [[noreturn]] void fail(const char* problem, std::vector<std::string> values = {}) const;
+    [[noreturn]] void fail(const Entry& entry, const char* problem,
+                           std::vector<std::string> values = {}) const;
     // Where the member's data starts, once what read() refuses is ruled out.
     std::uint64_t dataStart(const Entry& entry, std::uint64_t maximumSize) const;
     // The content, once its CRC-32 matches the directory's.

@@ -52,7 +52,7 @@ TEST_F(AddonCataloguePosixTest, UnreadableArchivesAreLeftOutAndNamed)
     } expected[] = {
         {"h-", "not valid UTF-8"}, // named while the folder is listed
         {"b.vor", "folder"},
-        {"c.vor", "\"several\""},
+        {"c.vor", "“several”"},
         {"e.vor", "not a ZIP archive"},
         {"f.vor", "not a regular file"},
     };

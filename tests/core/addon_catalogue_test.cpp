@@ -1,3 +1,4 @@
+#include "core/addons/addon_archive_names.h"
 #include "core/addons/addon_catalogue.h"
 #include "core/launcher_error.h"
 #include "core/text/file_name_rules.h"
@@ -5,10 +6,13 @@
 #include "support/qt_printing.h"
 #include "support/zip_fixture.h"
 
+#include <QCollator>
 #include <QDir>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -130,3 +134,28 @@ TEST_F(AddonCatalogueTest, RescanRewritesTheRecords)
 }
 
 } // namespace
+
+// The first names are put in order before the others; whichever are asked
+// for first, every name ends in the catalogue's order.
+TEST_F(AddonCatalogueTest, ArchiveNamesComeInOrderHoweverTheyAreTaken)
+{
+    QStringList written;
+    for (int index = 0; index < 60; ++index)
+        written.append(QString("%1addon-%2.vor").arg(index % 3 ? "" : "A").arg(index * 7919 % 61));
+    for (const QString& name : written)
+        writeBytes(name, "");
+    QCollator collator;
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    QStringList expected = written;
+    std::sort(expected.begin(), expected.end(), collator);
+
+    for (const qsizetype first : {0, 1, 15, 16, 17, 59}) {
+        AddonArchiveNames names;
+        ASSERT_EQ(names.size(), expected.size());
+        EXPECT_EQ(names[first], expected[first]) << first;
+        for (qsizetype index = 0; index < names.size(); ++index)
+            EXPECT_EQ(names[index], expected[index]) << first << " then " << index;
+        EXPECT_EQ(names.all(), expected);
+        EXPECT_TRUE(names.errors().isEmpty());
+    }
+}

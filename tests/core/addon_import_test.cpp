@@ -36,11 +36,24 @@ TEST_F(AddonImportTest, OnlyReadableZipArchivesNamedVorAreAddons)
     QDir(m_downloads.path()).mkdir("folder.vor");
     const struct {
         const char* name;
-        bool addon;
-    } cases[] = {{"good.vor", true},       {"LOUD.VOR", true},    {"archive.zip", false},
-                 {"truncated.vor", false}, {"folder.vor", false}, {"missing.vor", false}};
-    for (const auto& c : cases)
-        EXPECT_EQ(isAddonArchive(downloads(c.name)), c.addon) << c.name;
+        bool named;
+        std::optional<QString> fault; // after the archive's path and ": "
+    } cases[] = {
+        {"good.vor", true, std::nullopt},
+        {"LOUD.VOR", true, std::nullopt},
+        {"archive.zip", false, std::nullopt},
+        {"truncated.vor", true, "not a ZIP archive."},
+        {"folder.vor", true, "this is a folder, not a ZIP archive."},
+        {"missing.vor", true, "the file does not exist."},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(hasAddonExtension(c.name), c.named) << c.name;
+        const auto fault = archiveFault(downloads(c.name));
+        EXPECT_EQ(fault, c.fault ? std::optional(QDir::toNativeSeparators(downloads(c.name)) +
+                                                 ": " + *c.fault)
+                                 : std::nullopt)
+            << c.name;
+    }
 }
 
 TEST_F(AddonImportTest, ACopyReplacesWholeOrLeavesNothing)

@@ -1,6 +1,7 @@
 #include "core/addons/addon_info.h"
 #include "core/launcher_error.h"
 #include "support/qt_printing.h"
+#include "support/shipped_texts.h"
 
 #include <gtest/gtest.h>
 
@@ -104,9 +105,21 @@ TEST(AddonInfo, PreviewImageCountThatIsNoNumberIsAnErrorNamingTheValue)
             parseAddonInfo({"previewimages = " + value}, "en");
             FAIL() << "accepted " << value.toStdString();
         } catch (const LauncherError& error) {
-            EXPECT_TRUE(error.message().contains('"' + value + '"')) << error.what();
+            EXPECT_TRUE(error.message().contains(u'“' + value + u'”')) << error.what();
         }
     }
+}
+
+// The absence of a text reads in the player's language, as a plain absence.
+TEST(AddonInfo, TheDefaultsSpeakTheCataloguesLanguage)
+{
+    const ProcessLanguage german("de");
+    const AddonInfo info = parseAddonInfo({"creditsfull = Jo"}, "de");
+    EXPECT_EQ(info.title, "Addon ohne Titel");
+    EXPECT_EQ(info.credits, "einem ungenannten Autor");
+    EXPECT_EQ(info.creditsFull, "Jo");
+    EXPECT_EQ(info.description, "keine Beschreibung angegeben");
+    EXPECT_EQ(info.requirements, "keine Voraussetzungen angegeben");
 }
 
 } // namespace

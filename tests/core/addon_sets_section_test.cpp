@@ -2,6 +2,7 @@
 #include "core/settings/addon_sets_section.h"
 #include "core/settings/settings_file.h"
 #include "support/qt_printing.h"
+#include "support/shipped_texts.h"
 #include "support/zip_fixture.h"
 
 #include <QTemporaryDir>
@@ -235,6 +236,32 @@ TEST_F(AddonSetsSectionTest, ADamagedSectionIsAnErrorForTheSetsAlone)
         EXPECT_THROW(changeAddonSets(path(), [](QList<AddonSet>) { return QList<AddonSet>{}; }),
                      LauncherError);
         EXPECT_EQ(readBytes(path()), damaged);
+    }
+}
+
+TEST_F(AddonSetsSectionTest, ADamagedSectionIsNamedInThePlayersLanguage)
+{
+    const ProcessLanguage german("de");
+    const struct {
+        QByteArray section;
+        const char* fault;
+    } cases[] = {
+        {"Addons2=a.vor\r\n", "Set 2 fehlt sein \"Name2\""},
+        {"Name2=" + QByteArray(201, 'x') + "\r\nAddons2=a.vor\r\n",
+         "der Name von Set 2 ist länger als 200 Zeichen"},
+    };
+    for (const auto& c : cases) {
+        writeBytes(path(), playersFile + "\r\n[AddonSets]\r\n" + c.section);
+        try {
+            readAddonSets(path());
+            ADD_FAILURE() << "read";
+        } catch (const LauncherError& error) {
+            EXPECT_EQ(error.message(),
+                      shownPath(path()) +
+                          QString::fromUtf8(": Die Addon-Sets im Abschnitt [AddonSets] können "
+                                            "nicht gelesen werden: ") +
+                          QString::fromUtf8(c.fault) + u'.');
+        }
     }
 }
 

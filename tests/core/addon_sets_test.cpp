@@ -60,7 +60,7 @@ TEST(AddonSets, NaturalOrder)
         setsNamed({"campaign 10", "Campaign 2", "b", "A", "a", "Campaign 1", "10", "9"});
     sortSets(sets);
     EXPECT_EQ(namesOf(sets),
-              (QStringList{"9", "10", "A", "a", "b", "Campaign 1", "Campaign 2", "campaign 10"}));
+              (QStringList{"9", "10", "a", "A", "b", "Campaign 1", "Campaign 2", "campaign 10"}));
 }
 
 TEST(AddonSets, SavingRenamingAndDeleting)
@@ -79,7 +79,7 @@ TEST(AddonSets, SavingRenamingAndDeleting)
          {sets[0], {"Music", {"x.vor", "y.vor"}}}},
         {"names compare exactly",
          withSet(sets, {"music", {"x.vor"}}),
-         {sets[0], sets[1], {"music", {"x.vor"}}}},
+         {sets[0], {"music", {"x.vor"}}, sets[1]}},
         {"renamed, it moves to its new place",
          withSetRenamed(sets, "Maps", "Tunes"),
          {sets[1], {"Tunes", {"Maps.vor"}}}},

@@ -2,6 +2,7 @@
 #include "core/launcher_error.h"
 #include "core/text/key_value_lines.h"
 #include "support/qt_printing.h"
+#include "support/shipped_texts.h"
 #include "support/zip_fixture.h"
 #include "zip/zip_archive.h"
 
@@ -223,6 +224,36 @@ TEST_F(ArchiveMembersTest, EveryReaderErrorNamesTheArchiveAndMember)
             << c.name << ": " << message;
         EXPECT_NE(message.find(c.problem), std::string::npos) << c.name << ": " << message;
     }
+}
+
+// The reader's English stays with the reader; the player reads the archive's
+// full path and its fault in the launcher's language.
+TEST_F(ArchiveMembersTest, TheReadersErrorsSpeakTheProcesssLanguage)
+{
+    const QString good = path("good.vor");
+    writeZip(good, {{"a.txt", "text", false}});
+    Layout method = layoutOf(good);
+    put16(method.bytes, method.directory + 10, 12);
+    writeBytes(path("bzip2.vor"), method.bytes);
+    writeBytes(path("plain.vor"), "plain text, not an archive");
+    const ProcessLanguage german("de");
+    const QString folder = QDir::current().relativeFilePath(m_folder.path());
+    const struct {
+        QString archive; // as the launcher names it, relative to its folder
+        const char* said;
+    } cases[] = {
+        {folder + "/plain.vor", ": kein ZIP-Archiv."},
+        {folder + "/bzip2.vor",
+         ": Datei \"a.txt\": sie ist mit Methode 12 komprimiert, die der Launcher nicht lesen "
+         "kann."},
+        {folder + "/missing.vor", ": die Datei existiert nicht."},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(QString::fromStdString(errorOf(c.archive)),
+                  shownPath(c.archive) + QString::fromUtf8(c.said));
+    }
+    EXPECT_EQ(QString::fromStdString(errorOf("")),
+              "Ein Archiv ohne Namen kann nicht gelesen werden.");
 }
 
 TEST_F(ArchiveMembersTest, TheStartOfAMemberIsItsFirstBytesAndIsRefusedAsTheWholeIs)

@@ -1,4 +1,5 @@
 #include "core/addons/addon_selection.h"
+#include "core/addons/overlap_summary.h"
 #include "core/i18n/po_catalogue.h"
 #include "core/i18n/po_template.h"
 #include "core/i18n/translatable_texts.h"
@@ -68,6 +69,15 @@ TEST(ShippedCatalogues, EveryCatalogueTranslatesEveryTextKeepingItsPlaceholders)
             EXPECT_EQ(placeholders(*translation),
                       placeholders(QString::fromUtf8(definition.english)))
                 << name.toStdString() << ": " << definition.key;
+            if (definition.englishPlural) {
+                const auto plural = catalogue.translatePlural(QString::fromUtf8(definition.key),
+                                                              QStringLiteral("\x01"));
+                ASSERT_TRUE(plural) << name.toStdString() << ": " << definition.key;
+                for (const QString& form : plural->forms)
+                    EXPECT_EQ(placeholders(form),
+                              placeholders(QString::fromUtf8(definition.english)))
+                        << name.toStdString() << ": " << definition.key;
+            }
             // The and-more text brings its own separator: not every language
             // writes a comma before its "and".
             if (definition.id != TextId::andMore) {
@@ -109,6 +119,47 @@ TEST(ShippedCatalogues, TheLoadOrderCaptionReadsRightForAnyCount)
             << c.language;
         EXPECT_EQ(loadOrderTitle(loadOrder(40), texts[TextId::andMore]), titles + c.forty)
             << c.language;
+    }
+}
+
+TEST(ShippedCatalogues, TheOverlapLineCountsFilesInTheLanguagesPluralForms)
+{
+    const auto line = [](const TranslatableTexts& texts, qsizetype files) {
+        const OverlapReport report{{{1, 0, QStringList(files, QStringLiteral("a.wad"))}}, {}};
+        return summarizeOverlaps(report, {"Kestrel", "Osprey"}, texts).line;
+    };
+    const struct {
+        const char* language;
+        qsizetype files;
+        const char* expected;
+    } cases[] = {
+        {"en", 1, "“Osprey” replaces 1 file of “Kestrel”"},
+        {"en", 2, "“Osprey” replaces 2 files of “Kestrel”"},
+        {"de", 1, "„Osprey“ ersetzt 1 Datei von „Kestrel“"},
+        {"de", 2, "„Osprey“ ersetzt 2 Dateien von „Kestrel“"},
+        {"pl", 1, "„Osprey” zastępuje 1 plik dodatku „Kestrel”"},
+        {"pl", 3, "„Osprey” zastępuje 3 pliki dodatku „Kestrel”"},
+        {"pl", 5, "„Osprey” zastępuje 5 plików dodatku „Kestrel”"},
+        {"pl", 12, "„Osprey” zastępuje 12 plików dodatku „Kestrel”"},
+        {"pl", 22, "„Osprey” zastępuje 22 pliki dodatku „Kestrel”"},
+        {"pl", 21, "„Osprey” zastępuje 21 plików dodatku „Kestrel”"},
+        {"ru", 1, "«Osprey» заменяет 1 файл дополнения «Kestrel»"},
+        {"ru", 21, "«Osprey» заменяет 21 файл дополнения «Kestrel»"},
+        {"ru", 11, "«Osprey» заменяет 11 файлов дополнения «Kestrel»"},
+        {"ru", 3, "«Osprey» заменяет 3 файла дополнения «Kestrel»"},
+        {"ru", 14, "«Osprey» заменяет 14 файлов дополнения «Kestrel»"},
+        {"ru", 104, "«Osprey» заменяет 104 файла дополнения «Kestrel»"},
+        {"fr", 1, "« Osprey » remplace 1 fichier de « Kestrel »"},
+        {"fr", 2, "« Osprey » remplace 2 fichiers de « Kestrel »"},
+    };
+    for (const auto& c : cases) {
+        TranslatableTexts texts;
+        if (QString(c.language) != "en") {
+            texts.applyCatalogue(
+                shippedCatalogue(QString("Vorthane - Launcher.%1.po").arg(c.language)));
+        }
+        EXPECT_EQ(line(texts, c.files), QString::fromUtf8(c.expected))
+            << c.language << " " << c.files;
     }
 }
 

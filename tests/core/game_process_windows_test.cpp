@@ -174,7 +174,8 @@ TEST_F(GameProcessWindowsTest, NoScriptIsStartedWithWhatItsInterpreterWouldRun)
             ADD_FAILURE() << c.engine.toStdString() << " started";
         } catch (const LauncherError& error) {
             const QString program = c.commandScript ? "vor.cmd" : c.engine;
-            EXPECT_TRUE(error.message().startsWith(program + ": the game was not started: "))
+            EXPECT_TRUE(
+                error.message().startsWith(shownPath(program) + ": the game was not started: "))
                 << error.what();
             EXPECT_TRUE(error.message().contains('"' + addon + '"')) << error.what();
             EXPECT_EQ(error.message().contains("remove vor.cmd"), c.commandScript) << error.what();
@@ -216,7 +217,7 @@ TEST_F(GameProcessWindowsTest, TheEngineIsNotLookedUpOnTheSearchPath)
         startGame(gameCommand("other.exe", {}));
         ADD_FAILURE() << "the copy on the search path was started";
     } catch (const LauncherError& error) {
-        EXPECT_TRUE(error.message().endsWith("(error 2)")) << error.what();
+        EXPECT_TRUE(error.message().endsWith("(error 2).")) << error.what();
     }
     qputenv("PATH", path);
 }
@@ -288,9 +289,10 @@ TEST_F(GameProcessWindowsTest, StartFailureCarriesTheSystemErrorCode)
             startGame(gameCommand(c.engine, {"-iwad", "vor.ipk3"}));
             FAIL() << c.engine.toStdString() << " started";
         } catch (const LauncherError& error) {
-            EXPECT_TRUE(error.message().startsWith(c.engine + ": the game could not be started: "))
+            EXPECT_TRUE(error.message().startsWith(shownPath(c.engine) +
+                                                   ": the game could not be started: "))
                 << error.what();
-            EXPECT_TRUE(error.message().endsWith(c.code)) << error.what();
+            EXPECT_TRUE(error.message().endsWith(c.code + u'.')) << error.what();
         }
     }
     EXPECT_THROW(gameCommand("", {}), LauncherError);

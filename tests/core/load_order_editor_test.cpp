@@ -51,6 +51,31 @@ TEST(LoadOrderEditor, OpensWithTheSelectedNamesInTheLoadOrder)
     }
 }
 
+// The available list keeps the titles' natural order as addons come and go.
+TEST(LoadOrderEditor, AvailableTitlesInNaturalOrder)
+{
+    AddonCatalogue records;
+    for (const char* title : {"Addon number 239", "addon number 3", "Addon number 24", "Élan",
+                              "Elan", "Addon number 24b"}) {
+        AddonRecord record;
+        record.fileName = QString::fromUtf8(title) + ".vor";
+        record.info.title = QString::fromUtf8(title);
+        records.append(record);
+    }
+    const QStringList natural{"addon number 3",
+                              "Addon number 24",
+                              "Addon number 24b",
+                              "Addon number 239",
+                              "Elan",
+                              "Élan"};
+    LoadOrderEditor editor(records, "Addon number 24.vor");
+    editor.remove(0);
+    EXPECT_EQ(titles(editor.available()), natural);
+    editor.add(3, -1);
+    editor.remove(0);
+    EXPECT_EQ(titles(editor.available()), natural);
+}
+
 // A stored name finds the file that the system opens for it; the load order
 // keeps the name as stored, so that applying it unchanged stores the same.
 TEST(LoadOrderEditor, FindsStoredNamesAsTheSystemOpensThem)
@@ -148,3 +173,37 @@ TEST(LoadOrderEditor, DraggingNeverPassesTheEndEntry)
 }
 
 } // namespace
+
+// What the dialog's arrows show: each says it can act exactly where its
+// operation changes the lists, for every selection of every small pair of lists.
+TEST(LoadOrderEditor, EachOperationCanActExactlyWhereItChangesSomething)
+{
+    const QStringList names{"a.vor", "b.vor", "c.vor", "d.vor"};
+    const AddonCatalogue records = catalogue(names);
+    for (int loaded = 0; loaded <= 3; ++loaded) {
+        const LoadOrderEditor editor(records, names.mid(0, loaded).join(':'));
+        const int available = int(editor.available().size());
+        // -1 and one past the end stand for nothing selected and a stale index.
+        for (int a = -1; a <= available; ++a) {
+            for (int b = -1; b <= loaded + 1; ++b) {
+                const auto changes = [&](auto operation) {
+                    LoadOrderEditor changed = editor;
+                    operation(changed);
+                    return titles(changed.available()) != titles(editor.available()) ||
+                           titles(changed.loadOrder()) != titles(editor.loadOrder());
+                };
+                const std::string where = std::to_string(loaded) + " loaded, a " +
+                                          std::to_string(a) + ", b " + std::to_string(b);
+                EXPECT_EQ(editor.canAdd(a), changes([&](LoadOrderEditor& e) { e.add(a, b); }))
+                    << where;
+                EXPECT_EQ(editor.canRemove(b), changes([&](LoadOrderEditor& e) { e.remove(b); }))
+                    << where;
+                EXPECT_EQ(editor.canMoveUp(b), changes([&](LoadOrderEditor& e) { e.moveUp(b); }))
+                    << where;
+                EXPECT_EQ(editor.canMoveDown(b),
+                          changes([&](LoadOrderEditor& e) { e.moveDown(b); }))
+                    << where;
+            }
+        }
+    }
+}

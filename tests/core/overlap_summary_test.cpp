@@ -17,13 +17,13 @@ TEST(OverlapSummary, NamesTheFirstFindingAndCountsTheOthers)
         {"nothing", {}, "", ""},
         {"one pair",
          {{{1, 0, {"maps/map01.wad", "music/theme.ogg"}}}, {}},
-         "“Osprey” replaces files of “Kestrel”: 2",
-         "“Osprey” replaces files of “Kestrel”: 2\n    maps/map01.wad\n    music/theme.ogg"},
+         "“Osprey” replaces 2 files of “Kestrel”",
+         "“Osprey” replaces 2 files of “Kestrel”\n    maps/map01.wad\n    music/theme.ogg"},
         {"two pairs and an unreadable archive",
          {{{2, 0, {"a.wad"}}, {2, 1, {"a.wad"}}}, {1}},
-         "“Swift” replaces files of “Kestrel”: 1 … and 2 more",
-         "“Swift” replaces files of “Kestrel”: 1\n    a.wad\n"
-         "“Swift” replaces files of “Osprey”: 1\n    a.wad\n“Osprey” could not be read"},
+         "“Swift” replaces 1 file of “Kestrel” … and 2 more",
+         "“Swift” replaces 1 file of “Kestrel”\n    a.wad\n"
+         "“Swift” replaces 1 file of “Osprey”\n    a.wad\n“Osprey” could not be read"},
         {"only an unreadable archive",
          {{}, {0}},
          "“Kestrel” could not be read",
@@ -53,13 +53,13 @@ TEST(OverlapSummary, TheDetailsNameTheFirstFindingsAndPathsAndCountTheRest)
     }
     report.unreadable = {0};
     const OverlapSummary summary = summarizeOverlaps(report, titles, TranslatableTexts());
-    EXPECT_EQ(summary.line, "“Pack 1” replaces files of “Pack 0”: 1000 … and 435 more");
+    EXPECT_EQ(summary.line, "“Pack 1” replaces 1000 files of “Pack 0” … and 435 more");
 
     QStringList expected;
     const QList<std::pair<int, int>> listedPairs{{1, 0}, {2, 0}, {2, 1}, {3, 0}};
     for (const auto& [later, earlier] : listedPairs) {
         expected.append(
-            QStringLiteral("“Pack %1” replaces files of “Pack %2”: 1000").arg(later).arg(earlier));
+            QStringLiteral("“Pack %1” replaces 1000 files of “Pack %2”").arg(later).arg(earlier));
         for (const QString& path : paths.mid(0, 8))
             expected.append("    " + path);
         expected.append("    … and 992 more");
@@ -73,7 +73,7 @@ TEST(OverlapSummary, TitlesAreShownAsTheyAre)
     // A title holding a placeholder is never filled in itself.
     const OverlapSummary summary =
         summarizeOverlaps({{{1, 0, {"x"}}}, {}}, {"100%s", "%d%%"}, TranslatableTexts());
-    EXPECT_EQ(summary.line, "“%d%%” replaces files of “100%s”: 1");
+    EXPECT_EQ(summary.line, "“%d%%” replaces 1 file of “100%s”");
 }
 
 } // namespace

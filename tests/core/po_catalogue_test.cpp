@@ -242,4 +242,83 @@ TEST(PoCatalogue, LoadLeavesNothingSilentlyWithoutAReadableFile)
     }
 }
 
+TEST(PoCatalogue, ReadsPluralFormsAndThePluralFormsHeader)
+{
+    const QByteArray polish = "msgid \"\"\n"
+                              "msgstr \"\"\n"
+                              "\"Content-Type: text/plain; charset=UTF-8\\n\"\n"
+                              "\"Plural-Forms: nplurals=3; plural=(n==1 ? 0 : n%10>=2 && \"\n"
+                              "\"n%10<=4 && (n%100<10 || n%100>=20) ? 1 : 2);\\n\"\n"
+                              "\n"
+                              "#: unit2.rsfiles\n"
+                              "msgid \"%d file\"\n"
+                              "msgid_plural \"%d files\"\n"
+                              "msgstr[0] \"%d \"\n"
+                              "\"plik\"\n"
+                              "msgstr[1] \"%d pliki\"\n"
+                              "msgstr[2] \"%d \"\n"
+                              "\"plików\"\n";
+    const auto catalogue = PoCatalogue::parse(polish);
+    ASSERT_TRUE(catalogue);
+    const auto plural = catalogue->translatePlural("unit2.rsfiles", "%d file");
+    ASSERT_TRUE(plural);
+    EXPECT_EQ(plural->forms, (QStringList{"%d plik", "%d pliki", QString::fromUtf8("%d plików")}));
+    const struct {
+        unsigned long n;
+        int form;
+    } numbers[] = {{1, 0}, {2, 1}, {4, 1}, {5, 2}, {12, 2}, {22, 1}, {25, 2}, {0, 2}};
+    for (const auto& number : numbers)
+        EXPECT_EQ(plural->rule.formFor(number.n), number.form) << number.n;
+    // Found by the msgid as well; the singular alone reads its first form.
+    EXPECT_TRUE(catalogue->translatePlural("unit2.rsother", "%d file"));
+    EXPECT_EQ(catalogue->translate("unit2.rsfiles", "%d file"), "%d plik");
+}
+
+TEST(PoCatalogue, PluralFormsAreUsedAllOrNone)
+{
+    const QByteArray twoForms = "\"Plural-Forms: nplurals=2; plural=n != 1;\\n\"\n";
+    const QByteArray entry = "#: unit2.rsfiles\nmsgid \"%d file\"\nmsgid_plural \"%d files\"\n";
+    const struct {
+        const char* name;
+        QByteArray headerLine;
+        QByteArray entry;
+    } cases[] = {
+        {"no Plural-Forms", "", entry + "msgstr[0] \"%d Datei\"\nmsgstr[1] \"%d Dateien\"\n"},
+        {"a form left empty", twoForms, entry + "msgstr[0] \"%d Datei\"\nmsgstr[1] \"\"\n"},
+        {"fewer forms than the header names", twoForms, entry + "msgstr[0] \"%d Datei\"\n"},
+        {"more forms than the header names", twoForms,
+         entry + "msgstr[0] \"a\"\nmsgstr[1] \"b\"\nmsgstr[2] \"c\"\n"},
+        {"fuzzy", twoForms,
+         "#, fuzzy\n" + entry + "msgstr[0] \"%d Datei\"\nmsgstr[1] \"%d Dateien\"\n"},
+        {"a malformed expression", "\"Plural-Forms: nplurals=2; plural=(n != 1;\\n\"\n",
+         entry + "msgstr[0] \"%d Datei\"\nmsgstr[1] \"%d Dateien\"\n"},
+        {"no expression", "\"Plural-Forms: nplurals=2;\\n\"\n",
+         entry + "msgstr[0] \"%d Datei\"\nmsgstr[1] \"%d Dateien\"\n"},
+        {"no forms", "\"Plural-Forms: nplurals=0; plural=0;\\n\"\n",
+         entry + "msgstr[0] \"%d Datei\"\nmsgstr[1] \"%d Dateien\"\n"},
+    };
+    for (const auto& c : cases) {
+        const auto catalogue =
+            PoCatalogue::parse("msgid \"\"\nmsgstr \"\"\n" + c.headerLine + "\n" + c.entry);
+        ASSERT_TRUE(catalogue) << c.name;
+        EXPECT_FALSE(catalogue->translatePlural("unit2.rsfiles", "%d file")) << c.name;
+    }
+    Dropped dropped;
+    PoCatalogue::parse(header + entry + "msgstr[0] \"a\"\nmsgstr[2] \"c\"\n", dropped);
+    EXPECT_EQ(dropped, (Dropped{{9, "plural msgstr out of order"}}));
+}
+
+TEST(PluralRule, RefusesMalformedExpressions)
+{
+    for (const QByteArray expression :
+         {"", "n ?", "n ? 1", "(n", "n)", "n ==", "x", "n % ", "1 2", "n !", "n & 1"})
+        EXPECT_FALSE(PluralRule::parse(expression, 2)) << expression.toStdString();
+    EXPECT_FALSE(PluralRule::parse("n != 1", 0));
+    // A number beyond the forms counts as the last one; a division by zero as 0.
+    EXPECT_EQ(PluralRule::parse("n", 3)->formFor(7), 2);
+    EXPECT_EQ(PluralRule::parse("n / (n - n) + 1", 3)->formFor(7), 1);
+    // "!" binds as in C, more tightly than "*".
+    EXPECT_EQ(PluralRule::parse("!(n == 1) * 2", 3)->formFor(5), 2);
+}
+
 } // namespace

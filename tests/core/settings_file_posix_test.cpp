@@ -2,11 +2,13 @@
 #include "core/settings/settings_file.h"
 #include "support/file_size_limit.h"
 #include "support/qt_printing.h"
+#include "support/shipped_texts.h"
 #include "support/unprivileged.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -180,6 +182,73 @@ TEST(SettingsFilePermissions, AWriteCutShortKeepsTheOldFile)
         EXPECT_EQ(folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
                   QStringList{"vor-launcher.ini"})
             << c.name << ": no temporary file stays";
+    }
+}
+
+// As a German player meets them: in German, with the file's full path although
+// the launcher names it relative to its folder, one full stop, and a folder
+// where the file belongs called a folder.
+TEST(SettingsFilePermissions, EachFaultIsNamedInThePlayersLanguageWithTheFullPath)
+{
+    const ProcessLanguage german("de");
+
+    enum Step { load, save };
+    const struct {
+        const char* name;
+        mode_t fileMode; // 0: no file; 1: a folder of the file's name
+        mode_t folderMode;
+        Step step;
+        const char* said; // after the full path
+    } cases[] = {
+        {"read-only file", 0444, 0777, save, ": Die Einstellungsdatei ist schreibgeschützt."},
+        {"unreadable file", 0200, 0777, load,
+         ": Die Einstellungsdatei kann nicht gelesen werden (Permission denied)."},
+        {"no file, read-only folder", 0, 0555, save,
+         ": Die Einstellungsdatei kann nicht geschrieben werden (Permission denied)."},
+        {"a folder of the file's name", 1, 0777, load,
+         ": Dies ist ein Ordner, nicht die Einstellungsdatei; benennen Sie den Ordner um oder "
+         "entfernen Sie ihn."},
+        {"a folder of the file's name", 1, 0777, save,
+         ": Dies ist ein Ordner, nicht die Einstellungsdatei; benennen Sie den Ordner um oder "
+         "entfernen Sie ihn."},
+    };
+    QTemporaryDir root;
+    ASSERT_EQ(::chmod(QFile::encodeName(root.path()).constData(), 0711), 0);
+    const QString launcherFolder = QDir::currentPath();
+    const auto back = qScopeGuard([&] { QDir::setCurrent(launcherFolder); });
+    int index = 0;
+    for (const auto& c : cases) {
+        const bool folderFile = c.fileMode == 1;
+        const QString file = settingsFileInNewFolder(root, index++, folderFile ? 0 : c.fileMode,
+                                                     c.folderMode, "[Launcher]\n");
+        const QDir folder = QFileInfo(file).dir();
+        if (folderFile) {
+            ::chmod(QFile::encodeName(folder.path()).constData(), 0777);
+            ASSERT_TRUE(QDir().mkdir(file));
+            ::chmod(QFile::encodeName(folder.path()).constData(), c.folderMode);
+        }
+        ASSERT_TRUE(QDir::setCurrent(folder.path()));
+        const QString expected = QString::fromUtf8(file.toUtf8() + c.said);
+        const int outcome = runUnprivileged([&] {
+            try {
+                // Relative, as the launcher names it without -launcher_mainpath.
+                const QString path = settingsFilePath(QStringLiteral("./"));
+                if (c.step == load)
+                    readSettingsFile(path);
+                else
+                    saveSettingsFile(path, PlayerChoices());
+                return 1;
+            } catch (const LauncherError& error) {
+                if (error.message() == expected)
+                    return 0;
+                std::fprintf(stderr, "%s\n", error.what());
+                return 2;
+            }
+        });
+        QDir::setCurrent(launcherFolder);
+        ::chmod(QFile::encodeName(folder.path()).constData(), 0700);
+        EXPECT_EQ(outcome, 0) << c.name << ": 1 no fault, 2 another message; expected "
+                              << expected.toStdString();
     }
 }
 

@@ -20,9 +20,11 @@ TEST(TranslatableTexts, RegistryHoldsEveryTextOnceInOrder)
         EXPECT_FALSE(keys.contains(key)) << definition.key;
         keys.insert(key);
     }
-    EXPECT_EQ(keys.size(), 78) << "the texts of both windows, the addon drop, the error dialog, "
-                                  "the copy, the overlaps, the screen reader's names, the "
-                                  "unread settings, the addon sets and the controller hints";
+    EXPECT_EQ(keys.size(), 139) << "the texts of both windows, the addon drop, the error dialog, "
+                                   "the copy and its confirmation, the overlaps, the screen "
+                                   "reader's names, the unread settings, the addon sets, typing "
+                                   "to find, the empty folder, the messages, the "
+                                   "descriptor's defaults and the controller hints";
 }
 
 TEST(TranslatableTexts, CatalogueReplacesOnlyTheTextsItTranslates)

@@ -18,23 +18,25 @@ NO_DISPLAY_CASES = {
 }
 
 
-def environment_without_display(values):
+def environment_without_display(values, language):
     environment = {name: value for name, value in os.environ.items()
-                   if name not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM")}
+                   if name not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM",
+                                   "LC_ALL", "LC_MESSAGES", "LANGUAGE")}
     environment.update(values)
+    environment["LANG"] = language
     return environment
 
 
 class NoDisplayTest(unittest.TestCase):
 
-    def assert_stops_with(self, program, message, folder):
-        """Without a display, `program` fails with `message` as its whole
+    def assert_stops_with(self, command, message, folder, language="C.UTF-8"):
+        """Without a display, `command` fails with `message` as its whole
         error output and leaves `folder` as it was."""
         before = sorted(folder.rglob("*"))
         for case, values in NO_DISPLAY_CASES.items():
-            with self.subTest(case):
-                result = subprocess.run([str(program)], capture_output=True, text=True,
-                                        env=environment_without_display(values),
+            with self.subTest(case, language=language, command=command[1:]):
+                result = subprocess.run([str(part) for part in command], capture_output=True,
+                                        text=True, env=environment_without_display(values, language),
                                         timeout=DEFAULT_TIMEOUT)
                 self.assertEqual(result.returncode, 1, result.stderr)
                 self.assertEqual(result.stderr, message)
@@ -44,10 +46,15 @@ class NoDisplayTest(unittest.TestCase):
         game = InstalledGameFolder()
         self.addCleanup(game.cleanup)
         self.assert_stops_with(
-            game.launcher,
+            [game.launcher],
             "The launcher needs a display: neither DISPLAY nor WAYLAND_DISPLAY is set. "
             "Start it from a desktop session, or under xvfb-run.\n",
             game.path)
+        german = ("Der Launcher braucht eine Anzeige: weder DISPLAY noch WAYLAND_DISPLAY ist "
+                  "gesetzt. Starten Sie ihn in einer Desktop-Sitzung oder unter xvfb-run.\n")
+        # The player's language, from the system or the command line.
+        self.assert_stops_with([game.launcher], german, game.path, language="de_DE.UTF-8")
+        self.assert_stops_with([game.launcher, "-launcher_lang", "de"], german, game.path)
 
     def test_demo_script_stops_before_setting_up_or_building(self):
         # A copy alone in its scripts folder: were it to go on, it would find
@@ -58,7 +65,7 @@ class NoDisplayTest(unittest.TestCase):
         script = folder / "scripts" / "run-demo.sh"
         shutil.copy2(REPOSITORY / "scripts" / "run-demo.sh", script)
         self.assert_stops_with(
-            script,
+            [script],
             "run-demo.sh needs a display: neither DISPLAY nor WAYLAND_DISPLAY is set. "
             "Run it from a desktop session, or under xvfb-run (xvfb-run -a scripts/run-demo.sh).\n",
             folder)

@@ -8,7 +8,7 @@ from vorthane_e2e import LauncherTestCase
 from vorthane_e2e.accessibility_bus import AccessibilityBus
 
 DIALOG = "^Vorthane: select multiple addons$"
-LINE = "“Osprey” replaces files of “Kestrel”: 2"
+LINE = "“Osprey” replaces 2 files of “Kestrel”"
 
 
 class OverlapLineTest(LauncherTestCase):

@@ -68,6 +68,16 @@ class ScreenReaderTest(LauncherTestCase):
                   and "showing" in node["states"]}
         self.assertLessEqual({"Add", "Remove", "Move up", "Move down", "Apply", "Cancel"}, arrows)
 
+    def test_a_copied_command_line_is_announced(self):
+        # Copying changes nothing else on screen: the notice that says so
+        # shows as an alert, which a screen reader reads as it appears.
+        self.wait_for(lambda node: node["name"] == "Play")
+        listener = self.bus.listen(self.launcher.pid)
+        self.addCleanup(listener.stop)
+        self.launcher.press(self.window, "ctrl+shift+c")
+        listener.wait_for(lambda event: event["type"].endswith("showing") and event["detail"] == 1
+                          and event["role"] == "alert" and event["name"] == "Command line copied")
+
     def test_tiles_are_named_reached_by_tab_selected_and_previewed(self):
         self.launcher.press(self.window, "Tab", "Tab", "space")  # "Scan for addons"
         kestrel = self.wait_for(lambda node: node["name"] == "Kestrel"

@@ -51,7 +51,8 @@ class SmallScreenTest(LauncherTestCase):
                 self.assert_on_screen(launcher, window, "at start")
                 launcher.xdotool("windowmove", "--sync", window, "0", "30")
                 time.sleep(0.3)
-                row_height = launcher.geometry(window)[3]
+                row_place = launcher.geometry(window)
+                row_height = row_place[3]
                 launcher.press(window, "Tab", "Tab", "space")  # "Scan for addons"
                 self.wait_for_height(launcher, window, grown=True, than=row_height)
                 time.sleep(0.3)
@@ -60,6 +61,8 @@ class SmallScreenTest(LauncherTestCase):
                 launcher.press(window, "space")  # "Hide addons"
                 self.wait_for_height(launcher, window, grown=False, than=column_height)
                 self.assert_on_screen(launcher, window, "with the tiles hidden")
+                self.assertEqual(launcher.geometry(window), row_place,
+                                 "Hide puts the window back where it stood before Scan")
 
     def test_the_load_order_dialog_opens_on_screen(self):
         for scale in SCALES:

@@ -100,10 +100,13 @@ TEST_F(AddonDropTest, GoodArchivesAreCopiedAndOthersRefused)
     EXPECT_EQ(read("maps.vor"), read(download("maps.vor")));
     EXPECT_FALSE(QFile::exists("broken.vor"));
     EXPECT_FALSE(QFile::exists("music.zip"));
-    EXPECT_EQ(
-        shown,
-        (QStringList{"broken.vor is not an addon: only ZIP archives named *.vor can be added.",
-                     "music.zip is not an addon: only ZIP archives named *.vor can be added."}));
+    // The damaged one is named damaged, with what the reader found.
+    EXPECT_EQ(shown,
+              (QStringList{download("broken.vor") + " cannot be added: the archive is damaged.\n" +
+                               download("broken.vor") + ": not a ZIP archive.",
+                           download("music.zip") +
+                               " is not an addon: only ZIP archives named *.vor can be "
+                               "added."}));
 }
 
 TEST_F(AddonDropTest, AnExistingAddonIsReplacedOnlyWhenThePlayerSaysYes)
@@ -119,17 +122,21 @@ TEST_F(AddonDropTest, AnExistingAddonIsReplacedOnlyWhenThePlayerSaysYes)
     }
 }
 
-TEST_F(AddonDropTest, ShownTilesAreBuiltAnewWithTheNewAddon)
+TEST_F(AddonDropTest, ShownTilesAreBuiltAnewWithTheNewAddonAndTheChosenOneMarked)
 {
     writeZip("old.vor", {{"addoninfo.txt", "title=Old"}});
     writeZip(download("new.vor"), {{"addoninfo.txt", "title=New"}});
     LauncherWindow& window = showWindow();
     scan(window);
+    window.selectAddon("old.vor");
     drop(window, {"new.vor"});
     ASSERT_TRUE(QTest::qWaitFor([&] { return !window.addonTilesBuilding(); }));
     QStringList titles;
-    for (const AddonTile* tile : ui(window).tilesPanel->tiles())
+    for (const AddonTile* tile : ui(window).tilesPanel->tiles()) {
         titles.append(tile->title());
+        EXPECT_EQ(tile->isHighlighted(), tile->fileName() == "old.vor")
+            << tile->fileName().toStdString();
+    }
     EXPECT_EQ(titles, (QStringList{"New", "Old"}));
 }
 
@@ -177,9 +184,10 @@ TEST_F(AddonDropTest, ANameTheSelectionCannotHoldIsRefusedBeforeCopying)
         SCOPED_TRACE(name.toStdString());
         writeZip(download(name), {{"addoninfo.txt", "title=Maps"}});
         EXPECT_EQ(drop(window, {name}),
-                  QStringList{name + " cannot be added: its name holds a colon or a line break, "
-                                     "or begins with a blank or a control character. Rename "
-                                     "the file and drop it again."});
+                  QStringList{download(name) +
+                              " cannot be added: its name holds a colon or a line break, "
+                              "or begins with a blank or a control character. Rename "
+                              "the file and drop it again."});
         EXPECT_EQ(QDir().entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList{});
     }
 }

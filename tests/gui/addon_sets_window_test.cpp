@@ -229,7 +229,8 @@ TEST_F(AddonSetsTest, ChoosingASetByKeyboardMakesItTheSelectionAtOnce)
     EXPECT_EQ(ui(window).addonSetList->currentText(), "Three");
     expectSelection(window, "e.vor:a.vor:c.vor", "\"Addon E\", \"Addon A\", \"Addon C\"");
     for (const AddonTile* tile : ui(window).tilesPanel->tiles())
-        EXPECT_FALSE(tile->isHighlighted()) << "a load order has no one tile";
+        EXPECT_EQ(tile->isHighlighted(), tile->fileName() != "b.vor" && tile->fileName() != "d.vor")
+            << "every addon of the load order: " << tile->fileName().toStdString();
     EXPECT_FALSE(QFile::exists("vor-launcher.ini") && read().contains("[Launcher]"))
         << "choosing a set stores nothing before Play";
 
@@ -436,9 +437,9 @@ TEST_F(AddonSetsTest, NamesThatDifferInLetterCaseAreTwoSets)
               "addonFileName=b.vor\r\n\r\n[AddonSets]\r\n"
               "Name1=Music\r\nAddons1=a.vor\r\nName2=music\r\nAddons2=b.vor\r\n");
     LauncherWindow& window = showWindow();
-    EXPECT_EQ(items(ui(window).addonSetList), (QStringList{"Music", "music"}));
+    EXPECT_EQ(items(ui(window).addonSetList), (QStringList{"music", "Music"}));
     EXPECT_EQ(ui(window).addonSetList->currentText(), "music") << "the stored choice's set";
-    keyOn(ui(window).addonSetList, Qt::Key_Up);
+    keyOn(ui(window).addonSetList, Qt::Key_Down);
     EXPECT_EQ(ui(window).addonSetList->currentText(), "Music");
     expectSelection(window, "a.vor", "\"Addon A\"");
 }

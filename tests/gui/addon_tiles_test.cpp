@@ -1,4 +1,5 @@
 #include "core/addons/tile_picture.h"
+#include "core/text/text_rules.h"
 #include "gui/addons/addon_preview.h"
 #include "gui/addons/addon_scanner.h"
 #include "gui/addons/addon_tile.h"
@@ -23,6 +24,8 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionButton>
 
 #include <zlib.h>
 
@@ -250,6 +253,90 @@ TEST_F(AddonTilesTest, TilesAreStackedWithTheirParts)
     EXPECT_EQ(all[0]->picture()->height(), all[0]->picture()->width() * 3 / 4) << "400 x 300 icon";
 }
 
+// Whether the button paints nothing but its background from column `from`
+// to where its contents end: the title's text stops before it. The right end
+// of the contents is background on every row, text or no text.
+bool blankFrom(QPushButton& button, int from)
+{
+    const QImage painted = button.grab().toImage();
+    const qreal ratio = painted.devicePixelRatio();
+    QStyleOptionButton option;
+    option.initFrom(&button);
+    const QRect contents =
+        button.style()->subElementRect(QStyle::SE_PushButtonContents, &option, &button);
+    const int background = int((contents.right() + 4) * ratio);
+    for (int y = int(contents.top() * ratio); y < int((contents.bottom() + 1) * ratio); ++y) {
+        for (int x = int(std::max(from, 0) * ratio); x < int((contents.right() - 2) * ratio); ++x) {
+            if (painted.pixel(x, y) != painted.pixel(background, y))
+                return false;
+        }
+    }
+    return true;
+}
+
+TEST_F(AddonTilesTest, LongTitlesAndCreditsAreShortenedSideBySideAndReadWhole)
+{
+    const QString longTitle =
+        QString("The Very Long Winter of the Northern Marches, ").repeated(3).left(100);
+    const QString longCredits = QString("Anna Sturluson, Bo Lindqvist, ").repeated(3).left(70);
+    // Title, credits, and whether each must be shortened in English: long
+    // credits beside a short title take the room it leaves.
+    const struct {
+        QString title;
+        QString credits;
+        bool titleShortened;
+        bool creditsShortened;
+    } cases[] = {{longTitle, longCredits, true, true},
+                 {"Salt", longCredits, false, false},
+                 {longTitle, "Bo", true, false},
+                 {"Salt", "Bo", false, false}};
+    for (int i = 0; i < int(std::size(cases)); ++i)
+        writeZip(QString("%1.vor").arg(i),
+                 {{"addoninfo.txt", ("title=" + cases[i].title + "\ncredits=" + cases[i].credits +
+                                     "\ndescription=Roads")
+                                        .toUtf8()}});
+    for (const char* code : {"", "de", "es", "fr", "it", "pl", "pt", "ru"}) {
+        SCOPED_TRACE(code);
+        const TranslatableTexts texts = textsIn(code);
+        LauncherWindow& window = scan(showWindow(texts));
+        const QList<AddonTile*> all = tiles(window);
+        ASSERT_EQ(all.size(), int(std::size(cases)));
+        for (int i = 0; i < all.size(); ++i) {
+            SCOPED_TRACE(i);
+            AddonTile& tile = *all[i];
+            QPushButton& title = *tile.titleButton();
+            QLabel& credits = *tile.creditsLabel();
+            const QRect holder = tile.creditsHolder()->geometry();
+            EXPECT_GE(holder.left(), title.geometry().left() + 10);
+            EXPECT_LE(credits.sizeHint().width(), credits.width()) << "its text fits it";
+            tile.creditsHolder()->hide();
+            EXPECT_TRUE(blankFrom(title, holder.left() - title.x()))
+                << "the title's text runs into the credits";
+            tile.creditsHolder()->show();
+
+            const QString wholeCredits =
+                substituted(texts[TextId::creditsAuthor], u"%s", cases[i].credits);
+            const bool creditsShortened = credits.text() != wholeCredits;
+            const bool titleShortened = !title.toolTip().isEmpty();
+            if (!*code) {
+                EXPECT_EQ(titleShortened, cases[i].titleShortened);
+                EXPECT_EQ(creditsShortened, cases[i].creditsShortened);
+            }
+            EXPECT_EQ(QAccessible::queryAccessibleInterface(&title)->text(QAccessible::Name),
+                      cases[i].title);
+            EXPECT_EQ(QAccessible::queryAccessibleInterface(&credits)->text(QAccessible::Name),
+                      wholeCredits.trimmed());
+            if (titleShortened) {
+                EXPECT_TRUE(title.toolTip().contains(cases[i].title.toHtmlEscaped()));
+            }
+            if (creditsShortened) {
+                EXPECT_TRUE(credits.text().endsWith(QChar(0x2026))) << credits.text().toStdString();
+                EXPECT_TRUE(credits.toolTip().contains(wholeCredits.trimmed().toHtmlEscaped()));
+            }
+        }
+    }
+}
+
 TEST_F(AddonTilesTest, APictureOfAnyShapeIsFittedIntoABoundedBox)
 {
     // The picture, and the size it is shown at in widths of the picture
@@ -345,6 +432,33 @@ TEST_F(AddonTilesTest, ClickingADescriptionSelectsItsAddon)
 
 // The bar belongs to the window: hiding the tiles during a build leaves it
 // shown, within the window of settings in a row, until the build ends.
+TEST_F(AddonTilesTest, AnEmptyFolderShowsWhereToPutAddons)
+{
+    for (const char* code : {"", "de"}) {
+        SCOPED_TRACE(code);
+        const TranslatableTexts texts = textsIn(code);
+        LauncherWindow& window = scan(showWindow(texts));
+        const QLabel* hint = ui(window).tilesScrollArea->findChild<QLabel*>("lblNoAddons");
+        ASSERT_NE(hint, nullptr);
+        EXPECT_TRUE(hint->isVisible());
+        const QString folder = QDir::toNativeSeparators(QDir::current().absolutePath());
+        EXPECT_EQ(hint->text(), substituted(texts[TextId::noAddonsFound], u"%s", folder));
+        EXPECT_TRUE(hint->text().contains(".vor") && hint->text().contains(folder))
+            << hint->text().toStdString();
+        const QRect view = ui(window).tilesScrollArea->viewport()->rect();
+        EXPECT_TRUE(view.contains(hint->geometry()));
+        EXPECT_LE(hint->heightForWidth(hint->width()), hint->height()) << "its lines fit";
+
+        // An addon there: the tiles show it, and no hint.
+        writeZip("a.vor", {{"addoninfo.txt", "title=Salt"}});
+        QTest::mouseClick(ui(window).scanAddonsButton, Qt::LeftButton);
+        scan(window);
+        EXPECT_EQ(ui(window).tilesPanel->count(), 1);
+        EXPECT_TRUE(hint->isHidden());
+        QFile::remove("a.vor");
+    }
+}
+
 TEST_F(AddonTilesTest, HidingTheTilesDuringABuildLeavesTheProgressBarShown)
 {
     writeAddons();
@@ -386,26 +500,36 @@ TEST_F(AddonTilesTest, TheProgressBarReachesItsEndOnceTheLastTileIsPlaced)
     EXPECT_EQ(furthest, maximum);
 }
 
-// An addon comes in front while the first tile's picture is still being
-// decoded; that picture, once it comes, is no longer the first tile's.
+// An addon comes in front while the third tile's picture is still being
+// decoded; that picture, once it comes, is not the new third tile's. The
+// tall pictures of the first two fill the view, so that the scan decodes
+// only those itself; the addon in front has none, so that the later scan
+// decodes the third one too.
 TEST_F(AddonTilesTest, APictureOfAnEarlierBuildNeverLandsOnATileOfALaterOne)
 {
-    writeZip("b.vor", {{"addoninfo.txt", "title=Red\n"},
+    for (const char* name : {"l.vor", "m.vor"})
+        writeZip(name, {{"addoninfo.txt", "title=Tall\n"},
+                        {"preview/icon.png", pictureBytes({100, 2000}, "PNG", Qt::green)}});
+    writeZip("n.vor", {{"addoninfo.txt", "title=Red\n"},
                        {"preview/icon.png", noisyPng({2000, 1500}, Qt::red), false}});
     LauncherWindow& window = showWindow();
     AddonTilesPanel* panel = ui(window).tilesPanel;
     QTest::mouseClick(ui(window).scanAddonsButton, Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !window.addonTilesBuilding(); }));
     ASSERT_TRUE(panel->loadsPictures());
-    writeZip("a.vor", {{"addoninfo.txt", "title=Blue\n"},
-                       {"preview/icon.png", pictureBytes({40, 30}, "PNG", Qt::blue)}});
+    writeZip("a.vor", {{"addoninfo.txt", "title=No picture\n"}});
     // Hidden, then shown: built anew.
     QTest::mouseClick(ui(window).scanAddonsButton, Qt::LeftButton);
     scan(window);
-    ASSERT_EQ(panel->count(), 2);
-    const QImage shown = panel->tile(0)->picture()->picture();
-    ASSERT_FALSE(shown.isNull());
-    EXPECT_EQ(shown.pixel(shown.rect().center()), QColor(Qt::blue).rgb());
+    // The earlier build's picture has come and gone.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !panel->loadsPictures(); }));
+    QCoreApplication::processEvents();
+    ASSERT_EQ(panel->count(), 4);
+    for (const int index : {1, 2}) {
+        const QImage shown = panel->tile(index)->picture()->picture();
+        ASSERT_FALSE(shown.isNull()) << index;
+        EXPECT_EQ(shown.pixel(shown.rect().center()), QColor(Qt::green).rgb()) << index;
+    }
 }
 
 TEST_F(AddonTilesTest, ArchivesTheScanCannotReadAreNamedOnceTheOtherTilesStand)
@@ -489,6 +613,7 @@ TEST_F(AddonTilesTest, ClicksDuringABuildAreIgnoredAndExitStopsIt)
     writeAddons();
     LauncherWindow& window = showWindow();
     int ticks = 0;
+    qsizetype placedAtExit = -1;
     QTimer watcher;
     QRect bar, box;
     QObject::connect(&watcher, &QTimer::timeout, [&] {
@@ -500,8 +625,10 @@ TEST_F(AddonTilesTest, ClicksDuringABuildAreIgnoredAndExitStopsIt)
         box = ui(window).tilesScrollArea->geometry();
         if (!tiles(window).isEmpty())
             window.selectAddon("a-full.vor");
-        if (tiles(window).size() == 2)
+        if (!tiles(window).isEmpty() && placedAtExit < 0) {
+            placedAtExit = tiles(window).size();
             QTest::mouseClick(ui(window).exitButton, Qt::LeftButton);
+        }
     });
     watcher.start(0);
     scan(window);
@@ -511,7 +638,8 @@ TEST_F(AddonTilesTest, ClicksDuringABuildAreIgnoredAndExitStopsIt)
     EXPECT_EQ(bar.bottom(), box.bottom());
     EXPECT_TRUE(window.addonFileName().isEmpty()) << "a click during the build selected";
     EXPECT_TRUE(window.exitRequested());
-    EXPECT_EQ(tiles(window).size(), 2) << "the build goes on after Exit";
+    EXPECT_LT(placedAtExit, 6);
+    EXPECT_EQ(tiles(window).size(), placedAtExit) << "the build goes on after Exit";
     EXPECT_EQ(ui(window).tilesScrollArea->progressBar(), nullptr);
 }
 
@@ -601,18 +729,38 @@ TEST_F(AddonTilesTest, TypingMovesToTheNextTitleHoldingTheText)
         }
         return -1;
     };
-    // What is typed, whether a pause comes first, and the tile then focused.
+    // What was typed shows over the view's corner, taking no focus, until the pause.
+    const auto* typedText = ui(window).tilesScrollArea->findChild<QLabel*>("lblTypedText");
+    ASSERT_NE(typedText, nullptr);
+    // What is typed, whether a pause comes first, the tile then focused and
+    // what the corner shows.
     const struct {
         const char* typed;
         bool pauseFirst;
         int focused;
-    } steps[] = {{"LAN", false, 4}, {"t", true, 0}, {"sky", true, 2}, {"q", true, 2}};
+        const char* shown;
+    } steps[] = {{"LAN", false, 4, "Find: LAN"},
+                 {"t", true, 0, "Find: t"},
+                 {"sky", true, 2, "Find: sky"},
+                 {"q", true, 2, "Find: q (no title contains it)"},
+                 {"u", false, 2, "Find: qu (no title contains it)"}};
+    const QWidget* view = ui(window).tilesScrollArea->viewport();
     for (const auto& step : steps) {
-        if (step.pauseFirst)
+        if (step.pauseFirst) {
             QTest::qWait(IncrementalSearch::pauseMs + 100);
+            EXPECT_TRUE(typedText->isHidden()) << "gone after the pause: " << step.typed;
+        }
         QTest::keyClicks(QApplication::focusWidget(), step.typed);
         EXPECT_EQ(focused(), step.focused) << step.typed;
+        EXPECT_TRUE(typedText->isVisible()) << step.typed;
+        EXPECT_EQ(typedText->text(), step.shown);
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(const_cast<QLabel*>(typedText))
+                      ->text(QAccessible::Name),
+                  step.shown);
+        EXPECT_TRUE(view->rect().contains(typedText->geometry())) << step.typed;
     }
+    EXPECT_TRUE(QTest::qWaitFor([&] { return typedText->isHidden(); },
+                                int(IncrementalSearch::pauseMs) + 500));
     EXPECT_TRUE(window.addonFileName().isEmpty()) << "finding selects nothing";
 }
 
@@ -644,15 +792,16 @@ TEST_F(AddonTilesTest, AClickAnywhereOnATileLetsTypingFindTheNextTitle)
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     const QList<AddonTile*> all = tiles(window);
     ASSERT_EQ(all.size(), 3);
-    // Where the click lands: the description, the picture, and the tile's own
-    // body (its top left corner, inside the bevel).
+    // Where the click lands: the description, the picture, the tile's own
+    // body (its top left corner, inside the bevel) and the credits.
     const struct {
         const char* part;
         QWidget* widget;
         QPoint position;
     } clicks[] = {{"description", all[0]->descriptionLabel(), QPoint(2, 2)},
                   {"picture", all[0]->picture(), QPoint(2, 2)},
-                  {"body", all[0], QPoint(4, 4)}};
+                  {"body", all[0], QPoint(4, 4)},
+                  {"credits", all[0]->creditsLabel(), QPoint(2, 2)}};
     for (const auto& click : clicks) {
         ui(window).playButton->setFocus();
         QTest::mouseClick(click.widget, Qt::LeftButton, {}, click.position);
@@ -1265,3 +1414,34 @@ TEST_F(AddonTilesTest, PreviewMembersTooLargeToReadShowNoImageAndCostNoMemory)
 }
 
 } // namespace
+
+// The turn that places the first tiles fills the view, each tile there with
+// its picture, so that the first paint shows the whole first screenful.
+TEST_F(AddonTilesTest, TheFirstTilesPlacedFillTheViewWithTheirPictures)
+{
+    for (int index = 0; index < 12; ++index)
+        writeZip(QString("addon-%1.vor").arg(index, 2, 10, QChar('0')),
+                 {{"addoninfo.txt", QString("title=Addon %1\n").arg(index).toUtf8()},
+                  {"preview/icon.png", pictureBytes({256, 192}, "PNG")}});
+    LauncherWindow& window = showWindow();
+    AddonTilesPanel* panel = ui(window).tilesPanel;
+    const QWidget* view = ui(window).tilesScrollArea->viewport();
+    int shown = -1;
+    bool waiting = false;
+    QObject::connect(panel, &AddonTilesPanel::buildProgressed, [&] {
+        if (shown >= 0)
+            return;
+        shown = 0;
+        for (int index = 0; index < panel->count(); ++index) {
+            if (panel->tileGeometry(index).top() >= view->height())
+                break;
+            const AddonTile* tile = panel->builtTile(index);
+            waiting = waiting || !tile || tile->waitsForPicture();
+            ++shown;
+        }
+        EXPECT_GE(panel->tileGeometry(panel->count() - 1).bottom(), view->height() - 1);
+    });
+    scan(window);
+    EXPECT_GE(shown, 2);
+    EXPECT_FALSE(waiting);
+}

@@ -1,6 +1,6 @@
 #include "controls.h"
 
-#include "core/i18n/po_catalogue.h"
+#include "support/shipped_texts.h"
 
 #include <gtest/gtest.h>
 
@@ -71,14 +71,5 @@ LoadOrderDialogControls ui(const LoadOrderDialog& dialog)
 // The texts of the catalogue of that language; English for none.
 TranslatableTexts textsIn(const char* code)
 {
-    TranslatableTexts texts;
-    if (*code) {
-        const auto catalogue = PoCatalogue::load(QStringLiteral(LANGUAGE_DIR) +
-                                                 QStringLiteral("/Vorthane - Launcher.") + code +
-                                                 QStringLiteral(".po"));
-        EXPECT_TRUE(catalogue) << code;
-        if (catalogue)
-            texts.applyCatalogue(*catalogue);
-    }
-    return texts;
+    return *code ? shippedTexts(QString::fromLatin1(code)) : TranslatableTexts();
 }

@@ -1,7 +1,7 @@
-#include "core/i18n/po_catalogue.h"
 #include "core/i18n/translatable_texts.h"
 #include "gui/error_dialog.h"
 #include "support/qt_printing.h"
+#include "support/shipped_texts.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -40,10 +40,7 @@ ShownDialog reportAndGoOn(const QString& message)
     return shown;
 }
 
-class ErrorDialogTest : public testing::Test {
-protected:
-    void TearDown() override { translateErrorDialog(TranslatableTexts()); }
-};
+using ErrorDialogTest = testing::Test;
 
 TEST_F(ErrorDialogTest, ButtonsSpeakTheCataloguesLanguage)
 {
@@ -54,12 +51,7 @@ TEST_F(ErrorDialogTest, ButtonsSpeakTheCataloguesLanguage)
         << english.buttons.join(", ").toStdString();
     EXPECT_EQ(english.defaultButton, "Continue");
 
-    const auto catalogue = PoCatalogue::load(QStringLiteral(LANGUAGE_DIR) +
-                                             QStringLiteral("/Vorthane - Launcher.de.po"));
-    ASSERT_TRUE(catalogue);
-    TranslatableTexts texts;
-    texts.applyCatalogue(*catalogue);
-    translateErrorDialog(texts);
+    const ProcessLanguage germanTexts("de");
     const ShownDialog german = reportAndGoOn("vor.exe: the game could not be started");
     EXPECT_EQ(german.buttons.size(), 2);
     EXPECT_TRUE(german.buttons.contains("Fortfahren") &&

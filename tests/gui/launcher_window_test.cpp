@@ -2,6 +2,7 @@
 #include "gui/image_control.h"
 #include "launcher_window_fixture.h"
 #include "support/qt_printing.h"
+#include "support/shipped_texts.h"
 #include "support/zip_fixture.h"
 
 #include <QAccessible>
@@ -154,6 +155,45 @@ TEST_F(LauncherWindowTest, StoredAddonIsOfferedAgain)
     }
 }
 
+TEST_F(LauncherWindowTest, ALongActiveAddonLineIsShortenedInsideTheWindow)
+{
+    const QString longTitle =
+        QString("The Very Long Winter of the Northern Marches, ").repeated(3).left(100);
+    // The caption stored, and whether it must be shortened: a long title
+    // first in a load order of five.
+    const struct {
+        QString caption;
+        bool shortened;
+    } cases[] = {{'"' + longTitle + "\", \"Addon B\", \"Addon C\", and 2 more", true},
+                 {"\"Salt & Iron\"", false}};
+    for (const char* code : {"", "de", "es", "fr", "it", "pl", "pt", "ru"}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(code) + " " + c.caption.toStdString());
+            writeFile("vor-launcher.ini",
+                      "[Launcher]\nLaunchWithAddon=1\naddonTitle=" + c.caption.toUtf8() +
+                          "\naddonFileName=long.vor:b.vor\n");
+            LauncherWindow& window = showWindow(textsIn(code));
+            for (bool tilesShown : {false, true}) {
+                if (tilesShown)
+                    QTest::mouseClick(ui(window).scanAddonsButton, Qt::LeftButton);
+                QLabel& line = *ui(window).activeAddonLabel;
+                const QRect shown(line.mapTo(&window, QPoint(0, 0)), line.size());
+                EXPECT_LE(shown.right() + 1, window.width() - 15) << "the line runs off";
+                EXPECT_LE(line.sizeHint().width(), line.width()) << "its text fits it";
+                EXPECT_EQ(line.text() != c.caption, c.shortened) << line.text().toStdString();
+                EXPECT_EQ(QAccessible::queryAccessibleInterface(&line)->text(QAccessible::Name),
+                          c.caption);
+                if (c.shortened) {
+                    EXPECT_TRUE(line.text().endsWith(QChar(0x2026)));
+                    EXPECT_TRUE(line.toolTip().contains(c.caption.toHtmlEscaped()));
+                } else {
+                    EXPECT_EQ(line.toolTip(), "");
+                }
+            }
+        }
+    }
+}
+
 TEST_F(LauncherWindowTest, ListsAreAnnouncedByTheirLabels)
 {
     const LauncherWindowControls controls = ui(createWindow());
@@ -232,6 +272,32 @@ TEST_F(LauncherWindowTest, CatalogueTranslatesTextsButNotTheCaption)
     EXPECT_EQ(ui(window).detailPresetList->itemText(0), "Letzte Einstellungen");
     EXPECT_EQ(ui(window).languageList->itemText(0), "Letzte Einstellungen");
     EXPECT_EQ(ui(window).activeAddonLabel->text(), QString::fromUtf8("Kein Addon gew\xc3\xa4hlt."));
+}
+
+// The launcher's own message reads in the window's language, beside the
+// dialog's buttons, and names the file by its full path.
+TEST_F(LauncherWindowTest, AGermanWindowReportsTheSettingsFaultInGermanWithTheFullPath)
+{
+    const ProcessLanguage german("de");
+    ASSERT_TRUE(QDir().mkdir("vor-launcher.ini"));
+    QString reported;
+    QStringList buttons;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        reported = dialog->text();
+        for (const QAbstractButton* button : dialog->buttons())
+            buttons.append(button->text());
+        dialog->defaultButton()->click();
+    });
+    createWindow(german.texts);
+    EXPECT_EQ(reported.section(u'\n', 0, 0),
+              QDir::current().absoluteFilePath("vor-launcher.ini") +
+                  QString::fromUtf8(": Dies ist ein Ordner, nicht die Einstellungsdatei; "
+                                    "benennen Sie den Ordner um oder entfernen Sie ihn."));
+    EXPECT_EQ(reported.section(u'\n', 1), german.texts[TextId::unreadSettingsKept]);
+    buttons.sort();
+    EXPECT_EQ(buttons, (QStringList{"Fortfahren", "Programm beenden"}));
 }
 
 TEST_F(LauncherWindowTest, ExitWritesNothing)

@@ -1,3 +1,4 @@
+#include "gui/addons/addon_tile.h"
 #include "gui/addons/load_order_dialog.h"
 #include "gui/addons/load_order_list.h"
 #include "launcher_window_fixture.h"
@@ -144,6 +145,68 @@ TEST_F(LoadOrderDialogTest, ArrowButtonsAndDoubleClicksFollowTheRules)
     EXPECT_EQ(rows(ui(m_dialog).loadOrderList), (QStringList{"Title D", "Title C", " "}));
 }
 
+// Rows 0 to 3 are titled A to D; the load order ends with the end-of-list entry.
+TEST_F(LoadOrderDialogTest, ArrowsCanBePressedOnlyWhereTheyWouldAct)
+{
+    const struct {
+        const char* name;
+        QString loadOrder;
+        int available, loaded; // the selected rows, -1 for none
+        bool add, remove, up, down;
+    } cases[] = {
+        {"nothing selected", "addon0.vor:addon1.vor:addon2.vor", -1, -1, false, false, false,
+         false},
+        {"an available addon", "addon0.vor:addon1.vor:addon2.vor", 0, -1, true, false, false,
+         false},
+        {"the first of three", "addon0.vor:addon1.vor:addon2.vor", -1, 0, false, true, false, true},
+        {"the middle one", "addon0.vor:addon1.vor:addon2.vor", -1, 1, false, true, true, true},
+        {"the last addon", "addon0.vor:addon1.vor:addon2.vor", -1, 2, false, true, true, false},
+        {"the end-of-list entry", "addon0.vor:addon1.vor:addon2.vor", -1, 3, false, false, false,
+         false},
+        {"the only addon", "addon0.vor", -1, 0, false, true, false, false},
+        {"one in each list", "addon0.vor", 1, 0, true, true, false, false},
+        {"the end of an empty load order", "", 0, 0, true, false, false, false},
+    };
+    const LoadOrderDialogControls controls = ui(m_dialog);
+    for (const auto& c : cases) {
+        m_dialog.setEditor(LoadOrderEditor(catalogue(4), c.loadOrder));
+        for (auto [list, row] : {std::pair<QListWidget*, int>{controls.availableList, c.available},
+                                 {controls.loadOrderList, c.loaded}}) {
+            list->setCurrentRow(row);
+            if (row < 0)
+                list->clearSelection();
+        }
+        EXPECT_EQ(controls.addButton->isEnabled(), c.add) << c.name;
+        EXPECT_EQ(controls.removeButton->isEnabled(), c.remove) << c.name;
+        EXPECT_EQ(controls.moveUpButton->isEnabled(), c.up) << c.name;
+        EXPECT_EQ(controls.moveDownButton->isEnabled(), c.down) << c.name;
+    }
+
+    // They follow each change: the moved entry, the emptied list, a
+    // current row that focus gave without selecting it.
+    m_dialog.setEditor(LoadOrderEditor(catalogue(4), "addon0.vor:addon1.vor:addon2.vor"));
+    controls.loadOrderList->setCurrentRow(2);
+    QTest::mouseClick(controls.moveUpButton, Qt::LeftButton);
+    QTest::mouseClick(controls.moveUpButton, Qt::LeftButton);
+    EXPECT_EQ(rows(controls.loadOrderList), (QStringList{"Title C", "Title A", "Title B", " "}));
+    EXPECT_FALSE(controls.moveUpButton->isEnabled()) << "the first entry";
+    EXPECT_TRUE(controls.moveDownButton->isEnabled());
+    controls.availableList->setCurrentRow(0);
+    QTest::mouseClick(controls.addButton, Qt::LeftButton);
+    EXPECT_EQ(controls.availableList->count(), 0);
+    EXPECT_FALSE(controls.addButton->isEnabled()) << "nothing left to add";
+    m_dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&m_dialog));
+    controls.loadOrderList->clearSelection();
+    controls.loadOrderList->setFocus(Qt::TabFocusReason);
+    ASSERT_GE(controls.loadOrderList->currentRow(), 0);
+    EXPECT_FALSE(controls.removeButton->isEnabled()) << "a current row that is not selected";
+    // The keys need no button: Ctrl+Down still moves a selected entry.
+    controls.loadOrderList->setCurrentRow(0);
+    QTest::keyClick(controls.loadOrderList, Qt::Key_Down, Qt::ControlModifier);
+    EXPECT_EQ(controls.loadOrderList->currentRow(), 1);
+}
+
 TEST_F(LoadOrderDialogTest, OnlyASelectedEntryCounts)
 {
     const LoadOrderDialogControls controls = ui(m_dialog);
@@ -220,7 +283,19 @@ TEST_F(LoadOrderDialogTest, TypingMovesToTheNextTitleHoldingTheText)
     available->setFocus(Qt::TabFocusReason);
     QTest::keyClicks(available, "le d");
     EXPECT_EQ(available->currentRow(), 2) << "anywhere in the title, any letter case";
+    // What was typed shows over the list's corner until the pause, the focus staying.
+    const auto* typedText = available->findChild<QLabel*>("lblTypedText");
+    ASSERT_NE(typedText, nullptr);
+    EXPECT_TRUE(typedText->isVisible());
+    EXPECT_EQ(typedText->text(), "Find: le d");
+    QTest::keyClicks(available, "x");
+    EXPECT_EQ(typedText->text(), "Find: le dx (no title contains it)");
+    EXPECT_TRUE(available->viewport()->rect().contains(typedText->geometry()))
+        << "wider than the list, it wraps";
+    EXPECT_EQ(available->currentRow(), 2) << "nothing holds it: the entry stays";
+    EXPECT_EQ(QApplication::focusWidget(), available);
     QTest::qWait(IncrementalSearch::pauseMs + 100);
+    EXPECT_TRUE(typedText->isHidden());
     QTest::keyClicks(available, "t");
     EXPECT_EQ(available->currentRow(), 0) << "after a pause: the next title, wrapping";
     QTest::mouseClick(ui(m_dialog).addButton, Qt::LeftButton);
@@ -379,7 +454,7 @@ TEST_F(OverlapLineTest, FollowsEveryChangeOfTheLoadOrder)
         available->setCurrentRow(0);
         QTest::mouseClick(ui(dialog).addButton, Qt::LeftButton);
     }
-    const QString ospreyOverKestrel = "“Osprey” replaces files of “Kestrel”: 2";
+    const QString ospreyOverKestrel = "“Osprey” replaces 2 files of “Kestrel”";
     EXPECT_TRUE(settled(ospreyOverKestrel)) << line->text().toStdString();
     const QString paths = "    maps/map01.wad\n    music/theme.ogg";
     EXPECT_EQ(line->accessibleName(), ospreyOverKestrel);
@@ -397,7 +472,7 @@ TEST_F(OverlapLineTest, FollowsEveryChangeOfTheLoadOrder)
     loadOrder->setFocus();
     loadOrder->setCurrentRow(1);
     QTest::keyClick(loadOrder, Qt::Key_Up, Qt::ControlModifier);
-    EXPECT_TRUE(settled("“Kestrel” replaces files of “Osprey”: 2")) << line->text().toStdString();
+    EXPECT_TRUE(settled("“Kestrel” replaces 2 files of “Osprey”")) << line->text().toStdString();
 
     // Dragged back below: Osprey last again.
     loadOrder->setCurrentRow(0);
@@ -411,14 +486,14 @@ TEST_F(OverlapLineTest, FollowsEveryChangeOfTheLoadOrder)
     EXPECT_TRUE(settled(ospreyOverKestrel + " … and 2 more")) << line->text().toStdString();
     EXPECT_EQ(line->accessibleDescription(),
               ospreyOverKestrel + "\n" + paths +
-                  "\n“Swift” replaces files of “Kestrel”: 1\n    music/theme.ogg"
-                  "\n“Swift” replaces files of “Osprey”: 1\n    music/theme.ogg");
+                  "\n“Swift” replaces 1 file of “Kestrel”\n    music/theme.ogg"
+                  "\n“Swift” replaces 1 file of “Osprey”\n    music/theme.ogg");
 
     // An archive damaged since the dialog opened is named.
     writeBytes("osprey.vor", "a damaged download");
     loadOrder->setCurrentRow(2);
     QTest::mouseClick(ui(dialog).moveUpButton, Qt::LeftButton);
-    EXPECT_TRUE(settled("“Swift” replaces files of “Kestrel”: 1 … and 1 more"))
+    EXPECT_TRUE(settled("“Swift” replaces 1 file of “Kestrel” … and 1 more"))
         << line->text().toStdString();
     EXPECT_TRUE(line->accessibleDescription().endsWith("\n“Osprey” could not be read"))
         << line->accessibleDescription().toStdString();
@@ -492,6 +567,36 @@ TEST_F(MultiselectTest, ApplyingSetsTheSelectionAndItsTitle)
         EXPECT_TRUE(ui(window).launchWithAddonCheckBox->isChecked());
         EXPECT_FALSE(ui(window).launchWithAddonCheckBox->isHidden());
     }
+}
+
+TEST_F(MultiselectTest, TheTilesShowTheLoadOrderApplied)
+{
+    LauncherWindow& window = scan(showWindow());
+    const auto highlighted = [&] {
+        QStringList names;
+        for (const AddonTile* tile : ui(window).tilesPanel->tiles()) {
+            if (tile->isHighlighted())
+                names.append(tile->fileName());
+        }
+        return names;
+    };
+    QTest::mouseClick(ui(window).tilesPanel->tile(3)->titleButton(), Qt::LeftButton);
+    ASSERT_EQ(highlighted(), QStringList{"d.vor"});
+
+    // The clicked addon first, then the two added after it.
+    ASSERT_TRUE(runDialog(window, addFirst(2)));
+    EXPECT_EQ(window.addonFileName(), "d.vor:a.vor:b.vor");
+    EXPECT_EQ(highlighted(), (QStringList{"a.vor", "b.vor", "d.vor"}));
+
+    ASSERT_TRUE(runDialog(window, [](LoadOrderDialog& dialog) {
+        for (int i = 0; i < 3; ++i) {
+            ui(dialog).loadOrderList->setCurrentRow(0);
+            dialog.removeSelected();
+        }
+        QTest::mouseClick(ui(dialog).applyButton, Qt::LeftButton);
+    }));
+    EXPECT_EQ(window.addonFileName(), "");
+    EXPECT_EQ(highlighted(), QStringList());
 }
 
 TEST_F(MultiselectTest, OpensWithTheCurrentSelectionAndAppliesNone)
@@ -572,8 +677,8 @@ TEST_F(MultiselectTest, ListingsServeTheNextDialogAndAClosedDialogsSearchStops)
 {
     // C replaces a file of A; B brings another file of A unchanged, until it
     // is rewritten unnoticed with a file of its own.
-    const QString cOverA = "“Addon C” replaces files of “Addon A”: 1";
-    const QString bAndCOverA = "“Addon B” replaces files of “Addon A”: 1 … and 1 more";
+    const QString cOverA = "“Addon C” replaces 1 file of “Addon A”";
+    const QString bAndCOverA = "“Addon B” replaces 1 file of “Addon A” … and 1 more";
     const struct {
         const char* name;
         bool firstSearchEnds; // otherwise the first dialog closes before its search starts
@@ -633,6 +738,66 @@ TEST_F(MultiselectTest, UnreadableArchiveIsReportedAndTheOthersOffered)
         dialog.reject();
     }));
     EXPECT_TRUE(reported.contains("broken.vor: not a ZIP archive")) << reported.toStdString();
+}
+
+// Every Scan and every opening of the dialog reads the folder again; a broken
+// download is news once, and again only once its file changed or another
+// one fails.
+TEST_F(MultiselectTest, AnUnreadableArchiveIsReportedOncePerChangeOfTheFolder)
+{
+    LauncherWindow& window = showWindow();
+    writeFile("broken.vor", "a truncated download");
+    struct Notice {
+        QString objectName;
+        QString text;
+        int buttons = 0;
+    };
+    QList<Notice> notices;
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        notices.append({box->objectName(), box->text(), int(box->buttons().size())});
+        box->buttons().first()->click();
+    });
+    answer.start(10);
+    const auto rescan = [&] {
+        if (!ui(window).tilesScrollArea->isHidden())
+            QTest::mouseClick(ui(window).scanAddonsButton, Qt::LeftButton);
+        scan(window);
+    };
+    const auto openDialog = [&] {
+        EXPECT_TRUE(runDialog(window, [](LoadOrderDialog& dialog) { dialog.reject(); }));
+    };
+    const QString broken = QDir::current().absoluteFilePath("broken.vor");
+
+    rescan();
+    ASSERT_EQ(notices.size(), 1);
+    EXPECT_EQ(notices[0].objectName, "unreadableAddonsMessage");
+    EXPECT_EQ(notices[0].text, broken + ": not a ZIP archive.");
+    EXPECT_EQ(notices[0].buttons, 1) << "a notice, not the dialog that offers to end the program";
+
+    rescan();
+    openDialog();
+    rescan();
+    EXPECT_EQ(notices.size(), 1) << "the same fault, told again";
+
+    // Replaced by another download that is broken too.
+    writeFile("broken.vor", "another truncated download, a little longer");
+    openDialog();
+    ASSERT_EQ(notices.size(), 2);
+    EXPECT_EQ(notices[1].text, broken + ": not a ZIP archive.");
+    rescan();
+    EXPECT_EQ(notices.size(), 2);
+
+    // Another broken file is news; the one told of already is not repeated.
+    writeFile("other.vor", "PK\x05\x06 a directory that stops");
+    rescan();
+    ASSERT_EQ(notices.size(), 3);
+    EXPECT_TRUE(notices[2].text.startsWith(QDir::current().absoluteFilePath("other.vor") + ": "))
+        << notices[2].text.toStdString();
+    EXPECT_FALSE(notices[2].text.contains("broken.vor")) << notices[2].text.toStdString();
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "core/i18n/translatable_texts.h"
 #include "gui/addons/addon_tile.h"
 #include "gui/addons/load_order_dialog.h"
+#include "gui/colour_contrast.h"
 #include "support/qt_printing.h"
 
 #include <QApplication>
@@ -12,9 +13,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cmath>
-
 // The launcher draws with its own palette on every desktop, so a desktop that
 // asks for high contrast does not change its colours; what it can do is fill
 // the roles the launcher leaves unset, which Qt takes from the desktop's
@@ -22,22 +20,6 @@
 // as they stand, and every role drawn with must be the launcher's.
 
 namespace {
-
-double relativeLuminance(const QColor& colour)
-{
-    const auto linear = [](double channel) {
-        return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) +
-           0.0722 * linear(colour.blueF());
-}
-
-double contrastRatio(const QColor& first, const QColor& second)
-{
-    const double a = relativeLuminance(first);
-    const double b = relativeLuminance(second);
-    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
-}
 
 TEST(ContrastRatio, MatchesTheFiguresWcagGives)
 {
@@ -142,7 +124,7 @@ TEST(PaletteContrast, TheSelectedTilesTextReadsAtAA)
         QWidget panel;
         panel.setPalette(desktop.palette);
         TranslatableTexts texts;
-        AddonTile tile(0, {record, std::nullopt}, texts, &panel);
+        AddonTile tile(0, {record, std::nullopt, {}}, texts, &panel);
         for (const bool selected : {true, false}) {
             tile.setHighlighted(selected);
             const QColor background = tile.palette().color(tile.backgroundRole());

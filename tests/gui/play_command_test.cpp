@@ -1,11 +1,15 @@
+#include "gui/colour_contrast.h"
+#include "gui/transient_notice.h"
 #include "launcher_window_fixture.h"
 #include "support/qt_printing.h"
 #include "support/zip_fixture.h"
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QProcess>
+#include <QStyleOptionMenuItem>
 
 namespace {
 
@@ -95,27 +99,75 @@ TEST_F(PlayCommandTest, TheCopiedCommandStartsWhatPlayStarts)
     }
 }
 
-TEST_F(PlayCommandTest, PlayOffersTheCopyInItsMenu)
+// What a menu shows of its item: QMenu's own, protected, account of it.
+struct MenuItemOption : QMenu {
+    static QString shownText(const QMenu& menu, const QAction* action)
+    {
+        QStyleOptionMenuItem option;
+        const auto describe = &MenuItemOption::initStyleOption;
+        (menu.*describe)(&option, action);
+        return option.text;
+    }
+};
+
+TEST_F(PlayCommandTest, PlayOffersTheCopyInItsMenuWithItsKey)
 {
     LauncherWindow& window = showWindow();
     QGuiApplication::clipboard()->clear();
     QString caption;
+    double menuEdge = 0;
     QTimer::singleShot(0, [&] {
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         if (!menu)
             return; // the empty caption fails the test
+        // Its edge, against the window it opens over.
+        const QImage picture = menu->grab().toImage();
+        menuEdge = contrastRatio(picture.pixelColor(picture.width() / 2, 0),
+                                 window.palette().color(QPalette::Window));
         if (menu->actions().size() == 1) {
-            caption = menu->actions()[0]->text();
+            caption = MenuItemOption::shownText(*menu, menu->actions()[0]);
             menu->actions()[0]->trigger();
         }
         menu->close();
     });
     emit ui(window).playButton->customContextMenuRequested(QPoint(5, 5));
-    EXPECT_EQ(caption, "Copy command line");
+    // The caption, then after a tab what the menu shows right-aligned: the key.
+    EXPECT_EQ(caption, "Copy command line\tCtrl+Shift+C");
+    EXPECT_GE(menuEdge, 3.0);
     const QString copied = QGuiApplication::clipboard()->text();
     EXPECT_TRUE(copied.contains("/vor.exe") &&
                 copied.endsWith(" -iwad vor.ipk3 +set vor_devcomswitch 0"))
         << copied.toStdString();
+}
+
+TEST_F(PlayCommandTest, CopyingSaysSoForAMomentOverTheBanner)
+{
+    LauncherWindow& window = showWindow();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    auto* notice = window.findChild<QLabel*>("lblCommandLineCopied");
+    ASSERT_NE(notice, nullptr);
+    EXPECT_FALSE(notice->isVisible());
+
+    QTest::keyClick(&window, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    ASSERT_FALSE(QGuiApplication::clipboard()->text().isEmpty());
+    EXPECT_TRUE(notice->isVisible());
+    EXPECT_EQ(notice->text(), "Command line copied");
+    // On the banner's picture, whole, covering no control.
+    const QRect shown(notice->mapTo(&window, QPoint(0, 0)), notice->size());
+    EXPECT_TRUE(ui(window).banner->geometry().contains(shown)) << testing::PrintToString(shown);
+    EXPECT_TRUE(notice->testAttribute(Qt::WA_TransparentForMouseEvents));
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(notice);
+    ASSERT_NE(accessible, nullptr);
+    EXPECT_EQ(accessible->role(), QAccessible::AlertMessage);
+    EXPECT_EQ(accessible->text(QAccessible::Name), "Command line copied");
+
+    // Copied again, it stays its full time from then.
+    QTest::qWait(TransientNotice::shownMs / 2);
+    QTest::keyClick(&window, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::qWait(TransientNotice::shownMs * 3 / 4);
+    EXPECT_TRUE(notice->isVisible());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !notice->isVisible(); }, TransientNotice::shownMs));
 }
 
 } // namespace

@@ -29,7 +29,8 @@ class ScanReadsTest : public LauncherWindowTest {};
 } // namespace
 
 // The scan learns each picture's size from its header; the picture itself
-// is read only for the tiles built.
+// is read only for the tiles built, and by the scan for the first tiles, as
+// many as their pictures fill the view.
 TEST_F(ScanReadsTest, TheScanReadsLittleMoreOfEachAddonThanItsPicturesHeader)
 {
     constexpr int addons = 100;
@@ -48,12 +49,19 @@ TEST_F(ScanReadsTest, TheScanReadsLittleMoreOfEachAddonThanItsPicturesHeader)
     QObject::connect(&scanner, &AddonScanner::read,
                      [&](const QList<AddonTileRecord>& batch) { records.append(batch); });
     const qint64 before = bytesRead();
-    scanner.start("en", box, 1.0);
+    // Two pictures fill it.
+    const int viewHeight = 2 * expected->height();
+    scanner.start("en", box, 1.0, viewHeight);
     ASSERT_TRUE(finished.wait());
     const qint64 read = bytesRead() - before;
 
     ASSERT_EQ(records.size(), addons);
     for (const AddonTileRecord& record : records)
         EXPECT_EQ(record.pictureSize, expected) << record.record.fileName.toStdString();
-    EXPECT_LT(read, addons * qint64(8 << 10)) << "an icon is " << icon.size() << " bytes";
+    for (int index = 0; index < addons; ++index)
+        EXPECT_EQ(records[index].picture.isNull() ? QSize() : records[index].picture.size(),
+                  index < 2 ? *expected : QSize())
+            << index;
+    EXPECT_LT(read, addons * qint64(8 << 10) + 2 * icon.size())
+        << "an icon is " << icon.size() << " bytes";
 }

@@ -101,11 +101,22 @@ TEST_F(ScreenFitTest, TheWindowStaysInsideTheAvailableAreaWhereverItIsWhenItGrow
     };
     for (const auto& place : places) {
         window.move(place.at);
+        // Where the window stands with the settings in a row: the place, kept inside.
+        const QPoint rowPlace = keptInside(window.frameGeometry(), area).topLeft();
         scan(window);
         EXPECT_TRUE(insideAvailableArea(window)) << place.name << ", tiles shown";
         QTest::mouseClick(ui(window).scanAddonsButton, Qt::LeftButton);
         EXPECT_TRUE(insideAvailableArea(window)) << place.name << ", tiles hidden";
+        EXPECT_EQ(window.pos(), rowPlace) << place.name << ": Hide undoes what Scan did";
     }
+
+    // Moved by the player in between, the window keeps its centre on Hide.
+    window.move(area.x() + 10, area.y() + 30);
+    scan(window);
+    window.move(window.x(), window.y() + 20);
+    const int centre = window.frameGeometry().center().y();
+    QTest::mouseClick(ui(window).scanAddonsButton, Qt::LeftButton);
+    EXPECT_LE(std::abs(window.frameGeometry().center().y() - centre), 1);
 }
 
 TEST_F(ScreenFitTest, WithItsTilesShownTheWindowFitsAndCutsNoControl)

@@ -65,7 +65,7 @@ TEST_F(WorkerErrorsTest, TheScanNamesAnArchiveItHasNoMemoryForAndShowsTheOthers)
         ASSERT_TRUE(QTest::qWaitFor([&] { return !reported.isEmpty(); }));
     }
     EXPECT_EQ(reported, QDir::toNativeSeparators(QDir::current().filePath("b-huge.vor")) +
-                            ": it cannot be read (std::bad_alloc).");
+                            " cannot be read (std::bad_alloc).");
     EXPECT_FALSE(window.addonTilesBuilding());
     ASSERT_EQ(window.addonFiles().size(), 1);
     EXPECT_EQ(window.addonFiles()[0].info.title, "Good");

@@ -22,6 +22,11 @@ inline void PrintTo(const QStringList& texts, std::ostream* out)
     *out << '}';
 }
 
+inline void PrintTo(const QPoint& point, std::ostream* out)
+{
+    *out << "QPoint(" << point.x() << ", " << point.y() << ")";
+}
+
 inline void PrintTo(const QRect& rect, std::ostream* out)
 {
     *out << "QRect(" << rect.x() << ", " << rect.y() << ", " << rect.width() << " x "

@@ -23,13 +23,6 @@ using AddonCatalogue = QList<AddonRecord>;
 // in any letter case); null when the catalogue no longer holds it.
 const AddonRecord* findAddon(const AddonCatalogue& addonFiles, const QString& fileName);
 
-// The "*.vor" entries of the current folder (any letter case, hidden ones
-// too), ordered by name as the user's locale sorts, ignoring case: the order
-// of the catalogue. Names that do not fit the selection are left out; names
-// that are no UTF-8 are named in `errors`, since nothing could pass them on
-// to the engine.
-QStringList addonArchiveNames(QStringList& errors);
-
 // The record of an archive of the current folder, as discovery reads it.
 // Throws LauncherError naming the archive when its descriptor cannot be read.
 AddonRecord readAddon(const QString& fileName, const QString& launcherLanguage);

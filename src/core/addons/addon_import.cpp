@@ -15,19 +15,9 @@
 
 namespace {
 
-bool isReadableZip(const QString& path)
-{
-    try {
-        openArchive(path).forEachEntry([](const ZipArchive::Entry&) {});
-        return true;
-    } catch (const ArchiveError&) {
-        return false;
-    }
-}
-
 LauncherError fileError(const QString& path, const QString& reason)
 {
-    return LauncherError(QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), reason));
+    return LauncherError(QStringLiteral("%1: %2").arg(shownPath(path), systemReason(reason)));
 }
 
 // Copies the input into a new file beside `target` and returns its name, or
@@ -70,9 +60,14 @@ bool hasAddonExtension(const QString& fileName)
     return fileName.endsWith(QStringLiteral(".vor"), Qt::CaseInsensitive);
 }
 
-bool isAddonArchive(const QString& path)
+std::optional<QString> archiveFault(const QString& path)
 {
-    return hasAddonExtension(path) && isReadableZip(path);
+    try {
+        openArchive(path).forEachEntry([](const ZipArchive::Entry&) {});
+        return std::nullopt;
+    } catch (const ArchiveError& error) {
+        return LauncherError(error).message();
+    }
 }
 
 CopyOutcome copyAddonInto(const QString& source, const QString& folder,
@@ -86,8 +81,8 @@ CopyOutcome copyAddonInto(const QString& source, const QString& folder,
     if (!written)
         return CopyOutcome::cancelled;
     auto removeWritten = qScopeGuard([&] { QFile::remove(*written); });
-    if (!isReadableZip(*written))
-        return CopyOutcome::notAnAddon;
+    if (archiveFault(*written))
+        return CopyOutcome::damaged;
     if (const auto failure = moveOver(*written, target))
         throw fileError(target, *failure);
     removeWritten.dismiss();

@@ -3,12 +3,13 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 // Adding a downloaded addon to the game folder.
 
-// Whether the file can be added as an addon: a name ending in ".vor" and a
-// ZIP archive whose directory can be read.
-bool isAddonArchive(const QString& path);
+// Why a file named as an addon cannot be added: the archive reader's message
+// when its directory cannot be read; nothing for a readable ZIP archive.
+std::optional<QString> archiveFault(const QString& path);
 
 // Whether the name ends in ".vor", in any letter case.
 bool hasAddonExtension(const QString& fileName);
@@ -17,7 +18,8 @@ bool hasAddonExtension(const QString& fileName);
 // returns false to cancel.
 using CopyProgress = std::function<bool(qint64 copied, qint64 total)>;
 
-enum class CopyOutcome { copied, cancelled, notAnAddon };
+// `damaged`: what was copied is no readable ZIP archive.
+enum class CopyOutcome { copied, cancelled, damaged };
 
 // Copies `source` into `folder` under its own name, through a temporary file
 // renamed over the target at the end, so that a failed or cancelled copy

@@ -50,7 +50,9 @@ AddonInfo parseAddonInfo(const QStringList& lines, const QString& launcherLangua
 {
     const QString suffix =
         launcherLanguage == QStringLiteral("en") ? QString() : u'_' + launcherLanguage.toLower();
-    AddonInfo info;
+    const TranslatableTexts& texts = launcherTexts();
+    AddonInfo info{texts[TextId::noTitleGiven],       texts[TextId::noCreditsGiven],      {},
+                   texts[TextId::noDescriptionGiven], texts[TextId::noRequirementsGiven], 0};
     for (const QString& line : lines) {
         const auto pair = parseKeyValueLine(line);
         if (!pair)
@@ -70,8 +72,7 @@ AddonInfo parseAddonInfo(const QStringList& lines, const QString& launcherLangua
         if (key == QStringLiteral("previewimages")) {
             const auto count = parseInteger(value);
             if (!count)
-                throw LauncherError(
-                    QStringLiteral("\"%1\" is not a valid number of preview images").arg(value));
+                throw LauncherError(TextId::previewImagesNotANumber, {value});
             info.previewImageCount = *count;
         }
     }

@@ -1,8 +1,7 @@
 #include "core/addons/addon_sets.h"
 
 #include "core/text/file_name_rules.h"
-
-#include <QCollator>
+#include "core/text/natural_order.h"
 
 #include <algorithm>
 
@@ -33,63 +32,11 @@ bool isTooLongSetName(const QString& name)
     return name.toUcs4().size() > longestSetName;
 }
 
-namespace {
-
-// The next run of digits or of other characters from `from` on.
-QStringView nextRun(QStringView text, qsizetype from)
-{
-    const bool digits = text[from].isDigit();
-    qsizetype end = from;
-    while (end < text.size() && text[end].isDigit() == digits)
-        ++end;
-    return text.sliced(from, end - from);
-}
-
-int compareNumbers(QStringView a, QStringView b)
-{
-    const auto withoutLeadingZeros = [](QStringView digits) {
-        while (digits.size() > 1 && digits.front() == u'0')
-            digits = digits.sliced(1);
-        return digits;
-    };
-    a = withoutLeadingZeros(a);
-    b = withoutLeadingZeros(b);
-    if (a.size() != b.size())
-        return a.size() < b.size() ? -1 : 1;
-    return a.compare(b);
-}
-
-// Runs of digits compare by their value, since the collation's own numeric
-// mode is missing under some locales (such as "C"); other runs as the
-// player's language sorts them.
-int compareNaturally(const QCollator& collator, QStringView a, QStringView b)
-{
-    qsizetype i = 0;
-    qsizetype j = 0;
-    while (i < a.size() && j < b.size()) {
-        const QStringView runA = nextRun(a, i);
-        const QStringView runB = nextRun(b, j);
-        const bool numbers = runA.front().isDigit() && runB.front().isDigit();
-        const int order = numbers ? compareNumbers(runA, runB) : collator.compare(runA, runB);
-        if (order != 0)
-            return order;
-        i += runA.size();
-        j += runB.size();
-    }
-    return (i < a.size()) - (j < b.size());
-}
-
-} // namespace
-
 void sortSets(QList<AddonSet>& sets)
 {
-    QCollator collator;
-    collator.setCaseSensitivity(Qt::CaseInsensitive);
-    // Names the collation takes for equal still come in one fixed order.
-    std::sort(sets.begin(), sets.end(), [&](const AddonSet& a, const AddonSet& b) {
-        const int order = compareNaturally(collator, a.name, b.name);
-        return order != 0 ? order < 0 : a.name < b.name;
-    });
+    const NaturalOrder order;
+    std::sort(sets.begin(), sets.end(),
+              [&](const AddonSet& a, const AddonSet& b) { return order(a.name, b.name); });
 }
 
 const AddonSet* findSet(const QList<AddonSet>& sets, const QString& name)

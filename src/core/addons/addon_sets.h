@@ -26,8 +26,8 @@ bool isValidSetName(const QString& name);
 // Whether the name has more than longestSetName characters.
 bool isTooLongSetName(const QString& name);
 
-// Sets in natural order of their names: numbers by their value, letters
-// without regard to case, so "Campaign 2" comes before "campaign 10".
+// Sets in the natural order of their names, so "Campaign 2" comes before
+// "campaign 10".
 void sortSets(QList<AddonSet>& sets);
 
 // The set of exactly that name; null when there is none.

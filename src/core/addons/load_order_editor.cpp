@@ -1,22 +1,16 @@
 #include "core/addons/load_order_editor.h"
 
 #include "core/text/file_name_rules.h"
-
-#include <QCollator>
+#include "core/text/natural_order.h"
 
 #include <algorithm>
 
 namespace {
 
-// The available list sorts as discovery does: by the user's collation, ignoring case.
-const QCollator& titleCollator()
+const NaturalOrder& titleOrder()
 {
-    static const QCollator collator = [] {
-        QCollator c;
-        c.setCaseSensitivity(Qt::CaseInsensitive);
-        return c;
-    }();
-    return collator;
+    static const NaturalOrder order;
+    return order;
 }
 
 } // namespace
@@ -40,13 +34,35 @@ void LoadOrderEditor::insertSorted(const AddonEntry& entry)
 {
     const auto place = std::upper_bound(
         m_available.begin(), m_available.end(), entry,
-        [](const AddonEntry& a, const AddonEntry& b) { return titleCollator()(a.title, b.title); });
+        [](const AddonEntry& a, const AddonEntry& b) { return titleOrder()(a.title, b.title); });
     m_available.insert(place, entry);
+}
+
+bool LoadOrderEditor::canAdd(int a) const
+{
+    return a >= 0 && a < m_available.size();
+}
+
+// The end-of-list entry stands at m_loadOrder.size(): it is neither removed nor moved.
+bool LoadOrderEditor::canRemove(int b) const
+{
+    return b >= 0 && b < m_loadOrder.size();
+}
+
+bool LoadOrderEditor::canMoveUp(int b) const
+{
+    return b > 0 && b < m_loadOrder.size();
+}
+
+// The last addon stays before the end-of-list entry.
+bool LoadOrderEditor::canMoveDown(int b) const
+{
+    return b >= 0 && b < m_loadOrder.size() - 1;
 }
 
 LoadOrderEditor::Selection LoadOrderEditor::add(int a, int b)
 {
-    if (a < 0 || a >= m_available.size())
+    if (!canAdd(a))
         return {};
     const int before = b < 0 || b > m_loadOrder.size() ? int(m_loadOrder.size()) : b;
     m_loadOrder.insert(before, m_available.takeAt(a));
@@ -57,7 +73,7 @@ LoadOrderEditor::Selection LoadOrderEditor::add(int a, int b)
 
 LoadOrderEditor::Selection LoadOrderEditor::remove(int b)
 {
-    if (b < 0 || b >= m_loadOrder.size())
+    if (!canRemove(b))
         return {};
     insertSorted(m_loadOrder.takeAt(b));
     return {std::nullopt, b};
@@ -65,7 +81,7 @@ LoadOrderEditor::Selection LoadOrderEditor::remove(int b)
 
 LoadOrderEditor::Selection LoadOrderEditor::moveUp(int b)
 {
-    if (b <= 0 || b >= m_loadOrder.size())
+    if (!canMoveUp(b))
         return {};
     m_loadOrder.move(b, b - 1);
     return {std::nullopt, b - 1};
@@ -73,7 +89,7 @@ LoadOrderEditor::Selection LoadOrderEditor::moveUp(int b)
 
 LoadOrderEditor::Selection LoadOrderEditor::moveDown(int b)
 {
-    if (b < 0 || b >= m_loadOrder.size() - 1)
+    if (!canMoveDown(b))
         return {};
     m_loadOrder.move(b, b + 1);
     return {std::nullopt, b + 1};

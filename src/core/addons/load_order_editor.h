@@ -8,11 +8,11 @@
 
 #include <optional>
 
-// The two lists of the multiple addon dialog: the available addons, sorted by
-// title, and the load order, which always ends with the end-of-list entry.
-// Indexes into the load order count that entry: it stands at loadOrder().size().
-// Every operation does nothing where it cannot apply, and tells which entries
-// to select afterwards.
+// The two lists of the multiple addon dialog: the available addons, in the
+// natural order of their titles, and the load order, which always ends with
+// the end-of-list entry. Indexes into the load order count that entry: it
+// stands at loadOrder().size(). Every operation does nothing where it cannot
+// apply, and tells which entries to select afterwards.
 class LoadOrderEditor {
 public:
     // Each catalogue record goes to the load order when `addonFileName` (names
@@ -40,6 +40,13 @@ public:
     // Load-order entry `from` is dragged to just before entry `before`; -1 or
     // the end-of-list entry puts it after the last addon.
     Selection move(int from, int before);
+
+    // Whether the operation of that name would change anything with these
+    // entries selected (-1: none), for controls that show when it can.
+    bool canAdd(int a) const;
+    bool canRemove(int b) const;
+    bool canMoveUp(int b) const;
+    bool canMoveDown(int b) const;
 
 private:
     void insertSorted(const AddonEntry& entry);

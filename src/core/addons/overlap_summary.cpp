@@ -20,9 +20,10 @@ OverlapSummary summarizeOverlaps(const OverlapReport& report, const QStringList&
     QStringList findings;
     QStringList details;
     for (const ArchiveOverlap& overlap : report.overlaps) {
-        findings.append(substitutedInTurn(texts[TextId::overlapReplaces],
-                                          {titles[overlap.later], titles[overlap.earlier],
-                                           QString::number(overlap.paths.size())}));
+        findings.append(
+            substitutedInTurn(texts.counted(TextId::overlapReplaces, overlap.paths.size()),
+                              {titles[overlap.later], QString::number(overlap.paths.size()),
+                               titles[overlap.earlier]}));
         if (findings.size() > listedFindings)
             continue;
         details.append(findings.last());

@@ -27,7 +27,12 @@ VirtualControllerLine rejected(std::string reason)
 
 std::string quoted(std::string_view text)
 {
-    return "\"" + std::string(text) + "\"";
+    std::string result;
+    result.reserve(text.size() + 2);
+    result += '"';
+    result += text;
+    result += '"';
+    return result;
 }
 
 VirtualControllerLine buttonLine(const std::vector<std::string_view>& words, bool press)

@@ -112,6 +112,16 @@ bool isMsgstr(const QByteArray& keyword)
     return keyword == "msgstr" || keyword.startsWith("msgstr[");
 }
 
+// The number in "msgstr[N]"; -1 when there is none.
+int formIndexOf(const QByteArray& keyword)
+{
+    if (!keyword.startsWith("msgstr[") || !keyword.endsWith(']'))
+        return -1;
+    bool ok = false;
+    const int index = keyword.mid(7, keyword.size() - 8).toInt(&ok);
+    return ok && index >= 0 ? index : -1;
+}
+
 struct PendingEntry {
     bool begun = false; // a comment, msgctxt or msgid has been read
     qsizetype msgidLine = 0;
@@ -120,6 +130,7 @@ struct PendingEntry {
     bool badformat = false;
     std::optional<QByteArray> msgid;
     std::optional<QByteArray> msgstr;
+    QList<QByteArray> forms;         // msgstr[0], msgstr[1], ... of an entry with plural forms
     QByteArray* continued = nullptr; // the string that a following "..." line extends
 };
 
@@ -129,8 +140,8 @@ PoCatalogue PoCatalogue::parse(const QByteArray& content, QList<DroppedEntry>& d
 {
     PoCatalogue catalogue;
     PendingEntry entry;
-    // Context and plural forms are read for well-formedness only: the launcher's
-    // texts have neither.
+    // Context and msgid_plural are read for well-formedness only: the launcher's
+    // texts have no context, and their plural forms are found by the msgid.
     QByteArray unused;
     enum class Skipping { no, toMsgstr, pastMsgstr } skipping = Skipping::no;
 
@@ -142,7 +153,12 @@ PoCatalogue PoCatalogue::parse(const QByteArray& content, QList<DroppedEntry>& d
         if (entry.msgid && !entry.msgstr)
             return drop(entry.msgidLine, "msgid without msgstr");
         if (entry.msgid) {
-            const Entry value{QString::fromUtf8(*entry.msgstr), !entry.fuzzy && !entry.badformat};
+            QStringList forms;
+            for (const QByteArray& form : entry.forms)
+                forms.append(QString::fromUtf8(form));
+            // msgstr[0]'s continuation lines went into its form.
+            const Entry value{forms.isEmpty() ? QString::fromUtf8(*entry.msgstr) : forms.first(),
+                              forms, !entry.fuzzy && !entry.badformat};
             if (!entry.identifier.isEmpty()) {
                 QString identifier = QString::fromUtf8(entry.identifier).toLower();
                 identifier.replace(u':', u'.');
@@ -227,10 +243,20 @@ PoCatalogue PoCatalogue::parse(const QByteArray& content, QList<DroppedEntry>& d
                 if (entry.msgstr)
                     throw MalformedEntry{"msgstr repeated"};
                 entry.msgstr = unquote(line.mid(keyword.size()));
-                entry.continued = &*entry.msgstr;
-            } else if (keyword == "msgid_plural" || keyword.startsWith("msgstr[")) {
-                if (keyword != "msgid_plural" && !entry.msgstr)
+                if (keyword == "msgstr") {
+                    entry.continued = &*entry.msgstr;
+                } else {
+                    entry.forms.append(*entry.msgstr);
+                    entry.continued = &entry.forms.last();
+                }
+            } else if (keyword.startsWith("msgstr[")) {
+                if (!entry.msgstr)
                     throw MalformedEntry{"plural msgstr without msgstr[0]"};
+                if (formIndexOf(keyword) != entry.forms.size())
+                    throw MalformedEntry{"plural msgstr out of order"};
+                entry.forms.append(unquote(line.mid(keyword.size())));
+                entry.continued = &entry.forms.last();
+            } else if (keyword == "msgid_plural") {
                 unused = unquote(line.mid(keyword.size()));
                 entry.continued = &unused;
             } else {
@@ -246,6 +272,9 @@ PoCatalogue PoCatalogue::parse(const QByteArray& content, QList<DroppedEntry>& d
         }
     }
     finish();
+    if (const auto header = catalogue.m_byMsgid.constFind(QString());
+        header != catalogue.m_byMsgid.cend())
+        catalogue.m_pluralRule = PluralRule::fromHeader(header->msgstr.toUtf8());
     return catalogue;
 }
 
@@ -275,15 +304,32 @@ std::optional<PoCatalogue> PoCatalogue::load(const QString& fileName)
     return catalogue;
 }
 
-std::optional<QString> PoCatalogue::translate(const QString& key, const QString& english) const
+const PoCatalogue::Entry* PoCatalogue::find(const QString& key, const QString& english) const
 {
     auto found = m_byIdentifier.constFind(key.toLower());
     if (found == m_byIdentifier.cend()) {
         found = m_byMsgid.constFind(english);
         if (found == m_byMsgid.cend())
-            return std::nullopt;
+            return nullptr;
     }
-    if (!found->usable || found->msgstr.isEmpty())
+    return found->usable ? &*found : nullptr;
+}
+
+std::optional<QString> PoCatalogue::translate(const QString& key, const QString& english) const
+{
+    const Entry* found = find(key, english);
+    if (!found || found->msgstr.isEmpty())
         return std::nullopt;
     return found->msgstr;
+}
+
+std::optional<PluralTranslation> PoCatalogue::translatePlural(const QString& key,
+                                                              const QString& english) const
+{
+    const Entry* found = find(key, english);
+    // All forms or none: a number must never read in two languages.
+    if (!found || !m_pluralRule || found->forms.size() != m_pluralRule->formCount() ||
+        found->forms.contains(QString()))
+        return std::nullopt;
+    return PluralTranslation{found->forms, *m_pluralRule};
 }

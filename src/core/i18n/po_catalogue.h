@@ -1,11 +1,20 @@
 #pragma once
 
+#include "core/i18n/plural_rule.h"
+
 #include <QByteArray>
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
+
+// The forms of a text that counts, and the rule that picks one for a number.
+struct PluralTranslation {
+    QStringList forms;
+    PluralRule rule;
+};
 
 // A GNU gettext PO catalogue as the launcher reads it: entries are found by the
 // identifier in their reference comment or by their msgid.
@@ -31,13 +40,22 @@ public:
     // The translation of the text with this key and English value, or empty
     // when the English value stays.
     std::optional<QString> translate(const QString& key, const QString& english) const;
+    // The plural forms of the text with this key and English singular: only
+    // when the header's Plural-Forms is readable and the entry fills every
+    // form it names.
+    std::optional<PluralTranslation> translatePlural(const QString& key,
+                                                     const QString& english) const;
 
     struct Entry {
         QString msgstr;
+        QStringList forms;  // msgstr[0], msgstr[1], ...; empty without plural forms
         bool usable = true; // neither "fuzzy" nor "badformat"
     };
 
 private:
+    const Entry* find(const QString& key, const QString& english) const;
+
+    std::optional<PluralRule> m_pluralRule;
     QHash<QString, Entry> m_byIdentifier; // lower-case identifier, ":" read as "."
     QHash<QString, Entry> m_byMsgid;
 };

@@ -24,7 +24,8 @@ QByteArray poTemplate()
                     "\"Project-Id-Version: Vorthane Launcher\\n\"\n"
                     "\"MIME-Version: 1.0\\n\"\n"
                     "\"Content-Type: text/plain; charset=UTF-8\\n\"\n"
-                    "\"Content-Transfer-Encoding: 8bit\\n\"\n";
+                    "\"Content-Transfer-Encoding: 8bit\\n\"\n"
+                    "\"Plural-Forms: nplurals=INTEGER; plural=EXPRESSION;\\n\"\n";
     for (const TextDefinition& definition : textDefinitions()) {
         const QByteArray english(definition.english);
         po += '\n';
@@ -35,7 +36,12 @@ QByteArray poTemplate()
         po += "#: " + QByteArray(definition.key) + '\n';
         if (english.contains("%d") || english.contains("%s"))
             po += "#, c-format\n";
-        po += "msgid " + quoted(definition.english) + "\nmsgstr \"\"\n";
+        po += "msgid " + quoted(definition.english) + '\n';
+        if (definition.englishPlural)
+            po += "msgid_plural " + quoted(definition.englishPlural) +
+                  "\nmsgstr[0] \"\"\nmsgstr[1] \"\"\n";
+        else
+            po += "msgstr \"\"\n";
     }
     return po;
 }

@@ -1,10 +1,11 @@
 #pragma once
 
+#include "core/i18n/po_catalogue.h"
+
 #include <QString>
 
 #include <array>
-
-class PoCatalogue;
+#include <optional>
 
 // The launcher's translatable wordings, in declaration order.
 enum class TextId {
@@ -41,6 +42,7 @@ enum class TextId {
     apply,
     cancel,
     copyCommandLine,
+    commandLineCopied,
     notAnAddon,
     replaceAddon,
     replaceAddonLink,
@@ -76,6 +78,66 @@ enum class TextId {
     addonSetsUnreadable,
     addonSetNotChosen,
     addonSetNameTooLong,
+    findTyped,
+    findNoMatch,
+    noAddonsFound,
+    addonDamaged,
+    settingsUnreadable,
+    settingsIsFolder,
+    settingsNotWritten,
+    settingsNotRestored,
+    settingsFolderNotCreated,
+    settingsReadOnly,
+    addonNameNotUtf8,
+    gameFolderUnreadable,
+    addonInfoFault,
+    previewImagesNotANumber,
+    addonUnreadable,
+    gameNotStarted,
+    engineNameEmpty,
+    scriptUnreadable,
+    startingProcessEnded,
+    noTitleGiven,
+    noCreditsGiven,
+    noDescriptionGiven,
+    noRequirementsGiven,
+    addonSetsSectionUnreadable,
+    setValueBadEscape,
+    setLacksName,
+    setLacksAddons,
+    setNameBlank,
+    setNameLineBreak,
+    setNameNotText,
+    setNameTooLong,
+    setNamesNoAddon,
+    setSectionTwice,
+    setLineUnknown,
+    setLineTwice,
+    setNameTwice,
+    commandInterpreterRefused,
+    commandInterpreterRefusedScript,
+    archiveFault,
+    archiveMemberFault,
+    archiveNoName,
+    archiveNotZip,
+    archiveFolder,
+    archiveNotRegular,
+    archiveMissing,
+    archiveCannotOpen,
+    archiveCannotRead,
+    archiveEndedEarly,
+    archiveDirectoryDamaged,
+    archiveDirectoryTooLarge,
+    archiveHeaderDamaged,
+    archiveEncrypted,
+    archiveMethod,
+    archiveMemberTooLarge,
+    archiveBeyondEnd,
+    archiveStoredSizeDamaged,
+    archiveCannotDecompress,
+    archiveDataDamaged,
+    archiveContentDamaged,
+    noDisplay,
     hintSelect,
     hintToggle,
     hintOpenList,
@@ -97,6 +159,9 @@ struct TextDefinition {
     const char* english; // the default, UTF-8
     // What a translator must know beyond the English text, or null.
     const char* translatorNote = nullptr;
+    // The English form for a count other than 1, for a text that counts; null
+    // for the others.
+    const char* englishPlural = nullptr;
 };
 
 // The registry: one definition per TextId, in TextId order.
@@ -110,10 +175,20 @@ public:
 
     void applyCatalogue(const PoCatalogue& catalogue);
     QString operator[](TextId id) const { return m_values[std::size_t(id)]; }
+    // The form of a text that counts for `count`, its placeholders still in it.
+    QString counted(TextId id, qint64 count) const;
 
 private:
     std::array<QString, textCount> m_values;
+    // The forms of each text that counts, by the rule of their language.
+    std::array<std::optional<PluralTranslation>, textCount> m_plurals;
 };
+
+// The process's texts: English until start-up applies its catalogue, once,
+// before any window or thread exists; only read after that. The messages of
+// the core and the dialogs without a window of their own take them from here.
+const TranslatableTexts& launcherTexts();
+void setLauncherTexts(const TranslatableTexts& texts);
 
 // "language/Vorthane - Launcher.<code>.po", relative to the launcher's folder;
 // empty for an empty code, which loads no catalogue.

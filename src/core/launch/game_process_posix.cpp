@@ -1,3 +1,4 @@
+#include "core/i18n/translatable_texts.h"
 #include "core/launch/game_process.h"
 #include "core/launch/game_process_system.h"
 #include "core/launch/shell_command_line.h"
@@ -139,7 +140,7 @@ std::optional<QString> startDetached(const GameCommand& command)
         return qt_error_string(error);
     // The go-between died before it could tell whether the game started.
     if (waited == child && !(WIFEXITED(status) && WEXITSTATUS(status) == 0))
-        return QStringLiteral("The starting process ended unexpectedly.");
+        return launcherTexts()[TextId::startingProcessEnded];
     return std::nullopt;
 }
 

@@ -101,14 +101,10 @@ void startGame(const GameCommand& command)
 {
     const QString commandLine = windowsCommandLine(command.program, command.arguments);
     if (const auto word = wordReadAsCommand(command))
-        throw LauncherError(
-            QStringLiteral("%1: the game was not started: the command interpreter would "
-                           "run part of \"%2\" as a command (it reads & | < > ^ % and line "
-                           "breaks that way). Rename the addon it comes from%3.")
-                .arg(command.program, *word,
-                     command.program == commandScriptName
-                         ? QStringLiteral(", or remove ") + commandScriptName
-                         : QString()));
+        throw LauncherError(command.program == commandScriptName
+                                ? TextId::commandInterpreterRefusedScript
+                                : TextId::commandInterpreterRefused,
+                            {shownPath(command.program), *word});
     // The program by its full path, so that a missing one is reported instead
     // of another found on the search path, completed as the system completes
     // a name on a command line.

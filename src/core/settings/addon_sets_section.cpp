@@ -6,7 +6,6 @@
 #include "core/text/escaped_value.h"
 #include "core/text/text_rules.h"
 
-#include <QDir>
 #include <QMap>
 #include <QRegularExpression>
 #include <QSet>
@@ -67,39 +66,27 @@ QString unescaped(const IniDocument::Entry& entry)
 {
     if (const std::optional<QString> text = unescapedValue(entry.value))
         return *text;
-    throw LauncherError(
-        QStringLiteral("the value of \"%1\" holds a backslash that starts neither \\\\ nor \\u "
-                       "with four hexadecimal digits")
-            .arg(entry.key));
+    throw LauncherError(TextId::setValueBadEscape, {entry.key});
 }
 
 AddonSet checked(int number, const StoredSet& stored)
 {
+    const QString shownNumber = QString::number(number);
     if (!stored.name || !stored.fileNames)
-        throw LauncherError(QStringLiteral("set %1 lacks its \"%2%1\"")
-                                .arg(QString::number(number), stored.name
-                                                                  ? QStringLiteral("Addons")
-                                                                  : QStringLiteral("Name")));
-    static const QMap<SetNameFault, QString> faults = {
-        {SetNameFault::blank, QStringLiteral("is empty or blank")},
-        {SetNameFault::lineBreak, QStringLiteral("holds a line break")},
-        {SetNameFault::notText,
-         QStringLiteral("is not valid text: it holds a byte that is no UTF-8 or half of a "
-                        "surrogate pair")},
-        {SetNameFault::tooLong, QStringLiteral("is longer than %1 characters").arg(longestSetName)},
+        throw LauncherError(stored.name ? TextId::setLacksAddons : TextId::setLacksName,
+                            {shownNumber, shownNumber});
+    static const QMap<SetNameFault, TextId> faults = {
+        {SetNameFault::blank, TextId::setNameBlank},
+        {SetNameFault::lineBreak, TextId::setNameLineBreak},
+        {SetNameFault::notText, TextId::setNameNotText},
+        {SetNameFault::tooLong, TextId::setNameTooLong},
     };
     if (const SetNameFault fault = setNameFault(*stored.name); fault != SetNameFault::none)
-        throw LauncherError(QStringLiteral("the name of set %1 %2")
-                                .arg(QString::number(number), faults.value(fault)));
+        throw LauncherError(faults.value(fault), {shownNumber, QString::number(longestSetName)});
     const QStringList fileNames = selectedFileNames(*stored.fileNames);
     if (fileNames.isEmpty())
-        throw LauncherError(QStringLiteral("set %1 names no addon").arg(number));
+        throw LauncherError(TextId::setNamesNoAddon, {shownNumber});
     return {*stored.name, fileNames};
-}
-
-QString shownFile(const QString& path)
-{
-    return QDir::toNativeSeparators(path);
 }
 
 } // namespace
@@ -109,20 +96,20 @@ QList<AddonSet> addonSetsOf(const IniDocument& document)
     // Writing replaces the first: a second one would come back once the
     // first is gone.
     if (document.sectionCount(section) > 1)
-        throw LauncherError(QStringLiteral("the section is there twice"));
+        throw LauncherError(TextId::setSectionTwice, {});
     QMap<int, StoredSet> stored;
     for (const IniDocument::Entry& entry : document.entries(section)) {
         if (isComment(entry))
             continue;
         const QRegularExpressionMatch match = setKeyMatch(entry.key);
         if (!match.hasMatch())
-            throw LauncherError(QStringLiteral("\"%1\" is not a line of an addon set")
-                                    .arg(entry.key.isEmpty() ? entry.value : entry.key));
+            throw LauncherError(TextId::setLineUnknown,
+                                {entry.key.isEmpty() ? entry.value : entry.key});
         StoredSet& set = stored[match.captured(2).toInt()];
         std::optional<QString>& field =
             asciiLower(match.captured(1)) == u"name" ? set.name : set.fileNames;
         if (field)
-            throw LauncherError(QStringLiteral("\"%1\" is there twice").arg(entry.key));
+            throw LauncherError(TextId::setLineTwice, {entry.key});
         field = unescaped(entry);
     }
     QList<AddonSet> sets;
@@ -131,7 +118,7 @@ QList<AddonSet> addonSetsOf(const IniDocument& document)
     for (auto set = stored.cbegin(); set != stored.cend(); ++set) {
         const AddonSet read = checked(set.key(), set.value());
         if (names.contains(read.name))
-            throw LauncherError(QStringLiteral("two sets are named \"%1\"").arg(read.name));
+            throw LauncherError(TextId::setNameTwice, {read.name});
         names.insert(read.name);
         sets.append(read);
     }
@@ -166,9 +153,8 @@ QList<AddonSet> addonSetsOfFile(const IniDocument& document, const QString& path
     try {
         return addonSetsOf(document);
     } catch (const LauncherError& error) {
-        throw LauncherError(
-            QStringLiteral("%1: the addon sets in its section [%2] cannot be read: %3.")
-                .arg(shownFile(path), section, error.message()));
+        throw LauncherError(TextId::addonSetsSectionUnreadable,
+                            {shownPath(path), section, error.message()});
     }
 }
 

@@ -18,27 +18,24 @@ namespace {
 const QString section = QStringLiteral("Launcher");
 const QString addonSetKey = QStringLiteral("addonSet");
 
-QString shown(const QString& path)
-{
-    return QDir::toNativeSeparators(path);
-}
-
 // The file's bytes; nothing when there is no file.
 std::optional<QByteArray> readStoredBytes(const QString& path)
 {
     QFile file(path);
     if (!file.exists())
         return std::nullopt;
+    // Windows refuses to open a folder with "Access denied", which misleads.
+    if (QFileInfo(path).isDir())
+        throw LauncherError(TextId::settingsIsFolder, {shownPath(path)});
     if (!file.open(QIODevice::ReadOnly))
-        throw LauncherError(QStringLiteral("%1: the settings file cannot be read (%2).")
-                                .arg(shown(path), file.errorString()));
+        throw LauncherError(TextId::settingsUnreadable,
+                            {shownPath(path), systemReason(file.errorString())});
     return file.readAll();
 }
 
 LauncherError cannotBeWritten(const QString& path, const QString& reason)
 {
-    return LauncherError(
-        QStringLiteral("%1: the settings file cannot be written (%2).").arg(shown(path), reason));
+    return LauncherError(TextId::settingsNotWritten, {shownPath(path), systemReason(reason)});
 }
 
 // For a folder that takes no new file. The bytes the new content needs beyond
@@ -63,10 +60,7 @@ void writeInPlace(const QString& path, const QByteArray& stored, const QByteArra
     const QString reason = file.errorString();
     if (file.seek(0) && writeCompletely(file, stored) && file.resize(stored.size()))
         throw cannotBeWritten(path, reason);
-    throw LauncherError(
-        QStringLiteral("%1: the settings file cannot be written (%2), and its old content "
-                       "could not be put back.")
-            .arg(shown(path), reason));
+    throw LauncherError(TextId::settingsNotRestored, {shownPath(path), systemReason(reason)});
 }
 
 bool readBoolean(const IniDocument& document, const QString& key)
@@ -148,11 +142,10 @@ void rewriteSettingsFile(const QString& path, const std::function<void(IniDocume
     const QFileInfo target(path);
     const QString folder = target.absolutePath();
     if (!QDir().mkpath(folder))
-        throw LauncherError(
-            QStringLiteral("%1: the settings folder cannot be created.").arg(shown(folder)));
+        throw LauncherError(TextId::settingsFolderNotCreated, {shownPath(folder)});
     // Replacing by rename would overwrite a read-only file; refuse as a direct write would.
     if (target.exists() && !target.isWritable())
-        throw LauncherError(QStringLiteral("%1: the settings file is read-only.").arg(shown(path)));
+        throw LauncherError(TextId::settingsReadOnly, {shownPath(path)});
 
     const QByteArray content = document.toBytes();
     QSaveFile file(path);

@@ -5,8 +5,10 @@ int IncrementalSearch::type(const QString& text, const QStringList& titles, int 
 {
     const bool continues = nowMs - m_lastMs <= pauseMs;
     // Space also selects in a list: only within a search is it sought.
-    if (!continues && text.trimmed().isEmpty())
+    if (!continues && text.trimmed().isEmpty()) {
+        m_sought.clear();
         return -1;
+    }
     m_lastMs = nowMs;
     m_sought = continues ? m_sought + text : text;
     // A longer text may still fit the entry found so far; a new one moves on.

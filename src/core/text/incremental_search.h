@@ -16,6 +16,8 @@ public:
     // The index the typed `text` leads to from `current` (-1: none yet), or
     // -1 when no title matches. `nowMs` is a monotonic clock's reading.
     int type(const QString& text, const QStringList& titles, int current, qint64 nowMs);
+    // The text the last type() sought; empty when it started no search.
+    const QString& sought() const { return m_sought; }
 
 private:
     QString m_sought;

@@ -1,5 +1,6 @@
 #include "gui/addons/addon_scanner.h"
 
+#include "core/addons/addon_archive_names.h"
 #include "core/addons/tile_picture.h"
 #include "core/launcher_error.h"
 #include "gui/image_control.h"
@@ -35,12 +36,30 @@ std::optional<QSize> pictureSize(const QString& archiveName, std::int32_t previe
     }
 }
 
+// The tile's picture, read and decoded here rather than by the tiles' workers
+// once the tile is built, so that the first screenful paints with it.
+void decodeAhead(AddonTileRecord& tile, QSize box, qreal devicePixelRatio)
+{
+    try {
+        if (const auto bytes =
+                readTilePicture(tile.record.fileName, tile.record.info.previewImageCount))
+            tile.picture = decodeFittedPicture(*bytes, box, devicePixelRatio);
+    } catch (const std::exception&) {
+        // Memory running out, say: the tile shows no picture, as the
+        // tiles' workers leave it.
+    }
+    // Its header promised a picture that does not decode.
+    if (tile.picture.isNull())
+        tile.pictureSize.reset();
+}
+
 // An error the reader does not name the file in, memory running out say: the
 // window's thread would report it, but on this one it would end the program.
 QString cannotBeRead(const QString& path, const std::exception& error)
 {
-    return QStringLiteral("%1: it cannot be read (%2).")
-        .arg(QDir::toNativeSeparators(path), QString::fromStdString(error.what()));
+    return LauncherError(TextId::addonUnreadable,
+                         {shownPath(path), systemReason(QString::fromStdString(error.what()))})
+        .message();
 }
 
 } // namespace
@@ -64,7 +83,8 @@ void AddonScanner::cancel()
     m_pool.clear();
 }
 
-void AddonScanner::start(const QString& launcherLanguage, QSize pictureBox, qreal devicePixelRatio)
+void AddonScanner::start(const QString& launcherLanguage, QSize pictureBox, qreal devicePixelRatio,
+                         int viewHeight)
 {
     cancel();
     auto cancelled = std::make_shared<std::atomic_bool>(false);
@@ -80,35 +100,45 @@ void AddonScanner::start(const QString& launcherLanguage, QSize pictureBox, qrea
             },
             Qt::QueuedConnection);
     };
-    m_pool.start([this, post, cancelled, launcherLanguage, pictureBox, devicePixelRatio] {
-        QStringList errors;
-        try {
-            const QStringList names = addonArchiveNames(errors);
-            post([this, count = int(names.size())] { emit listed(count); });
-            QList<AddonTileRecord> batch;
-            qsizetype sent = 0;
-            for (qsizetype i = 0; i < names.size() && !cancelled->load(); ++i) {
-                try {
-                    AddonTileRecord tile{readAddon(names[i], launcherLanguage), std::nullopt};
-                    if (tile.record.hasAddonInfo)
-                        tile.pictureSize = pictureSize(names[i], tile.record.info.previewImageCount,
-                                                       pictureBox, devicePixelRatio);
-                    batch.append(std::move(tile));
-                } catch (const LauncherError& error) {
-                    errors.append(error.message());
-                } catch (const std::exception& error) {
-                    errors.append(cannotBeRead(QDir::current().filePath(names[i]), error));
+    m_pool.start(
+        [this, post, cancelled, launcherLanguage, pictureBox, devicePixelRatio, viewHeight] {
+            QStringList errors;
+            try {
+                AddonArchiveNames names;
+                errors = names.errors();
+                post([this, count = int(names.size())] { emit listed(count); });
+                QList<AddonTileRecord> batch;
+                qsizetype sent = 0;
+                // A tile is at least as tall as its picture: once the pictures
+                // decoded fill the view, no later tile can show in it.
+                int picturesAhead = 0;
+                for (qsizetype i = 0; i < names.size() && !cancelled->load(); ++i) {
+                    try {
+                        const QString& name = names[i];
+                        AddonTileRecord tile{readAddon(name, launcherLanguage), std::nullopt, {}};
+                        if (tile.record.hasAddonInfo)
+                            tile.pictureSize = pictureSize(name, tile.record.info.previewImageCount,
+                                                           pictureBox, devicePixelRatio);
+                        if (tile.pictureSize && picturesAhead < viewHeight) {
+                            picturesAhead += tile.pictureSize->height();
+                            decodeAhead(tile, pictureBox, devicePixelRatio);
+                        }
+                        batch.append(std::move(tile));
+                    } catch (const LauncherError& error) {
+                        errors.append(error.message());
+                    } catch (const std::exception& error) {
+                        errors.append(cannotBeRead(QDir::current().filePath(names[i]), error));
+                    }
+                    if (batch.size() >= std::clamp<qsizetype>(sent, 1, largestBatch) ||
+                        i + 1 == names.size()) {
+                        sent += batch.size();
+                        post([this, records = std::exchange(batch, {})] { emit read(records); });
+                    }
                 }
-                if (batch.size() >= std::clamp<qsizetype>(sent, 1, largestBatch) ||
-                    i + 1 == names.size()) {
-                    sent += batch.size();
-                    post([this, records = std::exchange(batch, {})] { emit read(records); });
-                }
+            } catch (const std::exception& error) {
+                // Listing the folder, or passing records on, failed: those sent stand.
+                errors.append(cannotBeRead(QDir::currentPath(), error));
             }
-        } catch (const std::exception& error) {
-            // Listing the folder, or passing records on, failed: those sent stand.
-            errors.append(cannotBeRead(QDir::currentPath(), error));
-        }
-        post([this, errors] { emit finished(errors); });
-    });
+            post([this, errors] { emit finished(errors); });
+        });
 }

@@ -16,6 +16,8 @@
 // the first tiles stand while later archives are still being read. The
 // records come back to the scanner's thread in batches, each at most as
 // large as all sent before it (the first comes alone) and a few hundred.
+// The first tiles' pictures come decoded with their records, so that the
+// first screenful needs no round through the tiles' workers.
 class AddonScanner : public QObject {
     Q_OBJECT
 
@@ -24,8 +26,11 @@ public:
     // Waits for the archive under way.
     ~AddonScanner() override;
 
-    // Starts a scan of the current folder; one under way is dropped.
-    void start(const QString& launcherLanguage, QSize pictureBox, qreal devicePixelRatio);
+    // Starts a scan of the current folder; one under way is dropped. The
+    // pictures of the tiles that may show in a view of `viewHeight` come
+    // decoded with their records.
+    void start(const QString& launcherLanguage, QSize pictureBox, qreal devicePixelRatio,
+               int viewHeight);
     // No signal follows for the scan under way.
     void cancel();
 

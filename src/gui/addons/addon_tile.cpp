@@ -2,6 +2,7 @@
 
 #include "core/text/text_rules.h"
 #include "gui/image_control.h"
+#include "gui/plain_tool_tip.h"
 #include "gui/widget_edges.h"
 
 #include <QFocusEvent>
@@ -10,16 +11,14 @@
 #include <QMouseEvent>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int inset = 10; // from the tile's edges to its contents
 constexpr int designPictureWidth = 128;
-
-// A tooltip that keeps the line breaks of plain text.
-QString plainToolTip(const QString& text)
-{
-    return QStringLiteral("<p style='white-space:pre'>%1</p>").arg(text.toHtmlEscaped());
-}
+constexpr int creditsInset = 5;   // from the title button's right edge
+constexpr int creditsSpacing = 5; // between the title's text and the credits
 
 } // namespace
 
@@ -51,15 +50,22 @@ AddonTileGeometry arrangeAddonTile(const AddonTileParts& parts, int width)
 
     AddonTileGeometry g;
     g.title = QRect(left, inner.top() + gap, std::max(0, right - left), parts.titleHeight);
+    g.titleTextRoom = g.title.width();
     if (!parts.hasAddonInfo) {
         g.height = bottomOf(g.title) + gap + parts.frame.bottom();
         return g;
     }
 
-    const QSize holder(parts.credits.width(), parts.credits.height() + 1);
-    g.creditsHolder = QRect(QPoint(left + g.title.width() - 5 - holder.width(),
+    // Title and credits share the title bar; when both do not fit, the
+    // credits get what the title leaves, but at least two fifths of it.
+    const int shared = std::max(0, g.title.width() - creditsInset - creditsSpacing);
+    const int creditsWidth =
+        std::clamp(std::max(shared - parts.titleTextEnd, shared * 2 / 5), 0, parts.credits.width());
+    const QSize holder(creditsWidth, parts.credits.height() + 1);
+    g.creditsHolder = QRect(QPoint(left + g.title.width() - creditsInset - holder.width(),
                                    g.title.y() + (g.title.height() - holder.height()) / 2),
                             holder);
+    g.titleTextRoom = g.creditsHolder.x() - creditsSpacing - left;
 
     const int below = bottomOf(g.title) + gap;
     int textRight = right;
@@ -98,15 +104,18 @@ AddonTile::AddonTile(int index, const AddonTileRecord& tile, const TranslatableT
         m_creditsHolder = new QWidget(this);
         // The credits lie over the title button and do nothing when clicked.
         m_creditsHolder->setAttribute(Qt::WA_NoMousePropagation);
+        // A click on the credits gives the title focus, as one on the rest of the tile.
+        m_creditsHolder->installEventFilter(this);
+        m_creditsText = shown.credits;
+        m_creditsToolTip = shown.creditsToolTip;
         m_credits = new QLabel(shown.credits, m_creditsHolder);
         m_credits->setTextFormat(Qt::PlainText);
+        m_credits->setAccessibleName(shown.credits.trimmed());
         QFont bold = m_credits->font();
         bold.setBold(true);
         m_credits->setFont(bold);
-        if (!shown.creditsToolTip.isEmpty()) {
-            m_credits->setToolTip(shown.creditsToolTip);
-            m_credits->setCursor(Qt::PointingHandCursor);
-        }
+        m_creditsSize = m_credits->sizeHint();
+        showCredits(m_creditsSize.width());
 
         // A click on either label reaches the tile, which selects.
         m_description = textLabel(this);
@@ -118,6 +127,8 @@ AddonTile::AddonTile(int index, const AddonTileRecord& tile, const TranslatableT
         if (tile.pictureSize) {
             m_picture = new ImageControl(this);
             m_pictureSize = tile.pictureSize;
+            if (!tile.picture.isNull())
+                m_picture->setPicture(tile.picture);
             connect(m_picture, &ImageControl::mouseDown, this, &AddonTile::focusTitle);
             connect(m_picture, &ImageControl::clicked, this, [this] { emit selected(m_fileName); });
             m_previewable = tile.record.info.previewImageCount > 0;
@@ -152,10 +163,11 @@ AddonTileParts AddonTile::parts() const
     AddonTileParts parts;
     parts.frame = contentsMargins();
     parts.titleHeight = m_title->sizeHint().height();
+    parts.titleTextEnd = m_title->textEnd();
     parts.hasAddonInfo = m_credits != nullptr;
     if (!m_credits)
         return parts;
-    parts.credits = m_credits->sizeHint();
+    parts.credits = m_creditsSize;
     parts.descriptionHeight = [this](int width) {
         return m_description->heightForWidth(width);
     };
@@ -201,15 +213,32 @@ void AddonTile::resizeEvent(QResizeEvent* event)
     QFrame::resizeEvent(event);
     const AddonTileGeometry g = arrangeAddonTile(parts(), width());
     m_title->setGeometry(g.title);
+    m_title->setTextRoom(g.titleTextRoom);
     if (!m_credits)
         return;
     m_creditsHolder->setGeometry(g.creditsHolder);
     m_credits->setGeometry(0, 0, g.creditsHolder.width(), g.creditsHolder.height() - 1);
+    showCredits(g.creditsHolder.width());
     m_creditsHolder->raise();
     m_description->setGeometry(g.description);
     m_requirements->setGeometry(g.requirements);
     if (m_picture)
         m_picture->setGeometry(g.picture);
+}
+
+void AddonTile::showCredits(int width)
+{
+    const QString shown = m_credits->fontMetrics().elidedText(m_creditsText, Qt::ElideRight, width);
+    m_credits->setText(shown);
+    // Shortened, the credits show whole in the tooltip, the full credits after them.
+    const QString toolTip = shown == m_creditsText
+                                ? m_creditsToolTip
+                                : plainToolTip(m_creditsText.trimmed()) + m_creditsToolTip;
+    m_credits->setToolTip(toolTip);
+    if (toolTip.isEmpty())
+        m_credits->unsetCursor();
+    else
+        m_credits->setCursor(Qt::PointingHandCursor);
 }
 
 void AddonTile::setHighlighted(bool highlighted)
@@ -265,6 +294,8 @@ bool AddonTile::eventFilter(QObject* watched, QEvent* event)
 {
     // Only the player's own moves bring a tile into view, not the window
     // getting focus back (after the preview, a dialog or another program).
+    if (watched == m_creditsHolder && event->type() == QEvent::MouseButtonPress)
+        focusTitle();
     if (watched == m_title && event->type() == QEvent::FocusIn) {
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
         if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||

@@ -20,6 +20,8 @@ class QPushButton;
 struct AddonTileRecord {
     AddonRecord record;
     std::optional<QSize> pictureSize;
+    // Decoded before the tile was built, for the first tiles of a scan.
+    QImage picture;
 };
 
 // The texts of a record's tile, as shown; those of the descriptor are empty
@@ -39,8 +41,10 @@ AddonTileTexts addonTileTexts(const AddonRecord& record, const TranslatableTexts
 struct AddonTileParts {
     QMargins frame;
     int titleHeight = 0;
+    // Where the whole title would end on its button, from the button's left.
+    int titleTextEnd = 0;
     bool hasAddonInfo = false;
-    QSize credits;
+    QSize credits;                                                 // unshortened
     std::function<int(int)> descriptionHeight, requirementsHeight; // for a width
     std::optional<QSize> pictureSize;
     int pictureColumn = 0;
@@ -48,14 +52,17 @@ struct AddonTileParts {
 
 struct AddonTileGeometry {
     QRect title, creditsHolder, description, requirements, picture;
+    // The title's text ends before this, from the title button's left.
+    int titleTextRoom = 0;
     int height = 0;
 };
 AddonTileGeometry arrangeAddonTile(const AddonTileParts& parts, int width);
 
 // One addon of the tiles panel: a raised panel with the title on a button,
 // the credits over the button's right end, the description, the requirements
-// and the picture. The parts that select report a click with the addon's file
-// name: the catalogue may have been rescanned since the tile was built.
+// and the picture. A title and credits too long to stand side by side end in
+// an ellipsis, whole in their tooltips and for a screen reader. The parts that select report a
+// click with the addon's file name: the catalogue may have been rescanned since the tile was built.
 class AddonTile : public QFrame {
     Q_OBJECT
 
@@ -118,6 +125,7 @@ protected:
 private:
     AddonTileParts parts() const;
     void focusTitle();
+    void showCredits(int width);
 
     const int m_index;
     const QString m_fileName;
@@ -125,6 +133,9 @@ private:
     TileTitleButton* m_title;
     QWidget* m_creditsHolder = nullptr;
     QLabel* m_credits = nullptr;
+    QString m_creditsText;
+    QString m_creditsToolTip; // of the credits shown whole
+    QSize m_creditsSize;      // shown whole
     QLabel* m_description = nullptr;
     QLabel* m_requirements = nullptr;
     ImageControl* m_picture = nullptr;

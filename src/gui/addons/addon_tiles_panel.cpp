@@ -102,10 +102,11 @@ void AddonTilesPanel::placeTiles()
     QElapsedTimer turn;
     turn.start();
     const int before = count();
-    // A turn at most doubles the tiles placed: the first ones paint at once,
-    // and the turns grow until the budget holds them.
+    // A turn at most doubles the tiles placed, or fills the view: the first
+    // screenful paints at once, and the turns grow until the budget holds them.
     const int limit = std::max(1, 2 * before);
-    while (m_nextPending < m_pending.size() && count() < limit &&
+    const int viewBottom = -y() + (parentWidget() ? parentWidget()->height() : height());
+    while (m_nextPending < m_pending.size() && (count() < limit || m_contentHeight < viewBottom) &&
            turn.nsecsElapsed() < turnBudgetNs)
         placeNext();
     if (m_nextPending == m_pending.size()) {
@@ -133,14 +134,18 @@ void AddonTilesPanel::placeNext()
     m_placed.append(std::move(placed));
 }
 
-void AddonTilesPanel::highlight(const QString& fileName)
+void AddonTilesPanel::highlight(const QStringList& fileNames)
 {
+    QSet<QString> keys;
+    for (const QString& name : fileNames)
+        keys.insert(fileNameKey(name));
     std::vector<int> changed;
     for (int index = 0; index < count(); ++index) {
-        if (isHighlighted(index) != sameFileName(m_placed[index].tile.record.fileName, fileName))
+        if (isHighlighted(index) !=
+            keys.contains(fileNameKey(m_placed[index].tile.record.fileName)))
             changed.push_back(index);
     }
-    m_highlighted = fileName;
+    m_highlighted = std::move(keys);
     for (const int index : changed) {
         if (AddonTile* tile = builtTile(index)) {
             tile->setHighlighted(isHighlighted(index));
@@ -160,7 +165,7 @@ void AddonTilesPanel::highlight(const QString& fileName)
 
 bool AddonTilesPanel::isHighlighted(int index) const
 {
-    return sameFileName(m_placed[index].tile.record.fileName, m_highlighted);
+    return m_highlighted.contains(fileNameKey(m_placed[index].tile.record.fileName));
 }
 
 AddonTileTexts AddonTilesPanel::texts(int index) const
@@ -207,6 +212,8 @@ bool AddonTilesPanel::loadsPictures() const
 AddonTile* AddonTilesPanel::buildTile(int index)
 {
     auto* tile = new AddonTile(index, m_placed[index].tile, m_texts, this);
+    // The tile holds it now; built again later, it loads its picture as the others do.
+    m_placed[index].tile.picture = QImage();
     connect(tile, &AddonTile::selected, this, &AddonTilesPanel::tileSelected);
     connect(tile, &AddonTile::titleFocused, this, &AddonTilesPanel::tileFocused);
     connect(tile, &AddonTile::previewRequested, this, &AddonTilesPanel::previewRequested);
@@ -475,4 +482,5 @@ void AddonTilesPanel::keyPressEvent(QKeyEvent* event)
     // As Tab would: the window brings a tile focused this way into view.
     if (found >= 0)
         focusTile(found, Qt::TabFocusReason);
+    emit searched(m_search.sought(), found >= 0);
 }

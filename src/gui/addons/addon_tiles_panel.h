@@ -8,6 +8,7 @@
 #include <QElapsedTimer>
 #include <QImage>
 #include <QList>
+#include <QSet>
 #include <QTimer>
 #include <QWidget>
 
@@ -27,8 +28,9 @@ class TilePictureLoader;
 // window gives focus back to that title when it is active again.
 //
 // Records come in batches while the catalogue is read; they are placed in
-// turns of the event loop, each turn at most doubling the tiles placed and
-// within a few milliseconds, so that the window keeps responding.
+// turns of the event loop, each turn at most doubling the tiles placed (the
+// first filling the view) and within a few milliseconds, so that the window
+// keeps responding. A record may bring its tile's picture decoded.
 class AddonTilesPanel : public QWidget {
     Q_OBJECT
 
@@ -47,9 +49,9 @@ public:
     // A build waits while a modal window of the launcher is open.
     void setBuildPaused(bool paused);
 
-    // Highlights the tile of the addon that the name opens, and no other,
+    // Highlights the tiles of the addons that the names open, and no other,
     // also once built later.
-    void highlight(const QString& fileName);
+    void highlight(const QStringList& fileNames);
     bool isHighlighted(int index) const;
     void fitWidth(int width);
 
@@ -82,6 +84,8 @@ signals:
     void previewRequested(const QString& fileName);
     // The tiles under the view moved by `pixels`: the view follows them.
     void viewShiftNeeded(int pixels);
+    // Typing sought this text; `found`: a title holds it.
+    void searched(const QString& sought, bool found);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -144,8 +148,8 @@ private:
     QList<PlacedTile> m_placed;
     std::map<int, AddonTile*> m_built;
     TilePictureLoader* m_pictureLoader;
-    QString m_highlighted;
-    int m_contentHeight; // down to the gap below the last tile
+    QSet<QString> m_highlighted; // file name keys
+    int m_contentHeight;         // down to the gap below the last tile
     int m_placedWidth = -1;
     int m_lastViewTop = 0;
     // Building a tile can move the view, which asks for tiles again.

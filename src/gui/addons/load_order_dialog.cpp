@@ -30,6 +30,23 @@ int selectedRow(const QListWidget* list)
     return rows.isEmpty() ? -1 : rows.first().row();
 }
 
+// The list without focus draws its selection weaker, so that the one that
+// keys act on shows; the selected text still reads at 4.5:1 and more.
+void weakenSelectionWithoutFocus(QListWidget* list)
+{
+    QPalette colours = list->palette();
+    const QColor strong = colours.color(QPalette::Active, QPalette::Highlight);
+    const QColor base = colours.color(QPalette::Active, QPalette::Base);
+    const auto between = [](int from, int to) {
+        return from + (to - from) * 2 / 5;
+    };
+    colours.setColor(QPalette::Inactive, QPalette::Highlight,
+                     QColor(between(base.red(), strong.red()),
+                            between(base.green(), strong.green()),
+                            between(base.blue(), strong.blue())));
+    list->setPalette(colours);
+}
+
 } // namespace
 
 LoadOrderDialog::LoadOrderDialog(const TranslatableTexts& texts,
@@ -45,8 +62,8 @@ LoadOrderDialog::LoadOrderDialog(const TranslatableTexts& texts,
     };
     m_availableLabel = named(new QLabel(this), "Label1");
     m_loadOrderLabel = named(new QLabel(this), "Label2");
-    m_availableList = named(new TitleList(this), "ListBox1");
-    m_loadOrderList = named(new LoadOrderList(this), "ListBox2");
+    m_availableList = named(new TitleList(m_texts, this), "ListBox1");
+    m_loadOrderList = named(new LoadOrderList(m_texts, this), "ListBox2");
     m_arrowPanel = named(new QWidget(this), "Panel1");
     m_overlapLabel = named(new QLabel(this), "Label3");
     m_overlapLabel->setTextFormat(Qt::PlainText);
@@ -84,6 +101,12 @@ LoadOrderDialog::LoadOrderDialog(const TranslatableTexts& texts,
     connect(m_availableList, &QListWidget::itemDoubleClicked, m_addAction, &QAction::trigger);
     connect(m_loadOrderList, &QListWidget::itemDoubleClicked, m_removeAction, &QAction::trigger);
     connect(m_loadOrderList, &LoadOrderList::entryDropped, this, &LoadOrderDialog::entryDropped);
+    for (QListWidget* list : {m_availableList, static_cast<QListWidget*>(m_loadOrderList)}) {
+        weakenSelectionWithoutFocus(list);
+        connect(list, &QListWidget::itemSelectionChanged, this,
+                &LoadOrderDialog::enableArrowButtons);
+    }
+    enableArrowButtons();
 
     setTabOrder(m_availableList, m_loadOrderList);
     setTabOrder(m_loadOrderList, m_applyButton);
@@ -196,7 +219,18 @@ void LoadOrderDialog::showLists(const LoadOrderEditor::Selection& selection)
     };
     select(m_availableList, selection.available.value_or(keptAvailable));
     select(m_loadOrderList, selection.loadOrder.value_or(keptLoadOrder));
+    enableArrowButtons();
     findOverlaps();
+}
+
+void LoadOrderDialog::enableArrowButtons()
+{
+    const int a = selectedRow(m_availableList);
+    const int b = selectedRow(m_loadOrderList);
+    m_addButton->setEnabled(m_editor.canAdd(a));
+    m_removeButton->setEnabled(m_editor.canRemove(b));
+    m_moveUpButton->setEnabled(m_editor.canMoveUp(b));
+    m_moveDownButton->setEnabled(m_editor.canMoveDown(b));
 }
 
 void LoadOrderDialog::findOverlaps()

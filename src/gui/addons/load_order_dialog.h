@@ -57,6 +57,8 @@ private:
     void focusOtherList();
     void arrangeControls();
     void showLists(const LoadOrderEditor::Selection& selection);
+    // Only the arrows that would change something can be pressed.
+    void enableArrowButtons();
     void entryDropped(int from, int before);
     // Finds the overlaps of the load order off the window's thread; the line
     // shows them when the newest search ends.

@@ -2,8 +2,8 @@
 
 #include <QDropEvent>
 
-LoadOrderList::LoadOrderList(QWidget* parent)
-    : TitleList(parent)
+LoadOrderList::LoadOrderList(const TranslatableTexts& texts, QWidget* parent)
+    : TitleList(texts, parent)
 {
     setDragDropMode(QAbstractItemView::InternalMove);
     setDefaultDropAction(Qt::MoveAction);

@@ -9,7 +9,7 @@ class LoadOrderList : public TitleList {
     Q_OBJECT
 
 public:
-    explicit LoadOrderList(QWidget* parent = nullptr);
+    explicit LoadOrderList(const TranslatableTexts& texts, QWidget* parent = nullptr);
 
     // The current entry was dropped at `position` of the viewport.
     void dropCurrentAt(const QPoint& position);

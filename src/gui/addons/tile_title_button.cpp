@@ -1,8 +1,11 @@
 #include "gui/addons/tile_title_button.h"
 
+#include "gui/plain_tool_tip.h"
+
 #include <QAccessibleWidget>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStylePainter>
 
 namespace {
 
@@ -57,6 +60,8 @@ QAccessibleInterface* tileTitleAccessible(const QString& className, QObject* obj
 
 TileTitleButton::TileTitleButton(const QString& title, QWidget* parent)
     : QPushButton(parent)
+    , m_title(title)
+    , m_shownTitle(title)
 {
     // Left-aligned, the title leaves the button's right end to the credits over it.
     setStyleSheet(QStringLiteral("text-align: left; padding: 4px 10px;"));
@@ -88,4 +93,50 @@ void TileTitleButton::setSelectedTile(bool selected)
     changed.checked = true;
     QAccessibleStateChangeEvent event(this, changed);
     QAccessible::updateAccessibility(&event);
+}
+
+QRect TileTitleButton::textRect() const
+{
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    return style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
+}
+
+int TileTitleButton::textEnd() const
+{
+    return textRect().left() + fontMetrics().horizontalAdvance(m_title);
+}
+
+void TileTitleButton::setTextRoom(int x)
+{
+    m_textRoom = x;
+    elide();
+}
+
+void TileTitleButton::elide()
+{
+    const QRect contents = textRect();
+    const int room = std::min(contents.right() + 1, m_textRoom) - contents.left();
+    const QString shown = fontMetrics().elidedText(m_title, Qt::ElideRight, std::max(0, room));
+    if (shown == m_shownTitle)
+        return;
+    m_shownTitle = shown;
+    setToolTip(shown == m_title ? QString() : plainToolTip(m_title));
+    update();
+}
+
+void TileTitleButton::resizeEvent(QResizeEvent* event)
+{
+    QPushButton::resizeEvent(event);
+    elide();
+}
+
+void TileTitleButton::paintEvent(QPaintEvent*)
+{
+    // As QPushButton paints itself, with the title as it fits.
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    option.text = buttonText(m_shownTitle);
+    painter.drawControl(QStyle::CE_PushButton, option);
 }

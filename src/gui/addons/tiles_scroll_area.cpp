@@ -1,13 +1,19 @@
 #include "gui/addons/tiles_scroll_area.h"
 
+#include "core/text/text_rules.h"
 #include "gui/addons/addon_preview.h"
 #include "gui/addons/addon_scanner.h"
 #include "gui/addons/addon_tile.h"
 #include "gui/addons/addon_tiles_panel.h"
 #include "gui/addons/preview_image_loader.h"
+#include "gui/addons/typed_text_indicator.h"
 #include "gui/error_dialog.h"
+#include "gui/notice_box.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QMessageBox>
 #include <QScopeGuard>
 #include <QScrollBar>
 #include <QWheelEvent>
@@ -17,6 +23,7 @@
 namespace {
 
 constexpr int wheelPixelsPerStep = 60;
+constexpr int hintInset = 15; // from the view's edges
 
 } // namespace
 
@@ -26,8 +33,20 @@ TilesScrollArea::TilesScrollArea(AddonCatalogue& addonFiles, const TranslatableT
     , m_addonFiles(addonFiles)
     , m_texts(texts)
     , m_tilesPanel(new AddonTilesPanel(texts))
+    , m_typedText(new TypedTextIndicator(texts, viewport()))
+    , m_noAddonsHint(new QLabel(viewport()))
     , m_scanner(new AddonScanner(this))
 {
+    m_noAddonsHint->setObjectName(QStringLiteral("lblNoAddons"));
+    m_noAddonsHint->setTextFormat(Qt::PlainText);
+    m_noAddonsHint->setWordWrap(true);
+    m_noAddonsHint->setAlignment(Qt::AlignCenter);
+    m_noAddonsHint->hide();
+    connect(m_tilesPanel, &AddonTilesPanel::searched, this,
+            [this](const QString& sought, bool found) {
+                m_typedText->showSought(sought, found,
+                                        m_progressBar && !isHidden() ? m_progressBar->height() : 0);
+            });
     setObjectName(QStringLiteral("ScrollBox1"));
     setFocusPolicy(Qt::NoFocus);
     // Presses here are no window move.
@@ -43,8 +62,14 @@ TilesScrollArea::TilesScrollArea(AddonCatalogue& addonFiles, const TranslatableT
         verticalScrollBar()->setValue(verticalScrollBar()->value() + pixels);
     });
     // The bar counts the tiles from 0: its position is the tile placed last.
-    connect(m_tilesPanel, &AddonTilesPanel::buildProgressed, this,
-            [this](int placed) { m_progressBar->setValue(placed - 1); });
+    connect(m_tilesPanel, &AddonTilesPanel::buildProgressed, this, [this](int placed) {
+        // The bar repaints at once when its value changes, and the tiles
+        // beneath it with it: updated instead, it paints with them at the
+        // end of the turn.
+        m_progressBar->setUpdatesEnabled(false);
+        m_progressBar->setValue(placed - 1);
+        m_progressBar->setUpdatesEnabled(true);
+    });
     connect(m_scanner, &AddonScanner::listed, this,
             [this](int archives) { m_progressBar->setRange(0, archives - 1); });
     connect(m_scanner, &AddonScanner::read, this, [this](const QList<AddonTileRecord>& records) {
@@ -62,7 +87,14 @@ TilesScrollArea::TilesScrollArea(AddonCatalogue& addonFiles, const TranslatableT
     // Connected before anyone else can: the bar is gone when others hear of the end.
     connect(m_tilesPanel, &AddonTilesPanel::buildFinished, this, [this] {
         delete m_progressBar;
-        runHandler([this] { reportErrors(std::exchange(m_unreadable, {})); });
+        if (m_tilesPanel->count() == 0) {
+            m_noAddonsHint->setText(
+                substituted(m_texts[TextId::noAddonsFound], u"%s",
+                            QDir::toNativeSeparators(QDir::current().absolutePath())));
+            placeNoAddonsHint();
+            m_noAddonsHint->show();
+        }
+        reportUnreadable(std::exchange(m_unreadable, {}));
     });
 }
 
@@ -72,6 +104,7 @@ void TilesScrollArea::build(const QString& launcherLanguage)
     m_tilesPanel->stopBuilding();
     m_addonFiles.clear();
     m_buildOwnsCatalogue = true;
+    m_noAddonsHint->hide();
     // The window's, not the box's: hiding the tiles during a build leaves it shown.
     m_progressBar = new QProgressBar(parentWidget());
     m_progressBar->setObjectName(QStringLiteral("progressBar"));
@@ -88,7 +121,7 @@ void TilesScrollArea::build(const QString& launcherLanguage)
     m_progressBar->show();
     m_tilesPanel->startBuild();
     m_scanner->start(launcherLanguage, AddonTile::pictureBox(*m_tilesPanel),
-                     m_tilesPanel->devicePixelRatioF());
+                     m_tilesPanel->devicePixelRatioF(), viewport()->height());
 }
 
 void TilesScrollArea::abandon()
@@ -139,6 +172,16 @@ int TilesScrollArea::runModal(QDialog& window)
     return window.exec();
 }
 
+void TilesScrollArea::reportUnreadable(const QStringList& faults)
+{
+    const QStringList news = m_reportedFaults.unreported(faults);
+    if (news.isEmpty())
+        return;
+    QMessageBox box(window());
+    makeNotice(box, news.join(u'\n'), QStringLiteral("unreadableAddonsMessage"));
+    runModal(box);
+}
+
 void TilesScrollArea::placeProgressBar()
 {
     if (!m_progressBar)
@@ -149,6 +192,12 @@ void TilesScrollArea::placeProgressBar()
     const QRect along = isHidden() ? parentWidget()->rect() : geometry();
     m_progressBar->setGeometry(along.x(), along.y() + along.height() - barHeight, along.width(),
                                barHeight);
+}
+
+void TilesScrollArea::placeNoAddonsHint()
+{
+    m_noAddonsHint->setGeometry(
+        viewport()->rect().adjusted(hintInset, hintInset, -hintInset, -hintInset));
 }
 
 bool TilesScrollArea::eventFilter(QObject* watched, QEvent* event)
@@ -176,8 +225,10 @@ bool TilesScrollArea::event(QEvent* event)
 
 bool TilesScrollArea::viewportEvent(QEvent* event)
 {
-    if (event->type() == QEvent::Resize)
+    if (event->type() == QEvent::Resize) {
         m_tilesPanel->fitWidth(viewport()->width());
+        placeNoAddonsHint();
+    }
     // The scroll bar moves one pixel a step; the wheel moves as far as elsewhere.
     if (event->type() == QEvent::Wheel) {
         const auto* wheel = static_cast<QWheelEvent*>(event);

@@ -1,7 +1,10 @@
 #include "gui/addons/title_list.h"
 
-TitleList::TitleList(QWidget* parent)
+#include "gui/addons/typed_text_indicator.h"
+
+TitleList::TitleList(const TranslatableTexts& texts, QWidget* parent)
     : QListWidget(parent)
+    , m_typedText(new TypedTextIndicator(texts, viewport()))
 {
     m_clock.start();
 }
@@ -14,4 +17,5 @@ void TitleList::keyboardSearch(const QString& text)
     const int found = m_search.type(text, titles, currentRow(), m_clock.elapsed());
     if (found >= 0)
         setCurrentRow(found);
+    m_typedText->showSought(m_search.sought(), found >= 0);
 }

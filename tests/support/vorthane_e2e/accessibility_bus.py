@@ -79,7 +79,8 @@ sys.exit(1)
 
 
 # Prints, one JSON line each, the events a screen reader hears of the program
-# with the given process id: a checked or focused state changed, a name changed.
+# with the given process id: a checked, focused or showing state changed, a
+# name changed.
 LISTEN = r"""
 import json, sys
 import pyatspi
@@ -96,6 +97,7 @@ def heard(event):
 
 pyatspi.Registry.registerEventListener(heard, "object:state-changed:checked",
                                        "object:state-changed:focused",
+                                       "object:state-changed:showing",
                                        "object:property-change:accessible-name")
 print("listening", flush=True)
 pyatspi.Registry.start()
