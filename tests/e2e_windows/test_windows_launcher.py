@@ -19,8 +19,8 @@ import unittest
 import zipfile
 from pathlib import Path
 
-from vorthane_e2e import (ControllerFeed, DEFAULT_TIMEOUT, ENGINE_FIELD, GameFolder, Launcher,
-                          XServer)
+from vorthane_e2e import (ROUTE_PARAMETERS, ControllerFeed, DEFAULT_TIMEOUT, ENGINE_FIELD,
+                          GameFolder, Launcher, XServer, play_the_route, write_two_addons)
 
 LAUNCHER_FOLDER = Path(os.environ["LAUNCHER_WINDOWS_FOLDER"])
 RECORDER = Path(os.environ["COMMAND_LINE_RECORDER"])
@@ -212,10 +212,7 @@ class WindowsLauncherTest(unittest.TestCase):
         that grows (Windows has no named pipe of that kind): Scan, a tile, the
         load-order dialog, Play, as on Linux."""
         self.game.add_engine()
-        self.game.write_zip("alpha.vor", {"addoninfo.txt": b"title=Alpha\n",
-                                          "gameinfo.txt": b"load=alpha.pk3\n"})
-        self.game.write_zip("beta.vor", {"addoninfo.txt": b"title=Beta\n",
-                                         "gameinfo.txt": b"load=beta.pk3\n"})
+        write_two_addons(self.game)
         folder = tempfile.TemporaryDirectory()
         self.addCleanup(folder.cleanup)
         pad = ControllerFeed(Path(folder.name) / "pad", pipe=False)
@@ -225,23 +222,12 @@ class WindowsLauncherTest(unittest.TestCase):
         try:
             launcher.main_window()
             time.sleep(1.0)
-            pad.tap("dpright", "dpright", pause=0.6)  # "Scan for addons"
-            pad.tap("a", pause=3.0)
-            pad.tap("dpup", pause=0.6)  # the lowest tile in view, Beta's
-            pad.tap("a", pause=0.6)
-            pad.tap("b", pause=1.0)  # the tiles hidden, back at Scan
-            pad.tap("dpright", pause=0.6)
-            pad.tap("a", pause=1.0)
-            launcher.window("^Vorthane: select multiple addons$")
-            pad.tap("a", pause=0.6)  # Alpha, after Beta
-            pad.tap("start", pause=1.5)  # Apply
-            pad.tap("start")  # Play
+            play_the_route(pad, launcher, pause=0.6)
             self.assertEqual(launcher.wait_for_exit(), 0, launcher.error_output())
         finally:
             launcher.stop()
-        self.assert_command_line(
-            self.game.recorded_command_line(),
-            "vor.exe -iwad vor.ipk3 -file beta.pk3 alpha.pk3 +set vor_devcomswitch 0")
+        self.assert_command_line(self.game.recorded_command_line(),
+                                 " ".join(["vor.exe", *ROUTE_PARAMETERS]))
 
     def test_stored_names_find_their_addons_in_any_letter_case(self):
         """Windows opens a.vor and b.vor for a stored "A.VOR:B.vor": so does
