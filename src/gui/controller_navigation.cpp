@@ -94,6 +94,13 @@ ControllerNavigation::ControllerNavigation(LauncherWindow& window, ControllerSou
         if (m_inUse)
             refresh();
     });
+    // The hints stand above every window: they go when another program
+    // takes over, and come back with the next button.
+    connect(qApp, &QGuiApplication::applicationStateChanged, this,
+            [this](Qt::ApplicationState state) {
+                if (state != Qt::ApplicationActive)
+                    setInUse(false);
+            });
     qApp->installEventFilter(this);
 }
 
