@@ -163,6 +163,10 @@ void ControllerNavigation::input(int controller, const ControllerInput& input)
         // launcher forward: its answer is for the launcher.
         if (!QApplication::activeWindow())
             currentWindow()->activateWindow();
+        // A window that the system did not activate has no focus yet: the
+        // button acts on its first control, as Tab would reach it.
+        if (!focusedControl())
+            focusFirstControl(currentWindow());
         setInUse(true);
     }
     // The navigator is looked up anew: the action may run a modal window,
@@ -361,14 +365,7 @@ void ControllerNavigation::moveFocus(FocusDirection direction)
     }
     QWidget* window = currentWindow();
     if (!focus) {
-        // Nothing focused yet: the window's first control.
-        for (QWidget* next = window->nextInFocusChain(); next != window;
-             next = next->nextInFocusChain()) {
-            if (takesFocus(*next, *window)) {
-                focusControl(next);
-                break;
-            }
-        }
+        focusFirstControl(window);
         return;
     }
     if (!moveWithin(focus, direction))
@@ -417,6 +414,17 @@ void ControllerNavigation::moveSpatially(QWidget* window, QWidget* focus, FocusD
     }
     if (const auto nearest = nearestInDirection(visibleRectInWindow(*focus), places, direction))
         focusControl(controls[*nearest]);
+}
+
+void ControllerNavigation::focusFirstControl(QWidget* window)
+{
+    for (QWidget* next = window->nextInFocusChain(); next != window;
+         next = next->nextInFocusChain()) {
+        if (takesFocus(*next, *window)) {
+            focusControl(next);
+            return;
+        }
+    }
 }
 
 void ControllerNavigation::focusControl(QWidget* control)

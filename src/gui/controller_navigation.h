@@ -55,6 +55,7 @@ private:
     bool moveWithin(QWidget* focus, FocusDirection direction);
     void moveSpatially(QWidget* window, QWidget* focus, FocusDirection direction);
     void focusControl(QWidget* control);
+    void focusFirstControl(QWidget* window);
     static void selectCurrentEntry(QAbstractItemView& list);
     void sendKey(QWidget* target, int key);
     void play();
