@@ -46,13 +46,14 @@ int main(int argc, char** argv)
 
     // "End program" before the event loop runs leaves from here, so that
     // everything built so far is destroyed in order.
+    // Controllers connected later are seen too; the source reads them while
+    // the event loop runs, and while an error raised in making the window is shown.
+    ControllerSource controllers;
+    ControllerNavigation navigation(controllers, texts);
     try {
         LauncherWindow window(commandLine, texts);
+        navigation.setLauncherWindow(&window);
         applyApplicationIcon();
-        // Controllers connected later are seen too; the source reads them
-        // while the event loop runs.
-        ControllerSource controllers;
-        ControllerNavigation navigation(window, controllers, texts);
         window.show();
         return programEnding() ? EXIT_FAILURE : application.exec();
     } catch (const ProgramEnding&) {

@@ -71,10 +71,8 @@ QAbstractButton* goBackAnswer(const QMessageBox& box)
 
 } // namespace
 
-ControllerNavigation::ControllerNavigation(LauncherWindow& window, ControllerSource& source,
-                                           const TranslatableTexts& texts)
-    : m_window(window)
-    , m_source(source)
+ControllerNavigation::ControllerNavigation(ControllerSource& source, const TranslatableTexts& texts)
+    : m_source(source)
     , m_texts(texts)
     , m_hints(std::make_unique<ControllerHints>())
 {
@@ -114,14 +112,20 @@ QWidget* ControllerNavigation::currentWindow() const
 {
     if (QWidget* modal = QApplication::activeModalWidget())
         return modal;
-    return &m_window;
+    return m_window;
+}
+
+void ControllerNavigation::setLauncherWindow(LauncherWindow* window)
+{
+    m_window = window;
 }
 
 QWidget* ControllerNavigation::focusedControl() const
 {
     if (QWidget* popup = QApplication::activePopupWidget())
         return popup->focusWidget() ? popup->focusWidget() : popup;
-    return currentWindow()->focusWidget();
+    QWidget* window = currentWindow();
+    return window ? window->focusWidget() : nullptr;
 }
 
 ControlContext ControllerNavigation::context() const
@@ -129,12 +133,14 @@ ControlContext ControllerNavigation::context() const
     if (QApplication::activePopupWidget())
         return ControlContext::OpenComboBox;
     QWidget* window = currentWindow();
+    if (!window)
+        return ControlContext::Button;
     QWidget* focus = window->focusWidget();
     if (qobject_cast<QMessageBox*>(window))
         return ControlContext::MessageBox;
     if (qobject_cast<AddonPreview*>(window))
         return ControlContext::Preview;
-    if (window != &m_window) {
+    if (window != m_window) {
         if (const auto* dialog = qobject_cast<LoadOrderDialog*>(window)) {
             if (focus == dialog->availableList())
                 return ControlContext::AvailableList;
@@ -154,6 +160,10 @@ ControlContext ControllerNavigation::context() const
 
 void ControllerNavigation::input(int controller, const ControllerInput& input)
 {
+    // Before the window stands (an error while it is made), only the errors'
+    // boxes take buttons.
+    if (!currentWindow())
+        return;
     const bool pushed = input.kind == ControllerInput::Kind::ButtonPress ||
                         (input.kind == ControllerInput::Kind::AxisMotion &&
                          std::abs(int(input.value)) >= StickDirection::pressThreshold);
@@ -211,6 +221,8 @@ void ControllerNavigation::repeatDue()
 QAbstractButton* ControllerNavigation::targetButton(ControllerAction action) const
 {
     QWidget* window = currentWindow();
+    if (!window)
+        return nullptr;
     QWidget* focus = window->focusWidget();
     switch (action) {
     case Activate:
@@ -248,6 +260,8 @@ void ControllerNavigation::perform(ControllerAction action)
 {
     QWidget* window = currentWindow();
     QWidget* focus = focusedControl();
+    if (!window)
+        return;
     switch (action) {
     case None:
         return;
@@ -292,10 +306,10 @@ void ControllerNavigation::perform(ControllerAction action)
             dialog->reject();
         break;
     case HideTiles:
-        if (m_window.addonTilesShown()) {
-            actionOf(m_window, "addonScanAction")->trigger();
+        if (m_window && window == m_window && m_window->addonTilesShown()) {
+            actionOf(*m_window, "addonScanAction")->trigger();
             // Back where the tiles came from.
-            if (auto* scan = m_window.findChild<QPushButton*>(QStringLiteral("btnAddonScan")))
+            if (auto* scan = m_window->findChild<QPushButton*>(QStringLiteral("btnAddonScan")))
                 scan->setFocus(Qt::OtherFocusReason);
         }
         break;
@@ -336,11 +350,12 @@ void ControllerNavigation::play()
     // From the preview: it closes first, as the player leaves it for the game.
     if (auto* preview = qobject_cast<AddonPreview*>(QApplication::activeModalWidget())) {
         preview->reject();
-        QTimer::singleShot(0, actionOf(m_window, "playAction"), &QAction::trigger);
+        if (m_window)
+            QTimer::singleShot(0, actionOf(*m_window, "playAction"), &QAction::trigger);
         return;
     }
-    if (currentWindow() == &m_window)
-        actionOf(m_window, "playAction")->trigger();
+    if (m_window && currentWindow() == m_window)
+        actionOf(*m_window, "playAction")->trigger();
 }
 
 void ControllerNavigation::sendKey(QWidget* target, int key)
@@ -364,6 +379,8 @@ void ControllerNavigation::moveFocus(FocusDirection direction)
         return;
     }
     QWidget* window = currentWindow();
+    if (!window)
+        return;
     if (!focus) {
         focusFirstControl(window);
         return;
@@ -476,7 +493,7 @@ QString ControllerNavigation::hintText(ControllerAction action) const
     case CancelDialog:
         return m_texts[TextId::cancel];
     case HideTiles:
-        return m_window.addonTilesShown() ? m_texts[TextId::addonHide] : QString();
+        return m_window && m_window->addonTilesShown() ? m_texts[TextId::addonHide] : QString();
     case SwitchList:
         return m_texts[TextId::hintOtherList];
     case PreviousPicture:
@@ -518,6 +535,10 @@ void ControllerNavigation::refresh()
     if (!m_inUse)
         return;
     QWidget* window = currentWindow();
+    if (!window) {
+        m_hints->hide();
+        return;
+    }
     QList<ControllerHints::Hint> hints;
     for (const ControllerHint& hint : controllerHints(context())) {
         if (const QString text = hintText(hint.action); !text.isEmpty())

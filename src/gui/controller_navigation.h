@@ -31,9 +31,12 @@ class ControllerNavigation : public QObject {
     Q_OBJECT
 
 public:
-    ControllerNavigation(LauncherWindow& window, ControllerSource& source,
-                         const TranslatableTexts& texts);
+    // Made before the launcher window, so that a controller answers the
+    // errors raised while the window is made.
+    ControllerNavigation(ControllerSource& source, const TranslatableTexts& texts);
     ~ControllerNavigation() override;
+
+    void setLauncherWindow(LauncherWindow* window);
 
     bool inUse() const { return m_inUse; }
     const ControllerHints& hints() const { return *m_hints; }
@@ -45,7 +48,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // The modal window on top, or the launcher window.
+    // The modal window on top, or the launcher window; null before it stands.
     QWidget* currentWindow() const;
     QWidget* focusedControl() const;
     ControlContext context() const;
@@ -69,7 +72,7 @@ private:
     void setInUse(bool inUse);
     void refresh();
 
-    LauncherWindow& m_window;
+    QPointer<LauncherWindow> m_window;
     ControllerSource& m_source;
     const TranslatableTexts m_texts;
     std::map<int, ControllerNavigator> m_navigators;

@@ -165,8 +165,8 @@ protected:
         LauncherWindow& window = showWindow();
         window.activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
-        m_navigation =
-            std::make_unique<ControllerNavigation>(window, *m_source, TranslatableTexts{});
+        m_navigation = std::make_unique<ControllerNavigation>(*m_source, TranslatableTexts{});
+        m_navigation->setLauncherWindow(&window);
         m_script = std::make_unique<ControllerScript>(feedFile(), *m_source);
         return *m_script;
     }
@@ -501,6 +501,36 @@ TEST_F(ControllerNavigationTest, AHeldDirectionRepeatsAndTheStickMovesToo)
     ASSERT_TRUE(runScript());
     QTest::qWait(3 * DirectionRepeat::initialDelayMs);
     EXPECT_EQ(focused(), tileTitle(window, 0)) << "the stick let go stops the steps";
+}
+
+TEST_F(ControllerNavigationTest, AnErrorWhileTheWindowIsMadeIsAnsweredToo)
+{
+    // A data archive that is no archive: the language list fails as the
+    // window is made, before it stands.
+    writeFile("vor.ipk3", "not an archive");
+    m_navigation = std::make_unique<ControllerNavigation>(*m_source, TranslatableTexts{});
+    m_script = std::make_unique<ControllerScript>(feedFile(), *m_source);
+    bool shown = false;
+    m_script->waitFor([&] {
+        const QWidget* modal = QApplication::activeModalWidget();
+        shown = modal && modal->objectName() == "errorDialog" && modal->isVisible();
+        return shown;
+    });
+    m_script->tap("b");
+    // Should B not answer, the test ends rather than waiting for ever.
+    QTimer fallback;
+    fallback.setSingleShot(true);
+    QObject::connect(&fallback, &QTimer::timeout, [] {
+        ADD_FAILURE() << "B did not answer the error";
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+            box->defaultButton()->click();
+    });
+    fallback.start(10000);
+    LauncherWindow& window = createWindow();
+    m_navigation->setLauncherWindow(&window);
+    EXPECT_TRUE(shown);
+    EXPECT_TRUE(runScript());
+    EXPECT_FALSE(programEnding());
 }
 
 TEST(ControllerHintsRow, NamesTheButtonsAsTheControllerLabelsThem)
