@@ -11,9 +11,10 @@ if [[ $(uname -s) == Linux && -z ${DISPLAY:-} && -z ${WAYLAND_DISPLAY:-} && -z $
         "Run it from a desktop session, or under xvfb-run (xvfb-run -a scripts/run-demo.sh)." >&2
     exit 1
 fi
-scripts/setup.sh
 # shellcheck source=cmake-presets.sh
 source scripts/cmake-presets.sh
+refuse_unbuildable_folder
+scripts/setup.sh
 configure_preset default
 build_preset default --target vorthane-launcher generate_artwork
 python3 tools/make_demo_folder.py demo build/tools/artwork/generate_artwork

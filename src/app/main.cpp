@@ -16,6 +16,7 @@
 #include <QTranslator>
 
 #include <cstdlib>
+#include <memory>
 
 int main(int argc, char** argv)
 {
@@ -29,7 +30,10 @@ int main(int argc, char** argv)
         return EXIT_FAILURE;
     prepareToolkitForThisSystem();
     int toolkitArgc = 1;
-    LauncherApplication application(toolkitArgc, argv);
+    const auto application = [&] {
+        const UnreachableDisplayReport report(commandLine.launcherLanguage);
+        return std::make_unique<LauncherApplication>(toolkitArgc, argv);
+    }();
     startDecodingEmbeddedPictures();
 
     // Every relative name of the launcher refers to its own folder.
@@ -55,7 +59,7 @@ int main(int argc, char** argv)
         navigation.setLauncherWindow(&window);
         applyApplicationIcon();
         window.show();
-        return programEnding() ? EXIT_FAILURE : application.exec();
+        return programEnding() ? EXIT_FAILURE : application->exec();
     } catch (const ProgramEnding&) {
         return EXIT_FAILURE;
     }

@@ -9,3 +9,14 @@ void prepareToolkitForThisSystem();
 // output in the launcher's language when so: without one, Qt aborts with
 // advice to reinstall.
 bool reportMissingDisplay(const QString& launcherLanguage);
+
+// While it lives, around the start of the toolkit, a display that is named
+// but cannot be reached ends the program with a message in the launcher's
+// language that says so, in place of the toolkit's advice to reinstall.
+class UnreachableDisplayReport {
+public:
+    explicit UnreachableDisplayReport(const QString& launcherLanguage);
+    ~UnreachableDisplayReport();
+    UnreachableDisplayReport(const UnreachableDisplayReport&) = delete;
+    UnreachableDisplayReport& operator=(const UnreachableDisplayReport&) = delete;
+};

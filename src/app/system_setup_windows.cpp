@@ -19,3 +19,7 @@ bool reportMissingDisplay(const QString&)
     // Every Windows session has its desktop.
     return false;
 }
+
+// A failing toolkit here lacks its own files, as its message says.
+UnreachableDisplayReport::UnreachableDisplayReport(const QString&) {}
+UnreachableDisplayReport::~UnreachableDisplayReport() = default;

@@ -1,5 +1,6 @@
 #include "gui/active_addon_panel.h"
 
+#include "core/text/text_rules.h"
 #include "gui/plain_tool_tip.h"
 #include "gui/widget_edges.h"
 
@@ -91,8 +92,8 @@ void ActiveAddonPanel::showCaption()
     const int room =
         m_availableWidth -
         (m_launchWithAddonCheckBox->isHidden() ? 0 : m_launchWithAddonCheckBox->sizeHint().width());
-    const QString shown =
-        m_caption->fontMetrics().elidedText(m_captionText, Qt::ElideRight, std::max(0, room));
+    const QString shown = m_caption->fontMetrics().elidedText(onOneLine(m_captionText),
+                                                              Qt::ElideRight, std::max(0, room));
     m_caption->setText(shown);
     m_caption->setToolTip(shown == m_captionText ? QString() : plainToolTip(m_captionText));
     if (m_caption->accessibleName() != m_captionText)

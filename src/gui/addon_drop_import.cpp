@@ -36,6 +36,20 @@ QStringList localFiles(const QMimeData* data)
     return paths;
 }
 
+// The sentence before the reader's own line.
+TextId refusalOf(ArchiveFault::Kind kind)
+{
+    switch (kind) {
+    case ArchiveFault::Kind::notAFile:
+        return TextId::notAnAddon;
+    case ArchiveFault::Kind::unreadable:
+        return TextId::addonNotCopied;
+    case ArchiveFault::Kind::damaged:
+        break;
+    }
+    return TextId::addonDamaged;
+}
+
 } // namespace
 
 struct AddonDropImport::Copy {
@@ -130,8 +144,8 @@ bool AddonDropImport::startCopy(const QString& path)
     // A pipe or a device can be read once only: its bytes are checked once copied.
     const bool readOnce = source.exists() && !source.isFile() && !source.isDir();
     if (const auto fault = readOnce ? std::nullopt : archiveFault(path)) {
-        showMessage(substituted(m_texts[TextId::addonDamaged], u"%s", shownPath(path)) + u'\n' +
-                    *fault);
+        showMessage(substituted(m_texts[refusalOf(fault->kind)], u"%s", shownPath(path)) + u'\n' +
+                    fault->message);
         return false;
     }
     if (!fitsTheSelection(name)) {

@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
 
 #include <algorithm>
@@ -40,6 +41,12 @@ void keepInsideAvailableArea(QWidget* window)
     // move() places a window by its frame's top-left corner.
     if (kept.topLeft() != frame.topLeft())
         window->move(kept.topLeft());
+}
+
+void keepInsideAvailableAreaWhenPlaced(QWidget* window)
+{
+    keepInsideAvailableArea(window);
+    QTimer::singleShot(0, window, [window] { keepInsideAvailableArea(window); });
 }
 
 void centreInAvailableArea(QWidget* window)

@@ -23,5 +23,9 @@ QRect keptInside(const QRect& frame, const QRect& area);
 // Moves the window so that its frame lies inside the available area.
 void keepInsideAvailableArea(QWidget* window);
 
+// For a window that shows: keeps it inside now, and again once the window
+// system has placed it with its frame, which it may tell after the show.
+void keepInsideAvailableAreaWhenPlaced(QWidget* window);
+
 // Centres the window's frame in the available area, then keeps it inside.
 void centreInAvailableArea(QWidget* window);

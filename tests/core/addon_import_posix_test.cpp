@@ -40,6 +40,26 @@ TEST(AddonImportPermissions, AFolderThatCannotBeWrittenIsNamed)
     EXPECT_FALSE(QFile::exists(gameFolder.filePath("maps.vor")));
 }
 
+// An archive the player may not read is not called damaged.
+TEST(AddonImportPermissions, AnArchiveThatCannotBeOpenedIsUnreadable)
+{
+    QTemporaryDir downloads;
+    const QString source = downloads.filePath("maps.vor");
+    writeZip(source, {{"addoninfo.txt", "title=Maps"}});
+    QFile::setPermissions(downloads.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                                QFile::ReadOther | QFile::ExeOther);
+    QFile::setPermissions(source, QFile::ReadOwner | QFile::WriteOwner);
+    const int result = runUnprivileged([&] {
+        const auto fault = archiveFault(source);
+        if (!fault)
+            return 1;
+        if (fault->kind != ArchiveFault::Kind::unreadable)
+            return 2;
+        return fault->message.startsWith(source + ": the file cannot be opened (") ? 0 : 3;
+    });
+    EXPECT_EQ(result, 0) << "1: read, 2: another kind, 3: another message";
+}
+
 // A copy cut short, as by a full disk, leaves the old addon and no temporary
 // file, and says which file and why.
 TEST(AddonImportPermissions, ACopyCutShortKeepsTheOldAddon)

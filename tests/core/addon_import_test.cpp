@@ -34,24 +34,27 @@ TEST_F(AddonImportTest, OnlyReadableZipArchivesNamedVorAreAddons)
     writeZip(downloads("archive.zip"), {{"readme.txt", "x"}});
     writeBytes(downloads("truncated.vor"), "PK\x03\x04 a download that stopped");
     QDir(m_downloads.path()).mkdir("folder.vor");
+    using Kind = ArchiveFault::Kind;
     const struct {
         const char* name;
         bool named;
-        std::optional<QString> fault; // after the archive's path and ": "
+        std::optional<Kind> kind;
+        const char* fault; // after the archive's path and ": "
     } cases[] = {
-        {"good.vor", true, std::nullopt},
-        {"LOUD.VOR", true, std::nullopt},
-        {"archive.zip", false, std::nullopt},
-        {"truncated.vor", true, "not a ZIP archive."},
-        {"folder.vor", true, "this is a folder, not a ZIP archive."},
-        {"missing.vor", true, "the file does not exist."},
+        {"good.vor", true, std::nullopt, ""},
+        {"LOUD.VOR", true, std::nullopt, ""},
+        {"archive.zip", false, std::nullopt, ""},
+        {"truncated.vor", true, Kind::damaged, "not a ZIP archive."},
+        {"folder.vor", true, Kind::notAFile, "this is a folder, not a ZIP archive."},
+        {"missing.vor", true, Kind::unreadable, "the file does not exist."},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(hasAddonExtension(c.name), c.named) << c.name;
         const auto fault = archiveFault(downloads(c.name));
-        EXPECT_EQ(fault, c.fault ? std::optional(QDir::toNativeSeparators(downloads(c.name)) +
-                                                 ": " + *c.fault)
-                                 : std::nullopt)
+        EXPECT_EQ(fault, c.kind ? std::optional(ArchiveFault{
+                                      *c.kind,
+                                      QDir::toNativeSeparators(downloads(c.name)) + ": " + c.fault})
+                                : std::nullopt)
             << c.name;
     }
 }

@@ -290,6 +290,8 @@ TEST(PoCatalogue, PluralFormsAreUsedAllOrNone)
          entry + "msgstr[0] \"a\"\nmsgstr[1] \"b\"\nmsgstr[2] \"c\"\n"},
         {"fuzzy", twoForms,
          "#, fuzzy\n" + entry + "msgstr[0] \"%d Datei\"\nmsgstr[1] \"%d Dateien\"\n"},
+        {"badformat", twoForms,
+         "#, c-format, badformat\n" + entry + "msgstr[0] \"%d Datei\"\nmsgstr[1] \"%d Dateien\"\n"},
         {"a malformed expression", "\"Plural-Forms: nplurals=2; plural=(n != 1;\\n\"\n",
          entry + "msgstr[0] \"%d Datei\"\nmsgstr[1] \"%d Dateien\"\n"},
         {"no expression", "\"Plural-Forms: nplurals=2;\\n\"\n",

@@ -20,7 +20,7 @@ TEST(TranslatableTexts, RegistryHoldsEveryTextOnceInOrder)
         EXPECT_FALSE(keys.contains(key)) << definition.key;
         keys.insert(key);
     }
-    EXPECT_EQ(keys.size(), 139) << "the texts of both windows, the addon drop, the error dialog, "
+    EXPECT_EQ(keys.size(), 140) << "the texts of both windows, the addon drop, the error dialog, "
                                    "the copy and its confirmation, the overlaps, the screen "
                                    "reader's names, the unread settings, the addon sets, typing "
                                    "to find, the empty folder, the messages, the "

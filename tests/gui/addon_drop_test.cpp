@@ -109,6 +109,23 @@ TEST_F(AddonDropTest, GoodArchivesAreCopiedAndOthersRefused)
                                "added."}));
 }
 
+// Only an archive whose bytes are wrong is called damaged: a folder is no
+// addon, and a file that cannot be opened could not be copied.
+TEST_F(AddonDropTest, AFolderOrAFileThatCannotBeOpenedIsNotCalledDamaged)
+{
+    ASSERT_TRUE(QDir(m_downloads.path()).mkdir("maps.vor"));
+    LauncherWindow& window = showWindow();
+    const QStringList shown = drop(window, {"maps.vor", "gone.vor"});
+    EXPECT_FALSE(QFileInfo::exists("maps.vor"));
+    EXPECT_EQ(shown,
+              (QStringList{download("maps.vor") +
+                               " is not an addon: only ZIP archives named *.vor can be "
+                               "added.\n" +
+                               download("maps.vor") + ": this is a folder, not a ZIP archive.",
+                           download("gone.vor") + " could not be copied into the game folder.\n" +
+                               download("gone.vor") + ": the file does not exist."}));
+}
+
 TEST_F(AddonDropTest, AnExistingAddonIsReplacedOnlyWhenThePlayerSaysYes)
 {
     writeZip(download("maps.vor"), {{"addoninfo.txt", "title=New maps"}});

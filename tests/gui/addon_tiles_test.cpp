@@ -9,6 +9,7 @@
 #include "gui/image_control.h"
 #include "launcher_window_fixture.h"
 #include "noisy_picture.h"
+#include "preview_shown.h"
 #include "support/qt_printing.h"
 #include "support/zip_fixture.h"
 
@@ -21,6 +22,7 @@
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -337,6 +339,55 @@ TEST_F(AddonTilesTest, LongTitlesAndCreditsAreShortenedSideBySideAndReadWhole)
     }
 }
 
+// Line breaks that the descriptor's lines can still hold (U+2028, U+2029,
+// U+0085) stand as blanks on the tile's title bar and in the "Launch with:"
+// line, which keep the height of one line; the tooltip and the screen reader
+// have the text as written.
+TEST_F(AddonTilesTest, LineBreaksInTitlesAndCreditsKeepThemOnOneLine)
+{
+    const QString breaks[] = {QString(QChar::LineSeparator), QString(QChar::ParagraphSeparator),
+                              QString(QChar(0x85))};
+    writeZip("0.vor", {{"addoninfo.txt", "title=North\ncredits=Anna\ndescription=Roads"}});
+    for (int i = 0; i < int(std::size(breaks)); ++i) {
+        const QString title = "North" + breaks[i] + "South" + breaks[i] + "East";
+        writeZip(QString("%1.vor").arg(i + 1),
+                 {{"addoninfo.txt",
+                   ("title=" + title + "\ncredits=Anna" + breaks[i] + "Bo\ndescription=Roads")
+                       .toUtf8()}});
+    }
+    LauncherWindow& window = scan(showWindow());
+    const QList<AddonTile*> all = tiles(window);
+    ASSERT_EQ(all.size(), 1 + int(std::size(breaks)));
+    const int oneLine = all[0]->titleButton()->height();
+    QLabel& line = *ui(window).activeAddonLabel;
+    QTest::mouseClick(all[0]->titleButton(), Qt::LeftButton);
+    const int oneCaptionLine = line.height();
+    for (int i = 1; i < all.size(); ++i) {
+        SCOPED_TRACE(i);
+        AddonTile& tile = *all[i];
+        const QString title = window.addonFiles()[i].info.title;
+        EXPECT_EQ(tile.titleButton()->height(), oneLine);
+        EXPECT_EQ(
+            QAccessible::queryAccessibleInterface(tile.titleButton())->text(QAccessible::Name),
+            title);
+        EXPECT_TRUE(tile.titleButton()->toolTip().contains(title)) << "the title as written";
+        tile.creditsHolder()->hide();
+        EXPECT_TRUE(
+            blankFrom(*tile.titleButton(), tile.creditsHolder()->x() - tile.titleButton()->x()));
+        tile.creditsHolder()->show();
+        QLabel& credits = *tile.creditsLabel();
+        EXPECT_LE(credits.sizeHint().height(), credits.height()) << "the credits' lines fit";
+        EXPECT_TRUE(credits.toolTip().contains("Anna" + breaks[i - 1] + "Bo")) << "as written";
+
+        QTest::mouseClick(tile.titleButton(), Qt::LeftButton);
+        EXPECT_EQ(line.height(), oneCaptionLine);
+        EXPECT_GE(line.y(), 0) << "the line's top is cut off";
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(&line)->text(QAccessible::Name),
+                  '"' + title + '"');
+        EXPECT_TRUE(line.toolTip().contains(title)) << "the caption as written";
+    }
+}
+
 TEST_F(AddonTilesTest, APictureOfAnyShapeIsFittedIntoABoundedBox)
 {
     // The picture, and the size it is shown at in widths of the picture
@@ -442,9 +493,9 @@ TEST_F(AddonTilesTest, AnEmptyFolderShowsWhereToPutAddons)
         ASSERT_NE(hint, nullptr);
         EXPECT_TRUE(hint->isVisible());
         const QString folder = QDir::toNativeSeparators(QDir::current().absolutePath());
-        EXPECT_EQ(hint->text(), substituted(texts[TextId::noAddonsFound], u"%s", folder));
-        EXPECT_TRUE(hint->text().contains(".vor") && hint->text().contains(folder))
-            << hint->text().toStdString();
+        const QString shown = QString(hint->text()).remove(QChar(0x200B)); // where lines may break
+        EXPECT_EQ(shown, substituted(texts[TextId::noAddonsFound], u"%s", folder));
+        EXPECT_TRUE(shown.contains(".vor") && shown.contains(folder)) << shown.toStdString();
         const QRect view = ui(window).tilesScrollArea->viewport()->rect();
         EXPECT_TRUE(view.contains(hint->geometry()));
         EXPECT_LE(hint->heightForWidth(hint->width()), hint->height()) << "its lines fit";
@@ -456,6 +507,39 @@ TEST_F(AddonTilesTest, AnEmptyFolderShowsWhereToPutAddons)
         EXPECT_EQ(ui(window).tilesPanel->count(), 1);
         EXPECT_TRUE(hint->isHidden());
         QFile::remove("a.vor");
+    }
+}
+
+// A path has no blanks to break its line at: it breaks after its separators,
+// and a folder's name wider than the view is shortened in its middle; the
+// screen reader reads the path whole.
+TEST_F(AddonTilesTest, ALongGameFolderInTheHintFitsTheView)
+{
+    const QString names[] = {"VorthaneChroniclesOfTheAshenCrown",
+                             QString("Sidequest").repeated(12)};
+    const QString deep = names[0] + '/' + names[0] + '/' + names[1];
+    ASSERT_TRUE(QDir().mkpath(deep));
+    ASSERT_TRUE(QDir::setCurrent(deep));
+    const QString folder = QDir::toNativeSeparators(QDir::current().absolutePath());
+    for (const char* code : {"", "de", "ru"}) {
+        SCOPED_TRACE(code);
+        const TranslatableTexts texts = textsIn(code);
+        LauncherWindow& window = scan(showWindow(texts));
+        const QLabel* hint = ui(window).tilesScrollArea->findChild<QLabel*>("lblNoAddons");
+        ASSERT_NE(hint, nullptr);
+        for (const int wider : {0, 500, 0}) {
+            window.resize(window.minimumWidth() + wider, window.height());
+            QCoreApplication::processEvents();
+            EXPECT_TRUE(ui(window).tilesScrollArea->viewport()->rect().contains(hint->geometry()));
+            EXPECT_LE(hint->heightForWidth(hint->width()), hint->height()) << "its lines fit";
+            for (const QString& word :
+                 hint->text().split(QRegularExpression(QStringLiteral("[ \\n\\x{200B}]"))))
+                EXPECT_LE(hint->fontMetrics().horizontalAdvance(word), hint->width())
+                    << "cut: " << word.toStdString();
+            EXPECT_EQ(QAccessible::queryAccessibleInterface(const_cast<QLabel*>(hint))
+                          ->text(QAccessible::Name),
+                      substituted(texts[TextId::noAddonsFound], u"%s", folder));
+        }
     }
 }
 
@@ -764,6 +848,43 @@ TEST_F(AddonTilesTest, TypingMovesToTheNextTitleHoldingTheText)
     EXPECT_TRUE(window.addonFileName().isEmpty()) << "finding selects nothing";
 }
 
+// A typed text of any length stays whole on the box's lines or keeps its
+// end, and the box stays inside the view when the window is resized under it.
+TEST_F(AddonTilesTest, TheTypedTextFitsItsBoxAndTheBoxTheView)
+{
+    writeZip("a.vor", {{"addoninfo.txt", "title=Frostmark"}});
+    LauncherWindow& window = scan(showWindow());
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    tiles(window)[0]->titleButton()->setFocus(Qt::TabFocusReason);
+    const auto* typedText = ui(window).tilesScrollArea->findChild<QLabel*>("lblTypedText");
+    ASSERT_NE(typedText, nullptr);
+    const QWidget* view = ui(window).tilesScrollArea->viewport();
+    const auto expectInside = [&](const char* when) {
+        EXPECT_TRUE(typedText->isVisible()) << when;
+        EXPECT_TRUE(view->rect().contains(typedText->geometry())) << when;
+        const QRect text = typedText->contentsRect();
+        for (const QString& line : typedText->text().split(' '))
+            EXPECT_LE(typedText->fontMetrics().horizontalAdvance(line), text.width())
+                << when << ": a word is cut";
+        EXPECT_LE(typedText->heightForWidth(typedText->width()), typedText->height()) << when;
+    };
+    const QString typed = QString("q").repeated(500);
+    QTest::keyClicks(QApplication::focusWidget(), typed);
+    expectInside("500 characters");
+    EXPECT_TRUE(typedText->text().endsWith("q (no title contains it)"));
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(const_cast<QLabel*>(typedText))
+                  ->text(QAccessible::Name),
+              "Find: " + typed + " (no title contains it)");
+
+    QTest::qWait(IncrementalSearch::pauseMs + 100);
+    window.resize(window.width() + 600, window.height());
+    QTest::keyClicks(QApplication::focusWidget(), QString("q").repeated(150));
+    ASSERT_GT(typedText->width(), view->width() - 600) << "the box uses the wide view";
+    window.resize(window.width() - 600, window.height());
+    expectInside("after the window narrowed");
+}
+
 TEST_F(AddonTilesTest, TabReachesTheTilesBeforeTheSettings)
 {
     LauncherWindow& window = activeWindowWithTwoTiles();
@@ -985,39 +1106,6 @@ QSize previewSize(QSize picture)
     const QRect desktop = QGuiApplication::primaryScreen()->virtualGeometry();
     return (picture + QSize(20, 20))
         .boundedTo(QSize(desktop.width() * 6 / 10, desktop.height() * 6 / 10));
-}
-
-// Runs `open`, then `inspect` on the preview window if one shows, and closes
-// it; whether it showed, told once the preview's images are all let go.
-bool previewShown(LauncherWindow& window, const std::function<void()>& open,
-                  const std::function<void(AddonPreview&)>& inspect = {})
-{
-    bool shown = false;
-    QTimer watcher;
-    QObject::connect(&watcher, &QTimer::timeout, [&] {
-        auto* preview = qobject_cast<AddonPreview*>(QApplication::activeModalWidget());
-        if (!preview)
-            return;
-        watcher.stop();
-        shown = true;
-        if (inspect)
-            inspect(*preview);
-        if (preview->isVisible())
-            preview->reject();
-    });
-    watcher.start(0);
-    open();
-    const TilesScrollArea* area = ui(window).tilesScrollArea;
-    EXPECT_TRUE(QTest::qWaitFor([&] { return area->findChildren<PreviewImageLoader*>().isEmpty(); },
-                                60000));
-    return shown;
-}
-
-bool previewShown(LauncherWindow& window, const QString& fileName,
-                  const std::function<void(AddonPreview&)>& inspect = {})
-{
-    return previewShown(
-        window, [&] { ui(window).tilesScrollArea->showPreview(fileName); }, inspect);
 }
 
 TEST_F(AddonTilesTest, ABuildWaitsWhileAModalWindowIsOpen)

@@ -1,21 +1,50 @@
+#include "gui/addons/addon_preview.h"
+#include "gui/addons/addon_tile.h"
 #include "gui/addons/load_order_dialog.h"
 #include "gui/screen_area.h"
 #include "launcher_window_fixture.h"
+#include "preview_shown.h"
 #include "support/qt_printing.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QBuffer>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
+#include <QToolTip>
 
 // Run again on screens of 1280 x 800 at 100 % and at 150 %, where the window
 // at its design size would not fit.
 class ScreenFitTest : public LauncherWindowTest {};
+
+// Run on a desktop of two screens, the second smaller than the first, with
+// the window on the second.
+class SecondScreenTest : public LauncherWindowTest {
+protected:
+    void SetUp() override
+    {
+        if (QGuiApplication::screens().size() < 2)
+            GTEST_SKIP() << "one screen";
+        LauncherWindowTest::SetUp();
+    }
+
+    LauncherWindow& windowOnSecondScreen()
+    {
+        LauncherWindow& window = showWindow();
+        const QRect second = QGuiApplication::screens()[1]->availableGeometry();
+        window.move(second.topLeft() + QPoint(40, 30));
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return window.screen() != QGuiApplication::primaryScreen(); }));
+        return window;
+    }
+};
 
 namespace {
 
@@ -195,4 +224,80 @@ TEST_F(ScreenFitTest, TheLoadOrderDialogFitsAndCutsNothing)
         EXPECT_GE(controls.availableList->viewport()->height(),
                   5 * controls.availableList->sizeHintForRow(0));
     }
+}
+
+// The whole text of a shortened title or credits line, and the overlap
+// line's details, in their tooltips, read whole on the screen: long lines wrap.
+TEST_F(ScreenFitTest, TooltipsOfLongTextsFitTheScreen)
+{
+    const QByteArray title =
+        QByteArray("The Very Long Winter of the Northern Marches, ").repeated(3).left(100);
+    const QByteArray credits =
+        QByteArray("Anna Lindqvist, Bo Marchetti and the Saltmarsh Guild, ").repeated(4).left(200);
+    for (const char* name : {"first", "second"})
+        writeZip(
+            QString("%1.vor").arg(name),
+            {{"addoninfo.txt", "title=" + title + name + "\ncredits=" + credits + "\n"},
+             {"maps/" + QByteArray("the-northern-marches-in-winter-").repeated(4) + ".wad", name}});
+    const auto expectTipInside = [](const char* name, QWidget* control) {
+        ASSERT_FALSE(control->toolTip().isEmpty()) << name;
+        QToolTip::showText(control->mapToGlobal(QPoint(2, 2)), control->toolTip(), control);
+        QWidget* tip = nullptr;
+        for (QWidget* shown : QApplication::topLevelWidgets())
+            if (shown->objectName() == "qtooltip_label" && shown->isVisible())
+                tip = shown;
+        ASSERT_NE(tip, nullptr) << name;
+        EXPECT_TRUE(availableArea(tip).contains(tip->frameGeometry()))
+            << name << ": the tip at " << shown(tip->frameGeometry()) << ", outside "
+            << shown(availableArea(tip));
+        QToolTip::hideText();
+    };
+    LauncherWindow& window = scan(showWindow());
+    AddonTile* tile = ui(window).tilesPanel->tile(0);
+    expectTipInside("the title", tile->titleButton());
+    expectTipInside("the credits", tile->creditsLabel());
+
+    AddonCatalogue addons;
+    for (const char* name : {"first", "second"}) {
+        AddonRecord record;
+        record.fileName = QString("%1.vor").arg(name);
+        record.info.title = title + name;
+        addons.append(record);
+    }
+    LoadOrderDialog dialog(TranslatableTexts(), std::make_shared<AddonOverlapFinder>(), &window);
+    dialog.setEditor(LoadOrderEditor(addons, "first.vor:second.vor"));
+    dialog.show();
+    QLabel* overlaps = ui(dialog).overlapLabel;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !overlaps->toolTip().isEmpty(); }));
+    expectTipInside("the overlap line", overlaps);
+}
+
+TEST_F(SecondScreenTest, TheWindowAndWhatItOpensStayOnItsScreen)
+{
+    // A picture larger than the second screen, not than the first.
+    QImage picture(QSize(1800, 1000), QImage::Format_RGB32);
+    picture.fill(Qt::darkCyan);
+    QBuffer png;
+    png.open(QIODevice::WriteOnly);
+    picture.save(&png, "PNG");
+    writeZip("wide.vor",
+             {{"addoninfo.txt", "title=Wide\npreviewimages=1\n"}, {"preview/1.jpg", png.data()}});
+    LauncherWindow& window = windowOnSecondScreen();
+    const QScreen* screen = window.screen();
+    scan(window);
+    EXPECT_EQ(window.screen(), screen);
+    EXPECT_TRUE(insideAvailableArea(window)) << "with the tiles";
+
+    {
+        LoadOrderDialog dialog(TranslatableTexts(), std::make_shared<AddonOverlapFinder>(),
+                               &window);
+        dialog.show();
+        EXPECT_EQ(dialog.screen(), screen) << "the load-order dialog";
+        EXPECT_TRUE(insideAvailableArea(dialog));
+    }
+
+    EXPECT_TRUE(previewShown(window, "wide.vor", [&](AddonPreview& preview) {
+        EXPECT_EQ(preview.screen(), screen) << "the preview";
+        EXPECT_TRUE(insideAvailableArea(preview));
+    }));
 }

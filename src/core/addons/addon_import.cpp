@@ -11,6 +11,7 @@
 #include <QScopeGuard>
 #include <QTemporaryFile>
 
+#include <cstring>
 #include <optional>
 
 namespace {
@@ -53,6 +54,20 @@ std::optional<QString> writeBeside(QFile& input, const QString& target,
     return output.fileName();
 }
 
+// Only a file whose bytes the reader refuses is a damaged archive.
+ArchiveFault::Kind faultKind(const ArchiveError& error)
+{
+    const auto is = [&](const char* problem) {
+        return std::strcmp(error.problem(), problem) == 0;
+    };
+    if (is(archiveProblem::folder) || is(archiveProblem::notRegular))
+        return ArchiveFault::Kind::notAFile;
+    if (is(archiveProblem::missing) || is(archiveProblem::cannotOpen) ||
+        is(archiveProblem::cannotRead))
+        return ArchiveFault::Kind::unreadable;
+    return ArchiveFault::Kind::damaged;
+}
+
 } // namespace
 
 bool hasAddonExtension(const QString& fileName)
@@ -60,13 +75,13 @@ bool hasAddonExtension(const QString& fileName)
     return fileName.endsWith(QStringLiteral(".vor"), Qt::CaseInsensitive);
 }
 
-std::optional<QString> archiveFault(const QString& path)
+std::optional<ArchiveFault> archiveFault(const QString& path)
 {
     try {
         openArchive(path).forEachEntry([](const ZipArchive::Entry&) {});
         return std::nullopt;
     } catch (const ArchiveError& error) {
-        return LauncherError(error).message();
+        return ArchiveFault{faultKind(error), LauncherError(error).message()};
     }
 }
 

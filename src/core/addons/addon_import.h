@@ -7,9 +7,21 @@
 
 // Adding a downloaded addon to the game folder.
 
-// Why a file named as an addon cannot be added: the archive reader's message
-// when its directory cannot be read; nothing for a readable ZIP archive.
-std::optional<QString> archiveFault(const QString& path);
+// Why a file named as an addon cannot be added.
+struct ArchiveFault {
+    enum class Kind {
+        damaged,    // its bytes are no readable ZIP archive
+        notAFile,   // a folder, a pipe or a device
+        unreadable, // missing, or the system refuses to open or read it
+    };
+    Kind kind;
+    // The archive reader's message, naming the file by its full path.
+    QString message;
+    friend bool operator==(const ArchiveFault&, const ArchiveFault&) = default;
+};
+
+// Nothing for a ZIP archive whose directory can be read.
+std::optional<ArchiveFault> archiveFault(const QString& path);
 
 // Whether the name ends in ".vor", in any letter case.
 bool hasAddonExtension(const QString& fileName);

@@ -2,15 +2,13 @@
 
 #include "core/text/file_name_rules.h"
 #include "core/text/natural_order.h"
+#include "core/text/text_rules.h"
 
 #include <algorithm>
 
 SetNameFault setNameFault(const QString& name)
 {
-    const bool lineBreak = std::any_of(name.begin(), name.end(), [](QChar c) {
-        return c == u'\n' || c == u'\r' || c == QChar::LineSeparator ||
-               c == QChar::ParagraphSeparator || c == u'\x85';
-    });
+    const bool lineBreak = std::any_of(name.begin(), name.end(), isLineBreak);
     if (name.trimmed().isEmpty())
         return SetNameFault::blank;
     if (lineBreak)

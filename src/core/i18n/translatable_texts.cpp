@@ -337,6 +337,11 @@ const std::array<TextDefinition, textCount>& textDefinitions()
          "from a desktop session, or under xvfb-run.",
          "Written to the terminal on Linux when the launcher is started with no display.\n"
          "DISPLAY, WAYLAND_DISPLAY and xvfb-run are names; keep them as they are."},
+        {TextId::unreachableDisplay, "unit1.rsunreachabledisplay",
+         "The launcher cannot reach the display that DISPLAY or WAYLAND_DISPLAY names. Start it "
+         "from a desktop session, or under xvfb-run.",
+         "Written to the terminal on Linux when the display that is named cannot be opened.\n"
+         "DISPLAY, WAYLAND_DISPLAY and xvfb-run are names; keep them as they are."},
         {TextId::hintSelect, "unit1.rshintselect", "Select",
          "In the row of game controller hints, beside a button's letter or symbol: the button\n"
          "will select the focused addon tile."},

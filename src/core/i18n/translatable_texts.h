@@ -138,6 +138,7 @@ enum class TextId {
     archiveDataDamaged,
     archiveContentDamaged,
     noDisplay,
+    unreachableDisplay,
     hintSelect,
     hintToggle,
     hintOpenList,

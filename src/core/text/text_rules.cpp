@@ -24,6 +24,22 @@ QString trimControlAndBlank(const QString& text)
     return text.mid(begin, end - begin);
 }
 
+bool isLineBreak(QChar c)
+{
+    return c == u'\n' || c == u'\r' || c == QChar::LineSeparator ||
+           c == QChar::ParagraphSeparator || c == u'\x85';
+}
+
+QString onOneLine(const QString& text)
+{
+    QString line = text;
+    for (QChar& c : line) {
+        if (isLineBreak(c))
+            c = u' ';
+    }
+    return line;
+}
+
 QStringList splitTextLines(const QString& text)
 {
     QStringList lines;

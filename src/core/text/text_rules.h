@@ -11,6 +11,12 @@ QString asciiLower(const QString& text);
 // Removes characters with codes 0 to 32 from both ends.
 QString trimControlAndBlank(const QString& text);
 
+// Whether text shown on screen breaks its line at the character: LF, CR,
+// U+0085, U+2028 or U+2029.
+bool isLineBreak(QChar c);
+// The text with a blank for each line break, for a place that holds one line.
+QString onOneLine(const QString& text);
+
 // Lines end at CR LF, a lone CR or a lone LF; a terminator at the very end
 // adds no empty line.
 QStringList splitTextLines(const QString& text);

@@ -18,13 +18,13 @@ namespace {
 constexpr int frame = 10; // black border around the picture
 
 // Six tenths of the whole desktop, for the window's inner size; no more than
-// the screen it opens on leaves free, where the desktop spans several.
-QSize largestWindow()
+// the screen it opens on, its owner's, leaves free, where the desktop spans
+// several.
+QSize largestWindow(const QWidget* owner)
 {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    const QRect desktop = screen->virtualGeometry();
+    const QRect desktop = QGuiApplication::primaryScreen()->virtualGeometry();
     return QSize(desktop.width() * 6 / 10, desktop.height() * 6 / 10)
-        .boundedTo(screen->availableGeometry().size());
+        .boundedTo(largestInnerSize(owner));
 }
 
 } // namespace
@@ -46,7 +46,8 @@ AddonPreview::AddonPreview(const PreviewImageLoader& images, const TranslatableT
     m_previewImage->installEventFilter(this);
 
     // The first picture sets the size, within six tenths of the whole desktop.
-    const QSize inner = (images.area() + QSize(2 * frame, 2 * frame)).boundedTo(largestWindow());
+    const QSize inner =
+        (images.area() + QSize(2 * frame, 2 * frame)).boundedTo(largestWindow(owner));
     setFixedSize(inner);
     m_previewImage->setGeometry(frame, frame, inner.width() - 2 * frame,
                                 inner.height() - 2 * frame);
@@ -67,9 +68,9 @@ AddonPreview::AddonPreview(const PreviewImageLoader& images, const TranslatableT
     connect(&images, &PreviewImageLoader::changed, this, &AddonPreview::imagesChanged);
 }
 
-QSize AddonPreview::largestPictureArea()
+QSize AddonPreview::largestPictureArea(const QWidget* owner)
 {
-    return largestWindow() - QSize(2 * frame, 2 * frame);
+    return largestWindow(owner) - QSize(2 * frame, 2 * frame);
 }
 
 int AddonPreview::imageCount() const
@@ -159,4 +160,10 @@ void AddonPreview::pressOrRelease(const QMouseEvent& event, QPoint position)
         m_clickStarted = true;
     else if (std::exchange(m_clickStarted, false) && rect().contains(position))
         reject();
+}
+
+void AddonPreview::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    keepInsideAvailableAreaWhenPlaced(this);
 }

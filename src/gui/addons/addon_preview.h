@@ -20,8 +20,9 @@ public:
     // `images` holds at least one picture and outlives the window.
     AddonPreview(const PreviewImageLoader& images, const TranslatableTexts& texts, QWidget* owner);
 
-    // The largest area a picture is shown in, for the desktop as it is now.
-    static QSize largestPictureArea();
+    // The largest area a picture is shown in, for the desktop as it is now
+    // and a preview of `owner`.
+    static QSize largestPictureArea(const QWidget* owner);
 
     int previewIndex() const { return m_previewIndex; }
     ImageControl* previewImage() const { return m_previewImage; }
@@ -32,6 +33,7 @@ protected:
     void keyReleaseEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     // An arrow key steps to the previous or next image; any other key closes.

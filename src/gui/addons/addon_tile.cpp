@@ -108,7 +108,7 @@ AddonTile::AddonTile(int index, const AddonTileRecord& tile, const TranslatableT
         m_creditsHolder->installEventFilter(this);
         m_creditsText = shown.credits;
         m_creditsToolTip = shown.creditsToolTip;
-        m_credits = new QLabel(shown.credits, m_creditsHolder);
+        m_credits = new QLabel(onOneLine(shown.credits), m_creditsHolder);
         m_credits->setTextFormat(Qt::PlainText);
         m_credits->setAccessibleName(shown.credits.trimmed());
         QFont bold = m_credits->font();
@@ -228,7 +228,8 @@ void AddonTile::resizeEvent(QResizeEvent* event)
 
 void AddonTile::showCredits(int width)
 {
-    const QString shown = m_credits->fontMetrics().elidedText(m_creditsText, Qt::ElideRight, width);
+    const QString shown =
+        m_credits->fontMetrics().elidedText(onOneLine(m_creditsText), Qt::ElideRight, width);
     m_credits->setText(shown);
     // Shortened, the credits show whole in the tooltip, the full credits after them.
     const QString toolTip = shown == m_creditsText

@@ -2,6 +2,7 @@
 
 #include "core/addons/overlap_summary.h"
 #include "gui/addons/load_order_list.h"
+#include "gui/plain_tool_tip.h"
 #include "gui/screen_area.h"
 #include "gui/widget_edges.h"
 
@@ -264,11 +265,8 @@ void LoadOrderDialog::showOverlaps(const OverlapReport& report)
     m_overlapLine = summary.line;
     m_overlapLabel->setAccessibleName(summary.line);
     m_overlapLabel->setAccessibleDescription(summary.details);
-    // Rich text, so that no title or path is read as markup.
-    m_overlapLabel->setToolTip(summary.details.isEmpty()
-                                   ? QString()
-                                   : QStringLiteral("<p style=\"white-space:pre\">") +
-                                         summary.details.toHtmlEscaped() + QStringLiteral("</p>"));
+    m_overlapLabel->setToolTip(summary.details.isEmpty() ? QString()
+                                                         : plainToolTip(summary.details));
     showOverlapLine();
 }
 
@@ -311,8 +309,10 @@ void LoadOrderDialog::entryDropped(int from, int before)
 void LoadOrderDialog::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    // The frame's size is known from here on.
-    keepInsideAvailableArea(this);
+    // The frame is known from here on: on a screen too small for the dialog,
+    // its inner size gives way to it.
+    resize(size().boundedTo(largestInnerSize(this)));
+    keepInsideAvailableAreaWhenPlaced(this);
 }
 
 void LoadOrderDialog::resizeEvent(QResizeEvent* event)

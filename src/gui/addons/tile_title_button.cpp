@@ -1,5 +1,6 @@
 #include "gui/addons/tile_title_button.h"
 
+#include "core/text/text_rules.h"
 #include "gui/plain_tool_tip.h"
 
 #include <QAccessibleWidget>
@@ -65,7 +66,7 @@ TileTitleButton::TileTitleButton(const QString& title, QWidget* parent)
 {
     // Left-aligned, the title leaves the button's right end to the credits over it.
     setStyleSheet(QStringLiteral("text-align: left; padding: 4px 10px;"));
-    setText(buttonText(title));
+    setText(buttonText(onOneLine(title)));
     static const bool factoryInstalled = [] {
         QAccessible::installFactory(&tileTitleAccessible);
         return true;
@@ -78,7 +79,7 @@ int TileTitleButton::heightFor(const QString& title) const
     QStyleOptionButton option;
     initStyleOption(&option);
     // As QPushButton measures a button without icon or menu.
-    option.text = title.isEmpty() ? QStringLiteral("XXXX") : buttonText(title);
+    option.text = title.isEmpty() ? QStringLiteral("XXXX") : buttonText(onOneLine(title));
     const QSize text = fontMetrics().size(Qt::TextShowMnemonic, option.text);
     option.rect.setSize(text);
     return style()->sizeFromContents(QStyle::CT_PushButton, &option, text, this).height();
@@ -104,7 +105,7 @@ QRect TileTitleButton::textRect() const
 
 int TileTitleButton::textEnd() const
 {
-    return textRect().left() + fontMetrics().horizontalAdvance(m_title);
+    return textRect().left() + fontMetrics().horizontalAdvance(onOneLine(m_title));
 }
 
 void TileTitleButton::setTextRoom(int x)
@@ -117,7 +118,8 @@ void TileTitleButton::elide()
 {
     const QRect contents = textRect();
     const int room = std::min(contents.right() + 1, m_textRoom) - contents.left();
-    const QString shown = fontMetrics().elidedText(m_title, Qt::ElideRight, std::max(0, room));
+    const QString shown =
+        fontMetrics().elidedText(onOneLine(m_title), Qt::ElideRight, std::max(0, room));
     if (shown == m_shownTitle)
         return;
     m_shownTitle = shown;

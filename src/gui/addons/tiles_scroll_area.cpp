@@ -25,6 +25,18 @@ namespace {
 constexpr int wheelPixelsPerStep = 60;
 constexpr int hintInset = 15; // from the view's edges
 
+// The folder's path, its line free to break after each separator, each name
+// in it no wider than `room`: lines break only between words, and a path
+// has none.
+QString breakablePath(const QString& path, const QFontMetrics& metrics, int room)
+{
+    const QChar separator = QDir::separator();
+    QStringList names = path.split(separator);
+    for (QString& name : names)
+        name = metrics.elidedText(name, Qt::ElideMiddle, room);
+    return names.join(QString(separator) + QChar(0x200B));
+}
+
 } // namespace
 
 TilesScrollArea::TilesScrollArea(AddonCatalogue& addonFiles, const TranslatableTexts& texts,
@@ -88,9 +100,6 @@ TilesScrollArea::TilesScrollArea(AddonCatalogue& addonFiles, const TranslatableT
     connect(m_tilesPanel, &AddonTilesPanel::buildFinished, this, [this] {
         delete m_progressBar;
         if (m_tilesPanel->count() == 0) {
-            m_noAddonsHint->setText(
-                substituted(m_texts[TextId::noAddonsFound], u"%s",
-                            QDir::toNativeSeparators(QDir::current().absolutePath())));
             placeNoAddonsHint();
             m_noAddonsHint->show();
         }
@@ -146,7 +155,7 @@ void TilesScrollArea::showPreview(const QString& fileName)
     // A new request replaces one whose images are still being read.
     delete m_previewImages;
     auto* images = new PreviewImageLoader(record->fileName, record->info.previewImageCount,
-                                          AddonPreview::largestPictureArea(),
+                                          AddonPreview::largestPictureArea(window()),
                                           window()->devicePixelRatioF(), this);
     m_previewImages = images;
     connect(images, &PreviewImageLoader::changed, this, [this, images] {
@@ -196,8 +205,13 @@ void TilesScrollArea::placeProgressBar()
 
 void TilesScrollArea::placeNoAddonsHint()
 {
-    m_noAddonsHint->setGeometry(
-        viewport()->rect().adjusted(hintInset, hintInset, -hintInset, -hintInset));
+    const QRect area = viewport()->rect().adjusted(hintInset, hintInset, -hintInset, -hintInset);
+    const QString folder = QDir::toNativeSeparators(QDir::current().absolutePath());
+    const QString& format = m_texts[TextId::noAddonsFound];
+    m_noAddonsHint->setText(substituted(
+        format, u"%s", breakablePath(folder, m_noAddonsHint->fontMetrics(), area.width())));
+    m_noAddonsHint->setAccessibleName(substituted(format, u"%s", folder));
+    m_noAddonsHint->setGeometry(area);
 }
 
 bool TilesScrollArea::eventFilter(QObject* watched, QEvent* event)
