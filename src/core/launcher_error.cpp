@@ -2,6 +2,7 @@
 
 #include "core/text/text_rules.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QString>
@@ -28,9 +29,12 @@ QString archiveErrorMessage(const ArchiveError& error)
         });
     if (problem == definitions.end())
         return QString::fromUtf8(error.what());
+    // The POSIX reader's reasons are the C library's English: the toolkit says
+    // the common ones in the player's language, as in the launcher's other
+    // messages about files. Numbers and Windows's own words pass unchanged.
     QStringList values;
     for (const std::string& value : error.values())
-        values.append(systemReason(QString::fromStdString(value)));
+        values.append(systemReason(QCoreApplication::translate("QIODevice", value.c_str())));
     const TranslatableTexts& texts = launcherTexts();
     const QString said = substitutedInTurn(texts[problem->id], values);
     if (error.fileName().empty())

@@ -119,6 +119,7 @@ void AddonDropImport::add(const QStringList& paths)
     m_adding = true;
     m_pending = paths;
     m_added.clear();
+    m_refusals.clear();
     addNext();
 }
 
@@ -127,6 +128,12 @@ void AddonDropImport::addNext()
     while (!m_pending.isEmpty()) {
         if (startCopy(m_pending.takeFirst()))
             return;
+    }
+    if (!m_refusals.isEmpty()) {
+        QMessageBox notice(m_window);
+        makeListNotice(notice, std::exchange(m_refusals, {}), m_texts[TextId::overlapMore],
+                       QStringLiteral("addonMessage"));
+        ask(notice);
     }
     m_adding = false;
     if (!m_added.isEmpty())
@@ -256,7 +263,5 @@ int AddonDropImport::ask(QDialog& dialog)
 
 void AddonDropImport::showMessage(const QString& text)
 {
-    QMessageBox message(m_window);
-    makeNotice(message, text, QStringLiteral("addonMessage"));
-    ask(message);
+    m_refusals.append(text);
 }

@@ -54,6 +54,7 @@ private:
     void copyCancelled();
     void updateProgress();
     int ask(QDialog& dialog);
+    // Notes a refusal, told with the drop's others once its last file is done.
     void showMessage(const QString& text);
 
     const TranslatableTexts m_texts;
@@ -61,6 +62,7 @@ private:
     bool m_adding = false;
     QStringList m_pending;
     QStringList m_added;
+    QStringList m_refusals;
 
     // The copy in progress, shared with its thread: a read from a pipe or from
     // stalled media may never return, and the drop does not wait for it once

@@ -1,8 +1,11 @@
+#include "core/i18n/toolkit_translation.h"
 #include "core/launcher_error.h"
 #include "support/qt_printing.h"
 #include "support/shipped_texts.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -46,6 +49,36 @@ TEST(LauncherError, AKeyedMessageSpeaksTheProcesssLanguage)
     const ProcessLanguage german("de");
     EXPECT_EQ(LauncherError(TextId::settingsReadOnly, {"/g/vor-launcher.ini"}).message(),
               "/g/vor-launcher.ini: Die Einstellungsdatei ist schreibgeschützt.");
+}
+
+// The reader on POSIX gives the C library's reason, in English; the toolkit
+// says the common ones in the player's language, as in the settings file's
+// messages beside them.
+TEST(LauncherError, AnArchivesSystemReasonIsSaidAsTheToolkitSaysIt)
+{
+    int argc = 1;
+    char name[] = "core_tests";
+    char* argv[] = {name, nullptr};
+    QCoreApplication application(argc, argv);
+    QTranslator toolkit;
+    ASSERT_TRUE(loadToolkitTranslation(toolkit, QStringLiteral(TOOLKIT_TRANSLATIONS_PARENT) + u'/' +
+                                                    toolkitTranslationFileName("de")));
+    QCoreApplication::installTranslator(&toolkit);
+    const ProcessLanguage german("de");
+    const QString path = shownPath("/g/a.vor");
+    EXPECT_EQ(LauncherError(
+                  ArchiveError("/g/a.vor", {}, archiveProblem::cannotOpen, {"Permission denied"}))
+                  .message(),
+              path + QString::fromUtf8(": die Datei kann nicht geöffnet werden (") +
+                  QCoreApplication::translate("QIODevice", "Permission denied") + ").");
+    EXPECT_NE(QCoreApplication::translate("QIODevice", "Permission denied"), "Permission denied")
+        << "the toolkit's German has no such wording";
+    // A reason the toolkit has no words for stays as the system gave it.
+    EXPECT_EQ(LauncherError(
+                  ArchiveError("/g/a.vor", {}, archiveProblem::cannotRead, {"Input/output error"}))
+                  .message(),
+              path +
+                  QString::fromUtf8(": die Datei kann nicht gelesen werden (Input/output error)."));
 }
 
 } // namespace

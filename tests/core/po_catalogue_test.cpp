@@ -323,4 +323,27 @@ TEST(PluralRule, RefusesMalformedExpressions)
     EXPECT_EQ(PluralRule::parse("!(n == 1) * 2", 3)->formFor(5), 2);
 }
 
+TEST(PluralRule, RefusesNestingDeeperThanAnyLanguageNeeds)
+{
+    // A catalogue is a file a player may edit: nesting that would exhaust the
+    // stack is refused like any other malformed rule.
+    const qsizetype deep = 200000;
+    const struct {
+        const char* name;
+        QByteArray expression;
+    } cases[] = {
+        {"parentheses", QByteArray(deep, '(') + "n" + QByteArray(deep, ')')},
+        {"negations", QByteArray(deep, '!') + "n"},
+        {"conditionals", QByteArray("n ? 1 : ").repeated(deep) + "0"},
+    };
+    for (const auto& c : cases)
+        EXPECT_FALSE(PluralRule::parse(c.expression, 2)) << c.name;
+    // As deep as the longest rule of a real language, and a little deeper.
+    const QByteArray sixForms = "(n==0 ? 0 : n==1 ? 1 : n==2 ? 2 : n%100>=3 && n%100<=10 ? 3 : "
+                                "n%100>=11 ? 4 : 5)";
+    const auto nested = PluralRule::parse("((((((((((" + sixForms + "))))))))))", 6);
+    ASSERT_TRUE(nested);
+    EXPECT_EQ(nested->formFor(103), 3);
+}
+
 } // namespace

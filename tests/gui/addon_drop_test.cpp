@@ -100,13 +100,34 @@ TEST_F(AddonDropTest, GoodArchivesAreCopiedAndOthersRefused)
     EXPECT_EQ(read("maps.vor"), read(download("maps.vor")));
     EXPECT_FALSE(QFile::exists("broken.vor"));
     EXPECT_FALSE(QFile::exists("music.zip"));
-    // The damaged one is named damaged, with what the reader found.
-    EXPECT_EQ(shown,
-              (QStringList{download("broken.vor") + " cannot be added: the archive is damaged.\n" +
-                               download("broken.vor") + ": not a ZIP archive.",
-                           download("music.zip") +
-                               " is not an addon: only ZIP archives named *.vor can be "
-                               "added."}));
+    // The damaged one is named damaged, with what the reader found; the
+    // drop's refusals come in one notice.
+    EXPECT_EQ(shown, (QStringList{
+                         download("broken.vor") + " cannot be added: the archive is damaged.\n" +
+                         download("broken.vor") + ": not a ZIP archive.\n" + download("music.zip") +
+                         " is not an addon: only ZIP archives named *.vor can be "
+                         "added."}));
+}
+
+// A whole download folder dropped: its refusals come in one notice, which
+// fits the screen, rather than one box to close for each file.
+TEST_F(AddonDropTest, TheRefusalsOfADropComeInOneNotice)
+{
+    QStringList names;
+    for (int i = 0; i < 12; ++i) {
+        names.append(QStringLiteral("notes%1.txt").arg(i, 2, 10, QChar(u'0')));
+        writeBytes(download(names.last()), "notes");
+    }
+    LauncherWindow& window = showWindow();
+    const QStringList shown = drop(window, names);
+    ASSERT_EQ(shown.size(), 1) << shown.join(u'\n').toStdString();
+    const QString refusal = " is not an addon: only ZIP archives named *.vor can be added.";
+    EXPECT_TRUE(shown[0].startsWith(download("notes00.txt") + refusal + u'\n' +
+                                    download("notes01.txt") + refusal))
+        << shown[0].toStdString();
+    EXPECT_TRUE(
+        shown[0].endsWith(download("notes04.txt") + refusal + QString::fromUtf8("\n… and 7 more")))
+        << shown[0].toStdString();
 }
 
 // Only an archive whose bytes are wrong is called damaged: a folder is no
@@ -119,11 +140,11 @@ TEST_F(AddonDropTest, AFolderOrAFileThatCannotBeOpenedIsNotCalledDamaged)
     EXPECT_FALSE(QFileInfo::exists("maps.vor"));
     EXPECT_EQ(shown,
               (QStringList{download("maps.vor") +
-                               " is not an addon: only ZIP archives named *.vor can be "
-                               "added.\n" +
-                               download("maps.vor") + ": this is a folder, not a ZIP archive.",
+                           " is not an addon: only ZIP archives named *.vor can be "
+                           "added.\n" +
+                           download("maps.vor") + ": this is a folder, not a ZIP archive.\n" +
                            download("gone.vor") + " could not be copied into the game folder.\n" +
-                               download("gone.vor") + ": the file does not exist."}));
+                           download("gone.vor") + ": the file does not exist."}));
 }
 
 TEST_F(AddonDropTest, AnExistingAddonIsReplacedOnlyWhenThePlayerSaysYes)

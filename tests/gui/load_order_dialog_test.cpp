@@ -11,6 +11,7 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QSemaphore>
 #include <QThreadPool>
 #include <QToolButton>
@@ -798,6 +799,41 @@ TEST_F(MultiselectTest, AnUnreadableArchiveIsReportedOncePerChangeOfTheFolder)
     EXPECT_TRUE(notices[2].text.startsWith(QDir::current().absoluteFilePath("other.vor") + ": "))
         << notices[2].text.toStdString();
     EXPECT_FALSE(notices[2].text.contains("broken.vor")) << notices[2].text.toStdString();
+}
+
+// A folder of a thousand broken downloads: the notice lists the first few and
+// fits the screen, so that its button can be reached; the details name all.
+TEST_F(MultiselectTest, ANoticeOfManyUnreadableArchivesFitsTheScreen)
+{
+    LauncherWindow& window = showWindow();
+    const int brokenCount = 1000;
+    for (int i = 0; i < brokenCount; ++i)
+        writeFile(QStringLiteral("broken%1.vor").arg(i, 4, 10, QChar(u'0')),
+                  "a truncated download");
+    QRect shown;
+    QRect available;
+    QString text;
+    QString details;
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        shown = box->frameGeometry();
+        available = box->screen()->availableGeometry();
+        text = box->text();
+        details = box->detailedText();
+        box->buttons().first()->click();
+    });
+    answer.start(10);
+    QTest::mouseClick(ui(window).scanAddonsButton, Qt::LeftButton);
+    scan(window);
+    ASSERT_FALSE(text.isEmpty()) << "no notice";
+    EXPECT_TRUE(available.contains(shown)) << shown.height() << " high";
+    EXPECT_TRUE(text.contains(QDir::current().absoluteFilePath("broken0000.vor")));
+    EXPECT_FALSE(text.contains("broken0999.vor"));
+    EXPECT_TRUE(text.endsWith("\n… and 995 more")) << text.right(40).toStdString();
+    EXPECT_EQ(details.count(": not a ZIP archive."), brokenCount);
 }
 
 } // namespace

@@ -6,6 +6,10 @@ namespace {
 
 struct Malformed {};
 
+// Deeper than the rule of any language nests; a catalogue is a file anyone
+// may edit, and each level costs the evaluation a few stack frames.
+constexpr int deepestNesting = 100;
+
 // Evaluates the expression while reading it, as gettext does with unsigned
 // long arithmetic; a division by zero gives 0 rather than a crash.
 class Evaluation {
@@ -42,8 +46,26 @@ private:
         return true;
     }
 
+    // Counts a level of nesting for as long as it lives.
+    class Nested {
+    public:
+        explicit Nested(int& depth)
+            : m_depth(depth)
+        {
+            if (++m_depth > deepestNesting)
+                throw Malformed();
+        }
+        ~Nested() { --m_depth; }
+        Nested(const Nested&) = delete;
+        Nested& operator=(const Nested&) = delete;
+
+    private:
+        int& m_depth;
+    };
+
     unsigned long conditional()
     {
+        const Nested nested(m_depth);
         const unsigned long condition = logicalOr();
         if (!take("?"))
             return condition;
@@ -140,6 +162,7 @@ private:
         // "!=" is no negation; equality() takes it.
         skipBlanks();
         if (m_at + 1 < m_text.size() && m_text[m_at] == '!' && m_text[m_at + 1] != '=') {
+            const Nested nested(m_depth);
             ++m_at;
             return !negation();
         }
@@ -169,6 +192,7 @@ private:
     const QByteArray& m_text;
     const unsigned long m_n;
     qsizetype m_at = 0;
+    int m_depth = 0;
 };
 
 // The value of "name=" in a header line's ";"-separated fields.

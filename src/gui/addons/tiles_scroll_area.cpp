@@ -187,7 +187,8 @@ void TilesScrollArea::reportUnreadable(const QStringList& faults)
     if (news.isEmpty())
         return;
     QMessageBox box(window());
-    makeNotice(box, news.join(u'\n'), QStringLiteral("unreadableAddonsMessage"));
+    makeListNotice(box, news, m_texts[TextId::overlapMore],
+                   QStringLiteral("unreadableAddonsMessage"));
     runModal(box);
 }
 

@@ -118,7 +118,8 @@ void VirtualController::readLines()
 
 void VirtualController::warn(const QString& reason) const
 {
-    qWarning().noquote() << QStringLiteral("%1, line %2:").arg(m_file).arg(m_lineNumber) << reason;
+    qWarning().noquote()
+        << QStringLiteral("%1, line %2:").arg(m_file, QString::number(m_lineNumber)) << reason;
 }
 
 void VirtualController::apply(const QByteArray& line)
