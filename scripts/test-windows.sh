@@ -27,7 +27,17 @@ cleanup() {
 trap cleanup EXIT
 
 echo "== Wine prefix $WINEPREFIX"
-wineboot --init >/dev/null 2>&1
+# Making the prefix failed once here (exit 53) while other prefixes were made
+# beside it, and passed when run again: its output is shown, and it is tried
+# a second time.
+wineboot_log="$WINEPREFIX.wineboot.log"
+if ! wineboot --init >"$wineboot_log" 2>&1; then
+    cat "$wineboot_log" >&2
+    echo "== wineboot failed; trying once more" >&2
+    wineserver -k 2>/dev/null || true
+    wineboot --init >"$wineboot_log" 2>&1 || { cat "$wineboot_log" >&2; exit 1; }
+fi
+rm -f "$wineboot_log"
 wineserver -w
 
 echo "== core tests under Wine"
