@@ -42,9 +42,6 @@ cp "$qt_prefix/plugins/platforms/qwindows.dll" "$folder/platforms/"
 # PNG is built into Qt's GUI library; JPEG is a plugin.
 cp "$qt_prefix/plugins/imageformats/qjpeg.dll" "$folder/imageformats/"
 cp language/*.po "$folder/language/"
-# The game controllers' library, shipped whether or not the import tables
-# below name it yet.
-cp "$sdl2_prefix/bin/SDL2.dll" "$folder/"
 # Qt's own translations, laid out by the build under the catalogues' codes.
 cp "$target_dir"/language/qtbase_*.qm "$folder/language/"
 
@@ -85,6 +82,9 @@ done < <(find "$folder" -name '*.exe' -print0 -o -name '*.dll' -print0)
 
 shipped=$(for key in "${!copied[@]}"; do [ "${copied[$key]}" = system ] || basename "${copied[$key]}"; done | sort)
 log "DLLs found from the import tables: $(echo "$shipped" | tr '\n' ' ')"
+# The launcher imports the game controllers' library; a folder without it
+# would not start.
+grep -qx 'SDL2.dll' <<<"$shipped" || { log "SDL2.dll is not among the launcher's imports"; exit 1; }
 
 version=$(project_version "$target_dir")
 archive="$dist_root/Vorthane-Launcher-$version-windows-x64.zip"

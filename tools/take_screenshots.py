@@ -9,6 +9,7 @@ Each picture shows the launcher installed into a fresh demo game folder.
 import os
 import subprocess
 import sys
+import tempfile
 import time
 from pathlib import Path
 
@@ -19,7 +20,7 @@ if len(sys.argv) == 3:
     os.environ["LAUNCHER_BUILD_DIR"] = str(Path(sys.argv[1]).resolve())
 
 # The end-to-end tests' way of driving the launcher.
-from vorthane_e2e import InstalledGameFolder, Launcher, XServer  # noqa: E402
+from vorthane_e2e import ControllerFeed, InstalledGameFolder, Launcher, XServer  # noqa: E402
 
 
 ADDON_SETS = (b"[AddonSets]\r\nName1=Lantern Bearer alone\r\nAddons1=lantern-bearer.vor\r\n"
@@ -136,6 +137,37 @@ def main() -> int:
             launcher.stop()
             game.cleanup()
         finally:
+            x_server.stop()
+
+    # A handheld's screen, played by a controller: the bold ring and the row
+    # of button hints, over the tiles and in the load-order dialog.
+    for suffix, scale in (("", "1"), ("-150", "1.5")):
+        x_server = ScaledDisplay("1280x800x24", scale)
+        folder = tempfile.TemporaryDirectory()
+        try:
+            game = InstalledGameFolder(demo=True)
+            pad = ControllerFeed(Path(folder.name) / "pad", pipe=True)
+            launcher = Launcher(x_server, game, (),
+                                {"VORTHANE_VIRTUAL_CONTROLLER": str(pad.path)})
+            launcher.main_window()
+            # The pointer off the window before: moved later, it would hide the hints.
+            launcher.xdotool("mousemove", "0", "0")
+            time.sleep(1.0)
+            pad.tap("dpright", "dpright")  # "Scan for addons"
+            pad.tap("a", pause=2.0)
+            pad.tap("dpup", "dpup")  # a tile's title
+            capture(launcher, "root", output / f"controller-1280x800{suffix}.png")
+            pad.tap("b", pause=0.6)  # the tiles hidden, back at Scan
+            pad.tap("dpright")
+            pad.tap("a", pause=1.0)  # "Select multiple addons"
+            launcher.window("^Vorthane: ")
+            pad.tap("a", "a", "rightshoulder")
+            capture(launcher, "root", output / f"controller-dialog-1280x800{suffix}.png")
+            pad.close()
+            launcher.stop()
+            game.cleanup()
+        finally:
+            folder.cleanup()
             x_server.stop()
     return 0
 

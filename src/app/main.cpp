@@ -5,6 +5,8 @@
 #include "core/i18n/toolkit_translation.h"
 #include "core/i18n/translatable_texts.h"
 #include "core/startup/command_line.h"
+#include "gui/controller/controller_source.h"
+#include "gui/controller_navigation.h"
 #include "gui/embedded_pictures.h"
 #include "gui/error_dialog.h"
 #include "gui/launcher_application.h"
@@ -48,8 +50,13 @@ int main(int argc, char** argv)
 
     // "End program" before the event loop runs leaves from here, so that
     // everything built so far is destroyed in order.
+    // Controllers connected later are seen too; the source reads them while
+    // the event loop runs, and while an error raised in making the window is shown.
+    ControllerSource controllers;
+    ControllerNavigation navigation(controllers, texts);
     try {
         LauncherWindow window(commandLine, texts);
+        navigation.setLauncherWindow(&window);
         applyApplicationIcon();
         window.show();
         return programEnding() ? EXIT_FAILURE : application->exec();

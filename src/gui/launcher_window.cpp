@@ -27,6 +27,7 @@
 #include "gui/widget_edges.h"
 #include "gui/window_drag.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
@@ -87,22 +88,28 @@ void LauncherWindow::createControls()
     connect(m_addonSetPanel, &AddonSetPanel::deleteRequested, this,
             reportingErrors(this, &LauncherWindow::deleteAddonSet));
 
-    const auto button = [this](auto* control, const char* name, int width,
+    // Each button's command is an action of the window, so that a click, a
+    // key, a controller and a screen reader run the same code.
+    const auto button = [this](auto* control, const char* name, int width, const char* actionName,
                                void (LauncherWindow::*handler)()) {
-        connect(setUpRowButton(control, name, width), &QPushButton::clicked, this,
-                reportingErrors(this, handler));
+        auto* action = new QAction(this);
+        action->setObjectName(QString::fromLatin1(actionName));
+        connect(action, &QAction::triggered, this, reportingErrors(this, handler));
+        connect(setUpRowButton(control, name, width), &QPushButton::clicked, action,
+                &QAction::trigger);
         return control;
     };
-    m_playButton = button(new PlayButton(m_texts, this), "btnPlay", 75, &LauncherWindow::play);
+    m_playButton =
+        button(new PlayButton(m_texts, this), "btnPlay", 75, "playAction", &LauncherWindow::play);
     connect(m_playButton, &PlayButton::copyCommandLineRequested, this,
             reportingErrors(this, &LauncherWindow::copyCommandLine));
-    m_exitButton =
-        button(new QPushButton(m_texts[TextId::exit], this), "btnExit", 75, &LauncherWindow::exit);
+    m_exitButton = button(new QPushButton(m_texts[TextId::exit], this), "btnExit", 75, "exitAction",
+                          &LauncherWindow::exit);
     m_scanAddonsButton = button(new QPushButton(m_texts[TextId::addonScan], this), "btnAddonScan",
-                                153, &LauncherWindow::toggleAddonTiles);
+                                153, "addonScanAction", &LauncherWindow::toggleAddonTiles);
     m_selectMultipleAddonsButton =
         button(new QPushButton(m_texts[TextId::addonMultiselect], this), "btnAddonMultiselect", 151,
-               &LauncherWindow::selectMultipleAddons);
+               "addonMultiselectAction", &LauncherWindow::selectMultipleAddons);
 
     m_tilesScrollArea = new TilesScrollArea(m_addonFiles, m_texts, this);
     m_tilesScrollArea->hide();
@@ -419,6 +426,11 @@ void LauncherWindow::showMessage(const QString& message, const QString& objectNa
 void LauncherWindow::mousePressEvent(QMouseEvent* event)
 {
     m_drag->start(event->globalPosition().toPoint());
+}
+
+bool LauncherWindow::addonTilesShown() const
+{
+    return !m_tilesScrollArea->isHidden();
 }
 
 bool LauncherWindow::addonTilesBuilding() const

@@ -51,6 +51,7 @@ public:
     const AddonCatalogue& addonFiles() const { return m_addonFiles; }
     const QList<AddonSet>& addonSets() const { return m_addonSets; }
     bool addonTilesBuilding() const;
+    bool addonTilesShown() const;
 
     // The settings in a row under the banner, or in a column beside the
     // tiles; the window's height follows them and keeps its vertical centre.

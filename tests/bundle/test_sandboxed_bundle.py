@@ -16,7 +16,7 @@ import time
 import unittest
 from pathlib import Path
 
-from vorthane_e2e import (DEFAULT_TIMEOUT, REPOSITORY, GameFolder, Launcher, WaylandCompositor,
+from vorthane_e2e import (DEFAULT_TIMEOUT, REPOSITORY, ControllerFeed, GameFolder, Launcher, WaylandCompositor,
                           XServer, end_window_owners, start_desktop_entry, wait_for_x_window)
 
 BUNDLE = Path(os.environ.get("LAUNCHER_BUNDLE_DIR",
@@ -156,6 +156,30 @@ class SandboxedBundleTest(unittest.TestCase):
                                      "+set", "vor_devcomswitch", "0", "+map", "e1m1"])
         self.assertEqual(folder, str(self.game.path))
         self.assertEqual(self.game.read("vor-launcher.ini"), FIRST_SAVE)
+
+    def test_a_controller_plays_through_the_bundled_sdl(self):
+        # The system's SDL is hidden like the system's Qt: the bundle's serves.
+        self.assertTrue(list((BUNDLE / "lib").glob("libSDL2-2.0.so*")), "no libSDL2 in lib/")
+        self.assertTrue(any(Path(path).name.startswith("libSDL2-2.0.so")
+                            for path in self.sandbox.hidden_files))
+        engine = self.game.add_recording_engine()
+        folder = tempfile.TemporaryDirectory()
+        self.addCleanup(folder.cleanup)
+        pad = ControllerFeed(Path(folder.name) / "pad", pipe=True)
+        self.addCleanup(pad.close)
+        x_server = XServer()
+        self.addCleanup(x_server.stop)
+        launcher = SandboxedLauncher(x_server, self.game, [],
+                                     {"VORTHANE_VIRTUAL_CONTROLLER": str(pad.path)})
+        self.addCleanup(launcher.stop)
+        launcher.main_window()
+        time.sleep(0.5)
+        pad.tap("dpright")  # Exit has the focus now, but Start plays from anywhere
+        pad.tap("start")
+        self.assertEqual(launcher.wait_for_exit(), 0, launcher.error_output())
+        arguments, _ = self.game.engine_record()
+        self.assertEqual(arguments, [str(engine), "-iwad", "vor.ipk3",
+                                     "+set", "vor_devcomswitch", "0"])
 
     def test_the_desktop_entry_starts_the_launcher_beside_it(self):
         entry = self.game.path / "vorthane-launcher.desktop"

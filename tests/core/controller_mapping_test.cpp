@@ -33,6 +33,8 @@ TEST(ControllerMapping, EachButtonDoesWhatTheFocusedControlExpects)
         {Dialog, Pad::A, false, Activate},
         {Preview, Pad::A, false, Activate},
         {CheckBox, Pad::A, false, Toggle},
+        // X on a tile: its preview, as Return on its title.
+        {Tile, Pad::X, false, OpenPreview},
         {ClosedComboBox, Pad::A, false, OpenList},
         {OpenComboBox, Pad::A, false, Choose},
         {MessageBox, Pad::A, false, PressDefaultButton},
@@ -105,6 +107,33 @@ TEST(ControllerMapping, NoButtonEndsTheProgramOrAcceptsAMessageUnasked)
                     << controllerButtonName(static_cast<ControllerButton>(button));
         }
     }
+}
+
+TEST(ControllerMapping, HintsNameWhatTheButtonsDoThere)
+{
+    using Hints = std::vector<ControllerHint>;
+    const struct {
+        ControlContext context;
+        Hints hints;
+    } cases[] = {
+        {Tile,
+         Hints{{Pad::A, Activate}, {Pad::B, HideTiles}, {Pad::X, OpenPreview}, {Pad::Start, Play}}},
+        {LoadOrderList, Hints{{Pad::A, RemoveEntry},
+                              {Pad::B, CancelDialog},
+                              {Pad::Y, MoveEntryUp},
+                              {Pad::LeftShoulder, SwitchList},
+                              {Pad::RightShoulder, SwitchList},
+                              {Pad::Start, AcceptDialog}}},
+        {Preview, Hints{{Pad::A, Activate},
+                        {Pad::B, ClosePreview},
+                        {Pad::LeftShoulder, PreviousPicture},
+                        {Pad::RightShoulder, NextPicture},
+                        {Pad::Start, Play}}},
+        {MessageBox, Hints{{Pad::A, PressDefaultButton}, {Pad::B, DismissMessage}}},
+        {OpenComboBox, Hints{{Pad::A, Choose}, {Pad::B, ClosePopup}}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(controllerHints(c.context), c.hints) << "context " << static_cast<int>(c.context);
 }
 
 } // namespace

@@ -20,11 +20,11 @@ TEST(TranslatableTexts, RegistryHoldsEveryTextOnceInOrder)
         EXPECT_FALSE(keys.contains(key)) << definition.key;
         keys.insert(key);
     }
-    EXPECT_EQ(keys.size(), 130) << "the texts of both windows, the addon drop, the error dialog, "
+    EXPECT_EQ(keys.size(), 140) << "the texts of both windows, the addon drop, the error dialog, "
                                    "the copy and its confirmation, the overlaps, the screen "
                                    "reader's names, the unread settings, the addon sets, typing "
-                                   "to find, the empty folder, the messages and the "
-                                   "descriptor's defaults";
+                                   "to find, the empty folder, the messages, the "
+                                   "descriptor's defaults and the controller hints";
 }
 
 TEST(TranslatableTexts, CatalogueReplacesOnlyTheTextsItTranslates)

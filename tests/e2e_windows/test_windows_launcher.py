@@ -19,7 +19,8 @@ import unittest
 import zipfile
 from pathlib import Path
 
-from vorthane_e2e import DEFAULT_TIMEOUT, ENGINE_FIELD, GameFolder, Launcher, XServer
+from vorthane_e2e import (ROUTE_PARAMETERS, ControllerFeed, DEFAULT_TIMEOUT, ENGINE_FIELD,
+                          GameFolder, Launcher, XServer, play_the_route, write_two_addons)
 
 LAUNCHER_FOLDER = Path(os.environ["LAUNCHER_WINDOWS_FOLDER"])
 RECORDER = Path(os.environ["COMMAND_LINE_RECORDER"])
@@ -68,10 +69,11 @@ class WineLauncher(Launcher):
     than its own. Windows are found by name alone: under Wine the process that
     owns them is not the one started here, and one launcher runs at a time."""
 
-    def __init__(self, x_server, game, arguments=()):
+    def __init__(self, x_server, game, arguments=(), environment_changes=None):
         # A locale this machine has: under one it lacks, Wine mangles every
         # file name beyond ASCII.
-        environment = dict(os.environ, DISPLAY=x_server.display, LC_ALL="C.UTF-8")
+        environment = dict(os.environ, DISPLAY=x_server.display, LC_ALL="C.UTF-8",
+                           **(environment_changes or {}))
         environment.setdefault("WINEDEBUG", "-all")
         self.display = x_server.display
         self.errors = tempfile.TemporaryFile()
@@ -119,8 +121,8 @@ class WindowsLauncherTest(unittest.TestCase):
         self.game = WindowsGameFolder()
         self.addCleanup(self.game.cleanup)
 
-    def start(self, *arguments):
-        launcher = WineLauncher(self.x_server, self.game, arguments)
+    def start(self, *arguments, environment_changes=None):
+        launcher = WineLauncher(self.x_server, self.game, arguments, environment_changes)
         self.addCleanup(launcher.stop)
         return launcher
 
@@ -204,6 +206,28 @@ class WindowsLauncherTest(unittest.TestCase):
         launcher.press(window, "shift+Tab", "shift+Tab", "shift+Tab", "space")  # "Play"
         self.assertEqual(launcher.wait_for_exit(), 0, launcher.error_output())
         return self.game.recorded_command_line()
+
+    def test_a_controller_alone_goes_from_start_to_play(self):
+        """SDL's virtual controller in the Windows launcher, fed through a file
+        that grows (Windows has no named pipe of that kind): Scan, a tile, the
+        load-order dialog, Play, as on Linux."""
+        self.game.add_engine()
+        write_two_addons(self.game)
+        folder = tempfile.TemporaryDirectory()
+        self.addCleanup(folder.cleanup)
+        pad = ControllerFeed(Path(folder.name) / "pad", pipe=False)
+        self.addCleanup(pad.close)
+        launcher = self.start(environment_changes={
+            "VORTHANE_VIRTUAL_CONTROLLER": "Z:" + str(pad.path).replace("/", "\\")})
+        try:
+            launcher.main_window()
+            time.sleep(1.0)
+            play_the_route(pad, launcher, pause=0.6)
+            self.assertEqual(launcher.wait_for_exit(), 0, launcher.error_output())
+        finally:
+            launcher.stop()
+        self.assert_command_line(self.game.recorded_command_line(),
+                                 " ".join(["vor.exe", *ROUTE_PARAMETERS]))
 
     def test_stored_names_find_their_addons_in_any_letter_case(self):
         """Windows opens a.vor and b.vor for a stored "A.VOR:B.vor": so does

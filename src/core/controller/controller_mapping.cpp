@@ -34,6 +34,7 @@ constexpr auto rows = std::to_array<Row>({
     {OpenComboBox, Pad::DpadLeft, None},
     {OpenComboBox, Pad::DpadRight, None},
     {Tile, Pad::A, Activate},
+    {Tile, Pad::X, OpenPreview},
     {Tile, Pad::B, HideTiles},
     {Tile, Pad::Start, Play},
     // A in a list does what a double click does there.
@@ -94,4 +95,22 @@ ControllerAction controllerAction(ControlContext context, ControllerButton butto
             return row.action;
     }
     return direction(button).value_or(None);
+}
+
+std::vector<ControllerHint> controllerHints(ControlContext context)
+{
+    std::vector<ControllerHint> hints;
+    for (const ControllerButton button : {Pad::A, Pad::B, Pad::X}) {
+        if (const ControllerAction action = controllerAction(context, button, false);
+            action != None)
+            hints.push_back({button, action});
+    }
+    if (controllerAction(context, Pad::DpadUp, true) == MoveEntryUp)
+        hints.push_back({moveModifierButton, MoveEntryUp});
+    for (const ControllerButton button : {Pad::LeftShoulder, Pad::RightShoulder, Pad::Start}) {
+        if (const ControllerAction action = controllerAction(context, button, false);
+            action != None)
+            hints.push_back({button, action});
+    }
+    return hints;
 }

@@ -2,6 +2,8 @@
 
 #include "core/controller/controller_input.h"
 
+#include <vector>
+
 // Where the focus is when a controller button is pressed: the kind of control,
 // and for a dialog's own controls which surface holds them.
 enum class ControlContext {
@@ -26,6 +28,7 @@ enum class ControllerAction {
     FocusLeft,
     FocusRight,
     Activate,           // press the focused button, select the focused tile
+    OpenPreview,        // the focused tile's preview, as Return there opens it
     Toggle,             // the focused check box
     OpenList,           // show the focused drop-down list's list
     Choose,             // take the highlighted entry of an open list, close it
@@ -54,3 +57,15 @@ ControllerAction controllerAction(ControlContext context, ControllerButton butto
 
 // The button that, held, makes up and down move the load order's entry.
 inline constexpr ControllerButton moveModifierButton = ControllerButton::Y;
+
+// What a button does in a context, for the row of hints. Y stands for Y held
+// with up or down.
+struct ControllerHint {
+    ControllerButton button;
+    ControllerAction action;
+    friend bool operator==(const ControllerHint&, const ControllerHint&) = default;
+};
+
+// The face, shoulder and Start buttons that do something in `context`, in
+// the order the row shows them, read from the same table as the actions.
+std::vector<ControllerHint> controllerHints(ControlContext context);

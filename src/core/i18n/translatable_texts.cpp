@@ -342,6 +342,36 @@ const std::array<TextDefinition, textCount>& textDefinitions()
          "from a desktop session, or under xvfb-run.",
          "Written to the terminal on Linux when the display that is named cannot be opened.\n"
          "DISPLAY, WAYLAND_DISPLAY and xvfb-run are names; keep them as they are."},
+        {TextId::hintSelect, "unit1.rshintselect", "Select",
+         "In the row of game controller hints, beside a button's letter or symbol: the button\n"
+         "will select the focused addon tile."},
+        {TextId::hintToggle, "unit1.rshinttoggle", "Tick or untick",
+         "In the row of game controller hints, beside a button's letter or symbol: the button\n"
+         "will tick or untick the focused check box."},
+        {TextId::hintOpenList, "unit1.rshintopenlist", "Open the list",
+         "In the row of game controller hints, beside a button's letter or symbol: the button\n"
+         "will open the focused drop-down list."},
+        {TextId::hintChoose, "unit1.rshintchoose", "Choose",
+         "In the row of game controller hints, beside a button's letter or symbol: the button\n"
+         "will take the highlighted entry of an open list."},
+        {TextId::hintClose, "unit1.rshintclose", "Close",
+         "In the row of game controller hints, beside a button's letter or symbol: the button\n"
+         "will close an open list, the preview or a message."},
+        {TextId::hintPreview, "unit1.rshintpreview", "Preview",
+         "In the row of game controller hints, beside a button's letter or symbol: the button\n"
+         "will open the focused addon's preview pictures."},
+        {TextId::hintOtherList, "unit1.rshintotherlist", "Other list",
+         "In the row of game controller hints, beside a button's letter or symbol: the button\n"
+         "will move to the load-order dialog's other list."},
+        {TextId::hintPreviousPicture, "unit1.rshintpreviouspicture", "Previous picture",
+         "In the row of game controller hints, beside a button's letter or symbol: the button\n"
+         "will show the preview's previous picture."},
+        {TextId::hintNextPicture, "unit1.rshintnextpicture", "Next picture",
+         "In the row of game controller hints, beside a button's letter or symbol: the button\n"
+         "will show the preview's next picture."},
+        {TextId::hintMoveEntry, "unit1.rshintmoveentry", "Move",
+         "In the row of game controller hints, beside a button's letter or symbol: the button\n"
+         "will move the load order's entry one place, held together with up or down."},
     }};
     return definitions;
 }

@@ -139,6 +139,16 @@ enum class TextId {
     archiveContentDamaged,
     noDisplay,
     unreachableDisplay,
+    hintSelect,
+    hintToggle,
+    hintOpenList,
+    hintChoose,
+    hintClose,
+    hintPreview,
+    hintOtherList,
+    hintPreviousPicture,
+    hintNextPicture,
+    hintMoveEntry,
     count // not a text: the number of texts, whatever the last one is
 };
 

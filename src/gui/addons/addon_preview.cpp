@@ -5,6 +5,7 @@
 #include "gui/image_control.h"
 #include "gui/screen_area.h"
 
+#include <QAction>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QScreen>
@@ -51,6 +52,18 @@ AddonPreview::AddonPreview(const PreviewImageLoader& images, const TranslatableT
     m_previewImage->setGeometry(frame, frame, inner.width() - 2 * frame,
                                 inner.height() - 2 * frame);
     centreInAvailableArea(this);
+    // The arrow keys act when released, so these carry no shortcut; they are
+    // the one way of stepping for keys and controllers.
+    const auto step = [this](const char* name, int by) {
+        auto* action = new QAction(this);
+        action->setObjectName(QString::fromLatin1(name));
+        connect(action, &QAction::triggered, this, [this, by] {
+            showPreview(std::clamp(m_previewIndex + by, 0, std::max(imageCount() - 1, 0)));
+        });
+        return action;
+    };
+    m_previousAction = step("previousPictureAction", -1);
+    m_nextAction = step("nextPictureAction", 1);
     showPreview(0);
     connect(&images, &PreviewImageLoader::changed, this, &AddonPreview::imagesChanged);
 }
@@ -88,11 +101,11 @@ void AddonPreview::stepOrClose(int key)
     switch (key) {
     case Qt::Key_Left:
     case Qt::Key_Up:
-        showPreview(std::max(m_previewIndex - 1, 0));
+        m_previousAction->trigger();
         break;
     case Qt::Key_Right:
     case Qt::Key_Down:
-        showPreview(std::min(m_previewIndex + 1, imageCount() - 1));
+        m_nextAction->trigger();
         break;
     default:
         reject();

@@ -6,6 +6,7 @@
 #include <QSet>
 
 class ImageControl;
+class QAction;
 class PreviewImageLoader;
 
 // The modal window that shows an addon's preview images one at a time in a
@@ -48,6 +49,8 @@ private:
     const PreviewImageLoader& m_images;
     const TranslatableTexts m_texts;
     ImageControl* m_previewImage;
+    QAction* m_previousAction;
+    QAction* m_nextAction;
     int m_previewIndex = 0;
     QSet<int> m_pressedKeys;     // pressed while the window was open, not yet released
     bool m_clickStarted = false; // the primary button was pressed on the window

@@ -135,8 +135,7 @@ AddonTile::AddonTile(int index, const AddonTileRecord& tile, const TranslatableT
             if (m_previewable) {
                 m_picture->setCursor(Qt::PointingHandCursor);
                 m_picture->setToolTip(texts[TextId::doubleClick]);
-                connect(m_picture, &ImageControl::doubleClicked, this,
-                        [this] { emit previewRequested(m_fileName); });
+                connect(m_picture, &ImageControl::doubleClicked, this, &AddonTile::requestPreview);
             }
         }
     }
@@ -263,9 +262,15 @@ void AddonTile::keyPressEvent(QKeyEvent* event)
     // The keyboard's way to the preview: the title ignores Return, outside a dialog.
     const bool returnKey = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     if (returnKey && m_previewable && (event->modifiers() & ~Qt::KeypadModifier) == 0)
-        emit previewRequested(m_fileName);
+        requestPreview();
     else
         QFrame::keyPressEvent(event);
+}
+
+void AddonTile::requestPreview()
+{
+    if (m_previewable)
+        emit previewRequested(m_fileName);
 }
 
 void AddonTile::mousePressEvent(QMouseEvent* event)

@@ -87,6 +87,11 @@ public:
     void setPicture(const QImage& picture);
     bool waitsForPicture() const;
 
+    // The one way to the preview: a double click on the picture, Return on
+    // the title, a controller's button; nothing without preview images.
+    bool isPreviewable() const { return m_previewable; }
+    void requestPreview();
+
     QPushButton* titleButton() const { return m_title; }
     QWidget* creditsHolder() const { return m_creditsHolder; }
     QLabel* creditsLabel() const { return m_credits; }

@@ -6,6 +6,7 @@
 #include "gui/screen_area.h"
 #include "gui/widget_edges.h"
 
+#include <QAction>
 #include <QLabel>
 #include <QPromise>
 #include <QPushButton>
@@ -70,22 +71,21 @@ LoadOrderDialog::LoadOrderDialog(const TranslatableTexts& texts,
     connect(&m_overlapSearch, &QFutureWatcher<OverlapReport>::resultReadyAt, this,
             [this](int index) { showOverlaps(m_overlapSearch.resultAt(index)); });
 
-    const auto arrowButton = [&](const char* name, const char* picture,
-                                 void (LoadOrderDialog::*operation)()) {
+    addActions();
+    const auto arrowButton = [&](const char* name, const char* picture, QAction* operation) {
         auto* button = named(new QToolButton(m_arrowPanel), name);
         button->setIcon(QIcon(QString::fromLatin1(picture)));
         button->setIconSize(QSize(32, 32));
         button->setAutoRaise(true);
         button->setFocusPolicy(Qt::NoFocus);
         button->resize(arrowButtonSize, arrowButtonSize);
-        connect(button, &QToolButton::clicked, this, operation);
+        connect(button, &QToolButton::clicked, operation, &QAction::trigger);
         return button;
     };
-    m_addButton = arrowButton("SpeedButton1", ":/ARROWRIGHT", &LoadOrderDialog::addSelected);
-    m_removeButton = arrowButton("SpeedButton2", ":/ARROWLEFT", &LoadOrderDialog::removeSelected);
-    m_moveUpButton = arrowButton("SpeedButton3", ":/ARROWUP", &LoadOrderDialog::moveSelectedUp);
-    m_moveDownButton =
-        arrowButton("SpeedButton4", ":/ARROWDOWN", &LoadOrderDialog::moveSelectedDown);
+    m_addButton = arrowButton("SpeedButton1", ":/ARROWRIGHT", m_addAction);
+    m_removeButton = arrowButton("SpeedButton2", ":/ARROWLEFT", m_removeAction);
+    m_moveUpButton = arrowButton("SpeedButton3", ":/ARROWUP", m_moveUpAction);
+    m_moveDownButton = arrowButton("SpeedButton4", ":/ARROWDOWN", m_moveDownAction);
 
     m_applyButton = named(new QPushButton(this), "Button1");
     m_cancelButton = named(new QPushButton(this), "Button2");
@@ -99,16 +99,14 @@ LoadOrderDialog::LoadOrderDialog(const TranslatableTexts& texts,
     }
     connect(m_applyButton, &QPushButton::clicked, this, &QDialog::accept);
     connect(m_cancelButton, &QPushButton::clicked, this, &QDialog::reject);
-    connect(m_availableList, &QListWidget::itemDoubleClicked, this, &LoadOrderDialog::addSelected);
-    connect(m_loadOrderList, &QListWidget::itemDoubleClicked, this,
-            &LoadOrderDialog::removeSelected);
+    connect(m_availableList, &QListWidget::itemDoubleClicked, m_addAction, &QAction::trigger);
+    connect(m_loadOrderList, &QListWidget::itemDoubleClicked, m_removeAction, &QAction::trigger);
     connect(m_loadOrderList, &LoadOrderList::entryDropped, this, &LoadOrderDialog::entryDropped);
     for (QListWidget* list : {m_availableList, static_cast<QListWidget*>(m_loadOrderList)}) {
         weakenSelectionWithoutFocus(list);
         connect(list, &QListWidget::itemSelectionChanged, this,
                 &LoadOrderDialog::enableArrowButtons);
     }
-    addShortcuts();
     enableArrowButtons();
 
     setTabOrder(m_availableList, m_loadOrderList);
@@ -127,21 +125,46 @@ LoadOrderDialog::~LoadOrderDialog()
     m_overlapSearchesStop.request_stop();
 }
 
-void LoadOrderDialog::addShortcuts()
+void LoadOrderDialog::addActions()
 {
-    const auto shortcut = [this](QWidget* list, QKeySequence keys,
-                                 void (LoadOrderDialog::*operation)()) {
-        auto* key = new QShortcut(keys, list, nullptr, nullptr, Qt::WidgetShortcut);
-        connect(key, &QShortcut::activated, this, operation);
+    // Each operation is an action, with the keys of the list it works on, so
+    // that keys, the arrow buttons, double clicks and controllers run the
+    // same code.
+    const auto action = [this](const char* name, QWidget* list, QList<QKeySequence> keys,
+                               void (LoadOrderDialog::*operation)()) {
+        auto* command = new QAction(this);
+        command->setObjectName(QString::fromLatin1(name));
+        command->setShortcuts(keys);
+        command->setShortcutContext(Qt::WidgetShortcut);
+        if (list)
+            list->addAction(command);
+        connect(command, &QAction::triggered, this, operation);
+        return command;
     };
-    for (const QKeySequence& keys :
-         {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter), QKeySequence(Qt::Key_Insert)})
-        shortcut(m_availableList, keys, &LoadOrderDialog::addSelected);
-    shortcut(m_loadOrderList, QKeySequence(Qt::Key_Delete), &LoadOrderDialog::removeSelected);
-    shortcut(m_loadOrderList, QKeySequence(Qt::CTRL | Qt::Key_Up),
-             &LoadOrderDialog::moveSelectedUp);
-    shortcut(m_loadOrderList, QKeySequence(Qt::CTRL | Qt::Key_Down),
-             &LoadOrderDialog::moveSelectedDown);
+    m_addAction = action(
+        "addAction", m_availableList,
+        {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter), QKeySequence(Qt::Key_Insert)},
+        &LoadOrderDialog::addSelected);
+    m_removeAction = action("removeAction", m_loadOrderList, {QKeySequence(Qt::Key_Delete)},
+                            &LoadOrderDialog::removeSelected);
+    m_moveUpAction = action("moveUpAction", m_loadOrderList, {QKeySequence(Qt::CTRL | Qt::Key_Up)},
+                            &LoadOrderDialog::moveSelectedUp);
+    m_moveDownAction =
+        action("moveDownAction", m_loadOrderList, {QKeySequence(Qt::CTRL | Qt::Key_Down)},
+               &LoadOrderDialog::moveSelectedDown);
+    // Tab reaches the other list too; this is the controller's shorter way.
+    action("switchListAction", nullptr, {}, &LoadOrderDialog::focusOtherList);
+}
+
+QListWidget* LoadOrderDialog::loadOrderList() const
+{
+    return m_loadOrderList;
+}
+
+void LoadOrderDialog::focusOtherList()
+{
+    QListWidget* other = m_availableList->hasFocus() ? m_loadOrderList : m_availableList;
+    other->setFocus(Qt::TabFocusReason);
 }
 
 void LoadOrderDialog::applyTexts(const TranslatableTexts& texts)

@@ -11,6 +11,7 @@
 #include <stop_token>
 
 class LoadOrderList;
+class QAction;
 class QLabel;
 class QListWidget;
 class QPushButton;
@@ -36,6 +37,10 @@ public:
     void setEditor(const LoadOrderEditor& editor);
     const LoadOrderEditor& editor() const { return m_editor; }
 
+    QListWidget* availableList() const { return m_availableList; }
+    QListWidget* loadOrderList() const;
+    QPushButton* applyButton() const { return m_applyButton; }
+
     // Where the dialogs search, apart from Qt's global pool: the raster
     // engine splits large fills over that one and waits for them, so
     // searches filling it would hold the painting up.
@@ -55,7 +60,8 @@ protected:
 
 private:
     void applyTexts(const TranslatableTexts& texts);
-    void addShortcuts();
+    void addActions();
+    void focusOtherList();
     void arrangeControls();
     void showLists(const LoadOrderEditor::Selection& selection);
     // Only the arrows that would change something can be pressed.
@@ -80,6 +86,10 @@ private:
     QPushButton* m_applyButton;
     QPushButton* m_cancelButton;
     QLabel* m_overlapLabel;
+    QAction* m_addAction = nullptr;
+    QAction* m_removeAction = nullptr;
+    QAction* m_moveUpAction = nullptr;
+    QAction* m_moveDownAction = nullptr;
 
     TranslatableTexts m_texts;
     LoadOrderEditor m_editor{{}, {}};

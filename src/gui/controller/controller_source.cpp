@@ -45,6 +45,21 @@ ControllerSource::~ControllerSource()
         SDL_GameControllerClose(controller);
 }
 
+bool ControllerSource::hasSymbolButtons(int controller) const
+{
+    const auto found = m_controllers.find(controller);
+    if (found == m_controllers.end())
+        return false;
+    switch (SDL_GameControllerGetType(found->second)) {
+    case SDL_CONTROLLER_TYPE_PS3:
+    case SDL_CONTROLLER_TYPE_PS4:
+    case SDL_CONTROLLER_TYPE_PS5:
+        return true;
+    default:
+        return false;
+    }
+}
+
 void ControllerSource::open(int deviceIndex)
 {
     const SDL_JoystickID id = SDL_JoystickGetDeviceInstanceID(deviceIndex);

@@ -32,6 +32,11 @@ public:
     // False when SDL could not start: no controller will be seen.
     bool isReady() const { return m_sdl.isReady(); }
 
+    // Whether the controller's face buttons carry the cross, circle, square
+    // and triangle rather than the letters A, B, X, Y; false for one not
+    // connected.
+    bool hasSymbolButtons(int controller) const;
+
 signals:
     // `controller` tells the controllers apart while they are connected.
     void connected(int controller, const QString& name);

@@ -13,6 +13,7 @@ through a pipe and hands them to Qt as the platform would; tests that need an
 X-only tool are skipped there.
 """
 
+from .controller_feed import ROUTE_PARAMETERS, ControllerFeed, play_the_route, write_two_addons
 from .displays import UnmappingWindowManager, WaylandCompositor, XServer, start_display_server
 from .game_folder import DATA_FIELD, ENGINE_FIELD, GameFolder, InstalledGameFolder
 from .launchers import DrivenLauncher, Launcher, end_window_owners, start_desktop_entry, wait_for_x_window
@@ -20,8 +21,9 @@ from .launcher_test_case import LauncherTestCase
 from .settings import BUILD_DIR, DEFAULT_TIMEOUT, DISPLAY_SERVER, REPOSITORY
 
 __all__ = [
-    "BUILD_DIR", "DATA_FIELD", "DEFAULT_TIMEOUT", "DISPLAY_SERVER", "ENGINE_FIELD", "REPOSITORY",
+    "BUILD_DIR", "ControllerFeed", "DATA_FIELD", "ROUTE_PARAMETERS", "DEFAULT_TIMEOUT", "DISPLAY_SERVER", "ENGINE_FIELD", "REPOSITORY",
     "DrivenLauncher", "GameFolder", "InstalledGameFolder", "Launcher", "LauncherTestCase",
     "UnmappingWindowManager", "WaylandCompositor", "XServer",
-    "end_window_owners", "start_desktop_entry", "start_display_server", "wait_for_x_window",
+    "end_window_owners", "play_the_route", "start_desktop_entry", "start_display_server",
+    "wait_for_x_window", "write_two_addons",
 ]
