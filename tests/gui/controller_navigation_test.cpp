@@ -1,3 +1,4 @@
+#include "controls.h"
 #include "core/controller/direction_repeat.h"
 #include "gui/addons/addon_preview.h"
 #include "gui/addons/tile_title_button.h"
@@ -555,6 +556,30 @@ TEST(ControllerHintsRow, NamesTheButtonsAsTheControllerLabelsThem)
                  false);
     EXPECT_EQ(row.hints().size(), 2);
     EXPECT_EQ(row.accessibleName(), "LB: Previous picture, RB: Next picture");
+}
+
+// The dialog's hints in the longest of the languages, on a screen as narrow
+// as 1280 x 800 at 200 %: every text inside the row, none cut at its edge.
+TEST(ControllerHintsRow, WrapsRatherThanCutsOnANarrowScreen)
+{
+    const TranslatableTexts texts = textsIn("de");
+    ControllerHints row;
+    row.setMaximumWidth(640);
+    row.setHints({{ControllerButton::A, texts[TextId::removeButton]},
+                  {ControllerButton::B, texts[TextId::cancel]},
+                  {ControllerButton::Y, texts[TextId::hintMoveEntry]},
+                  {ControllerButton::LeftShoulder, texts[TextId::hintOtherList]},
+                  {ControllerButton::RightShoulder, texts[TextId::hintOtherList]},
+                  {ControllerButton::Start, texts[TextId::apply]}},
+                 false);
+    row.resize(row.sizeHint());
+    ASSERT_LE(row.width(), 640);
+    const QImage picture = row.grab().toImage();
+    const QColor background = row.palette().color(QPalette::ToolTipBase);
+    // Between the border and the texts: the row's own colour only.
+    for (int y = 2; y < picture.height() - 2; ++y)
+        for (int x = picture.width() - 4; x < picture.width() - 1; ++x)
+            ASSERT_EQ(picture.pixelColor(x, y), background) << x << ", " << y;
 }
 
 } // namespace
