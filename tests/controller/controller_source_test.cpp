@@ -259,6 +259,43 @@ TEST_F(ControllerSourceTest, SdlRunsItsControllersOnlyAndHearsThemInTheBackgroun
     EXPECT_EQ(SDL_WasInit(SDL_INIT_EVERYTHING), 0u);
 }
 
+// A file of something else, or one that never ends (/dev/urandom), must not
+// flood the terminal: the first faults say why, then one line says that the
+// rest go unreported.
+TEST(VirtualController, ReportsTheFirstFaultyLinesOnly)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("noise"));
+    {
+        QFile noise(path);
+        ASSERT_TRUE(noise.open(QIODevice::WriteOnly));
+        for (int line = 0; line < 1000; ++line)
+            noise.write("hold x\n");
+    }
+    static QStringList warnings;
+    warnings.clear();
+    const QtMessageHandler previous =
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+            if (type == QtWarningMsg)
+                warnings.append(text);
+        });
+    {
+        VirtualController controller(path);
+        ASSERT_TRUE(controller.isAttached());
+        QDeadlineTimer deadline(1000);
+        while (!deadline.hasExpired()) {
+            QCoreApplication::processEvents();
+            QThread::msleep(2);
+        }
+    }
+    qInstallMessageHandler(previous);
+    ASSERT_EQ(warnings.size(), VirtualController::maxReportedFaults + 1) << warnings.size();
+    EXPECT_TRUE(
+        warnings.first().endsWith("line 1: \"hold\" is no command (press, release or axis)"))
+        << warnings.first().toStdString();
+    EXPECT_TRUE(warnings.last().contains("further faulty lines")) << warnings.last().toStdString();
+}
+
 TEST(VirtualController, AFileThatCannotBeReadAttachesNothing)
 {
     QTemporaryDir folder;

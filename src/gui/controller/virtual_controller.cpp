@@ -116,10 +116,16 @@ void VirtualController::readLines()
     }
 }
 
-void VirtualController::warn(const QString& reason) const
+void VirtualController::warn(const QString& reason)
 {
-    qWarning().noquote()
-        << QStringLiteral("%1, line %2:").arg(m_file, QString::number(m_lineNumber)) << reason;
+    ++m_faults;
+    if (m_faults > maxReportedFaults + 1)
+        return;
+    const QString place = QStringLiteral("%1, line %2:").arg(m_file, QString::number(m_lineNumber));
+    if (m_faults > maxReportedFaults)
+        qWarning().noquote() << place << "further faulty lines are left out without a word";
+    else
+        qWarning().noquote() << place << reason;
 }
 
 void VirtualController::apply(const QByteArray& line)
