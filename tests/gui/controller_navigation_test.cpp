@@ -1,6 +1,7 @@
 #include "controls.h"
 #include "core/controller/direction_repeat.h"
 #include "gui/addons/addon_preview.h"
+#include "gui/addons/load_order_dialog.h"
 #include "gui/addons/tile_title_button.h"
 #include "gui/controller/controller_source.h"
 #include "gui/controller/virtual_controller.h"
@@ -580,6 +581,56 @@ TEST(ControllerHintsRow, WrapsRatherThanCutsOnANarrowScreen)
     for (int y = 2; y < picture.height() - 2; ++y)
         for (int x = picture.width() - 4; x < picture.width() - 1; ++x)
             ASSERT_EQ(picture.pixelColor(x, y), background) << x << ", " << y;
+}
+
+// A hint for A or Y in the dialog only where they do something: not in an
+// emptied list, nor on the blank end of the load order.
+TEST_F(ControllerNavigationTest, TheDialogsHintsOfferOnlyWhatCanBeDone)
+{
+    writeFiveAddons();
+    ControllerScript& pad = start();
+    LauncherWindow& window = *m_window;
+    LoadOrderDialog* dialog = nullptr;
+    const auto hinted = [this] {
+        QList<ControllerButton> buttons;
+        for (const ControllerHints::Hint& hint : m_navigation->hints().hints())
+            buttons.append(hint.button);
+        return buttons;
+    };
+    pad.reach([&] { return ui(window).selectMultipleAddonsButton; });
+    pad.tap("a");
+    pad.waitFor([&] {
+        dialog = qobject_cast<LoadOrderDialog*>(QApplication::activeModalWidget());
+        return dialog && dialog->isVisible();
+    });
+    pad.reach([&] { return dialog->availableList(); });
+    QList<QList<ControllerButton>> seen;
+    const auto see = [&] {
+        pad.waitFor([&] {
+            seen.append(hinted());
+            return true;
+        });
+    };
+    see();
+    for (int i = 0; i < 5; ++i)
+        pad.tap("a");
+    pad.waitFor([&] { return dialog->availableList()->count() == 0; });
+    see();
+    pad.tap("rightshoulder");
+    pad.waitFor([&] { return focused() == dialog->loadOrderList(); });
+    see();
+    for (int i = 0; i < 5; ++i)
+        pad.tap("dpdown");
+    pad.waitFor([&] { return dialog->loadOrderList()->currentRow() == 5; });
+    see();
+    pad.tap("b");
+    pad.waitFor([] { return QApplication::activeModalWidget() == nullptr; });
+    ASSERT_TRUE(runScript());
+    using enum ControllerButton;
+    EXPECT_EQ(seen, (QList<QList<ControllerButton>>{{A, B, LeftShoulder, Start},
+                                                    {B, LeftShoulder, Start},
+                                                    {A, B, Y, LeftShoulder, Start},
+                                                    {B, LeftShoulder, Start}}));
 }
 
 } // namespace
