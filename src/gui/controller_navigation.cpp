@@ -516,9 +516,17 @@ QString ControllerNavigation::hintText(ControllerAction action) const
     case SwitchList:
         return m_texts[TextId::hintOtherList];
     case PreviousPicture:
-        return m_texts[TextId::hintPreviousPicture];
-    case NextPicture:
-        return m_texts[TextId::hintNextPicture];
+    case NextPicture: {
+        // Only towards a picture there is.
+        const auto* preview = qobject_cast<const AddonPreview*>(currentWindow());
+        if (!preview)
+            return {};
+        if (action == PreviousPicture)
+            return preview->previewIndex() > 0 ? m_texts[TextId::hintPreviousPicture] : QString();
+        return preview->previewIndex() + 1 < preview->imageCount()
+                   ? m_texts[TextId::hintNextPicture]
+                   : QString();
+    }
     case Play:
         return m_texts[TextId::play];
     case AddEntry:

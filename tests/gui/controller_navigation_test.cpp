@@ -633,4 +633,67 @@ TEST_F(ControllerNavigationTest, TheDialogsHintsOfferOnlyWhatCanBeDone)
                                                     {B, LeftShoulder, Start}}));
 }
 
+// The shoulders' hints in the preview only where there is a picture to go to.
+TEST_F(ControllerNavigationTest, ThePreviewsHintsPageOnlyWhereThereIsAPicture)
+{
+    QImage picture(64, 48, QImage::Format_RGB32);
+    picture.fill(Qt::darkRed);
+    QByteArray png;
+    {
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        picture.save(&buffer, "PNG");
+    }
+    writeZip("a.vor", {{"addoninfo.txt", "title=Addon A\npreviewimages=3"},
+                       {"preview/1.jpg", png},
+                       {"preview/2.jpg", png},
+                       {"preview/3.jpg", png}});
+    ControllerScript& pad = start();
+    LauncherWindow& window = *m_window;
+    pad.reach([&] { return ui(window).scanAddonsButton; });
+    pad.tap("a");
+    pad.waitFor(
+        [&] { return !window.addonTilesBuilding() && ui(window).tilesPanel->count() == 1; });
+    pad.reach([&] { return tileTitle(window, 0); });
+    pad.tap("x");
+    AddonPreview* preview = nullptr;
+    pad.waitFor([&] {
+        preview = qobject_cast<AddonPreview*>(QApplication::activeModalWidget());
+        return preview && preview->isVisible();
+    });
+    // The ring and the hints follow the focus a moment later.
+    pad.waitFor([&] {
+        return !m_navigation->hints().hints().isEmpty() &&
+               m_navigation->hints().hints().first().button == ControllerButton::B;
+    });
+    struct Seen {
+        int index;
+        QList<ControllerButton> hinted;
+        bool operator==(const Seen&) const = default;
+    };
+    QList<Seen> seen;
+    const auto see = [&] {
+        pad.waitFor([&] {
+            QList<ControllerButton> buttons;
+            for (const ControllerHints::Hint& hint : m_navigation->hints().hints())
+                buttons.append(hint.button);
+            seen.append({preview->previewIndex(), buttons});
+            return true;
+        });
+    };
+    see();
+    pad.tap("rightshoulder");
+    see();
+    for (int i = 0; i < 3; ++i)
+        pad.tap("rightshoulder");
+    see();
+    pad.tap("b");
+    pad.waitFor([] { return QApplication::activeModalWidget() == nullptr; });
+    ASSERT_TRUE(runScript());
+    using enum ControllerButton;
+    EXPECT_EQ(seen, (QList<Seen>{{0, {B, RightShoulder, Start}},
+                                 {1, {B, LeftShoulder, RightShoulder, Start}},
+                                 {2, {B, LeftShoulder, Start}}}));
+}
+
 } // namespace
