@@ -192,6 +192,18 @@ protected:
     std::unique_ptr<ControllerScript> m_script;
 };
 
+// A small picture, as a PNG, for an addon's preview.
+QByteArray previewPicture()
+{
+    QImage picture(64, 48, QImage::Format_RGB32);
+    picture.fill(Qt::darkRed);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "PNG");
+    return png;
+}
+
 QWidget* tileTitle(LauncherWindow& window, int index)
 {
     AddonTilesPanel* panel = ui(window).tilesPanel;
@@ -205,14 +217,7 @@ TEST_F(ControllerNavigationTest, AControllerAloneGoesFromTheSettingsToPlay)
     writeZip("vor.ipk3", {{"menudef.txt", "OptionString \"vorlanguageoptions\"\n{\n"
                                           "\"en\", \"English\"\n\"de\", \"Deutsch\"\n}\n"}});
     writeFiveAddons();
-    QImage picture(64, 48, QImage::Format_RGB32);
-    picture.fill(Qt::darkRed);
-    QByteArray png;
-    {
-        QBuffer buffer(&png);
-        buffer.open(QIODevice::WriteOnly);
-        picture.save(&buffer, "PNG");
-    }
+    const QByteArray png = previewPicture();
     // Addon B has two preview pictures; every addon loads a file of its own.
     for (char c : QByteArray("abcde")) {
         QList<ZipMember> entries{{"addoninfo.txt", "title=Addon " + QByteArray(1, char(c - 32)) +
@@ -636,14 +641,7 @@ TEST_F(ControllerNavigationTest, TheDialogsHintsOfferOnlyWhatCanBeDone)
 // The shoulders' hints in the preview only where there is a picture to go to.
 TEST_F(ControllerNavigationTest, ThePreviewsHintsPageOnlyWhereThereIsAPicture)
 {
-    QImage picture(64, 48, QImage::Format_RGB32);
-    picture.fill(Qt::darkRed);
-    QByteArray png;
-    {
-        QBuffer buffer(&png);
-        buffer.open(QIODevice::WriteOnly);
-        picture.save(&buffer, "PNG");
-    }
+    const QByteArray png = previewPicture();
     writeZip("a.vor", {{"addoninfo.txt", "title=Addon A\npreviewimages=3"},
                        {"preview/1.jpg", png},
                        {"preview/2.jpg", png},
