@@ -174,6 +174,9 @@ TEST_F(ControllerSourceTest, TheFilesLinesComeBackThroughSdlInOrder)
     EXPECT_TRUE(receive(0).empty());
     m_feed->write(QByteArray(3000, 'x') + "press b\npress y\n");
     EXPECT_EQ(receive(1), (std::vector<Received>{{id, Input::press(Pad::Y)}}));
+    // Also when it comes whole in one reading.
+    m_feed->write("press a" + QByteArray(2000, ' ') + "\npress x\n");
+    EXPECT_EQ(receive(1), (std::vector<Received>{{id, Input::press(Pad::X)}}));
     // A line is applied once it is whole.
     m_feed->write("press ");
     EXPECT_TRUE(receive(0).empty());
