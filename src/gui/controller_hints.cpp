@@ -110,9 +110,17 @@ QList<ControllerHints::Slot> ControllerHints::arrangement() const
     QList<Slot> placed;
     const int height = fontMetrics().height() + 4;
     int x = padding;
+    int y = padding;
     for (const Hint& hint : m_hints) {
-        const QRect badge(x, padding, badgeWidth(hint), height);
-        const QRect text(badge.right() + 1 + badgeGap, padding,
+        const int width = badgeWidth(hint) + badgeGap + fontMetrics().horizontalAdvance(hint.text);
+        // Wider than the screen allows: the next line, as a narrow screen
+        // at a large scale with long texts needs.
+        if (x > padding && x + width + padding > maximumWidth()) {
+            x = padding;
+            y += height + padding;
+        }
+        const QRect badge(x, y, badgeWidth(hint), height);
+        const QRect text(badge.right() + 1 + badgeGap, y,
                          fontMetrics().horizontalAdvance(hint.text), height);
         placed.append({badge, text});
         x = text.right() + 1 + hintGap;
@@ -123,8 +131,12 @@ QList<ControllerHints::Slot> ControllerHints::arrangement() const
 QSize ControllerHints::sizeHint() const
 {
     const QList<Slot> placed = arrangement();
-    const int width = placed.isEmpty() ? 2 * padding : placed.last().text.right() + 1 + padding;
-    return {width, fontMetrics().height() + 4 + 2 * padding};
+    int width = 2 * padding;
+    for (const Slot& slot : placed)
+        width = std::max(width, slot.text.right() + 1 + padding);
+    const int height = placed.isEmpty() ? fontMetrics().height() + 4 + 2 * padding
+                                        : placed.last().text.bottom() + 1 + padding;
+    return {width, height};
 }
 
 void ControllerHints::drawBadge(QPainter& painter, const QRect& badge, const Hint& hint) const
@@ -214,6 +226,7 @@ void ControllerHints::placeBy(const QWidget& window)
 {
     const QRect frame = window.frameGeometry();
     const QRect area = availableArea(&window);
+    setMaximumWidth(area.width());
     const QSize size = sizeHint().boundedTo(area.size());
     int x = std::clamp(frame.center().x() - size.width() / 2, area.left(),
                        area.right() + 1 - size.width());

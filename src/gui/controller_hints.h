@@ -43,7 +43,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    // A hint's badge and text, left to right from x = 0.
+    // A hint's badge and text, left to right, on a next line where the
+    // row would pass its maximum width.
     struct Slot {
         QRect badge;
         QRect text;

@@ -463,6 +463,25 @@ void ControllerNavigation::selectCurrentEntry(QAbstractItemView& list)
                                                            : list.model()->index(0, 0));
 }
 
+bool ControllerNavigation::canEdit(ControllerAction action) const
+{
+    const auto* dialog = qobject_cast<const LoadOrderDialog*>(currentWindow());
+    const auto* list = qobject_cast<const QAbstractItemView*>(focusedControl());
+    if (!dialog || !list)
+        return false;
+    // The entry that selectCurrentEntry() makes the one acted on.
+    const int row = list->currentIndex().isValid() ? list->currentIndex().row() : 0;
+    const LoadOrderEditor& editor = dialog->editor();
+    switch (action) {
+    case AddEntry:
+        return editor.canAdd(row);
+    case RemoveEntry:
+        return editor.canRemove(row);
+    default: // moving, up or down with Y held
+        return editor.canMoveUp(row) || editor.canMoveDown(row);
+    }
+}
+
 QString ControllerNavigation::hintText(ControllerAction action) const
 {
     const QWidget* focus = focusedControl();
@@ -497,18 +516,27 @@ QString ControllerNavigation::hintText(ControllerAction action) const
     case SwitchList:
         return m_texts[TextId::hintOtherList];
     case PreviousPicture:
-        return m_texts[TextId::hintPreviousPicture];
-    case NextPicture:
-        return m_texts[TextId::hintNextPicture];
+    case NextPicture: {
+        // Only towards a picture there is.
+        const auto* preview = qobject_cast<const AddonPreview*>(currentWindow());
+        if (!preview)
+            return {};
+        if (action == PreviousPicture)
+            return preview->previewIndex() > 0 ? m_texts[TextId::hintPreviousPicture] : QString();
+        return preview->previewIndex() + 1 < preview->imageCount()
+                   ? m_texts[TextId::hintNextPicture]
+                   : QString();
+    }
     case Play:
         return m_texts[TextId::play];
     case AddEntry:
-        return m_texts[TextId::addButton];
     case RemoveEntry:
-        return m_texts[TextId::removeButton];
     case MoveEntryUp:
     case MoveEntryDown:
-        return m_texts[TextId::hintMoveEntry];
+        return canEdit(action) ? m_texts[action == AddEntry      ? TextId::addButton
+                                         : action == RemoveEntry ? TextId::removeButton
+                                                                 : TextId::hintMoveEntry]
+                               : QString();
     default:
         return {};
     }

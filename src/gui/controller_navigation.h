@@ -64,6 +64,9 @@ private:
     void play();
     // The button that an action presses here; null for none.
     QAbstractButton* targetButton(ControllerAction action) const;
+    // Whether the dialog's add, remove or move would change the entry that
+    // the focused list acts on.
+    bool canEdit(ControllerAction action) const;
     // What a hint says for an action here; empty where it would do nothing.
     QString hintText(ControllerAction action) const;
 

@@ -174,6 +174,9 @@ TEST_F(ControllerSourceTest, TheFilesLinesComeBackThroughSdlInOrder)
     EXPECT_TRUE(receive(0).empty());
     m_feed->write(QByteArray(3000, 'x') + "press b\npress y\n");
     EXPECT_EQ(receive(1), (std::vector<Received>{{id, Input::press(Pad::Y)}}));
+    // Also when it comes whole in one reading.
+    m_feed->write("press a" + QByteArray(2000, ' ') + "\npress x\n");
+    EXPECT_EQ(receive(1), (std::vector<Received>{{id, Input::press(Pad::X)}}));
     // A line is applied once it is whole.
     m_feed->write("press ");
     EXPECT_TRUE(receive(0).empty());
@@ -257,6 +260,43 @@ TEST_F(ControllerSourceTest, SdlRunsItsControllersOnlyAndHearsThemInTheBackgroun
     EXPECT_TRUE(SDL_GetHintBoolean(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, SDL_FALSE));
     m_source.reset();
     EXPECT_EQ(SDL_WasInit(SDL_INIT_EVERYTHING), 0u);
+}
+
+// A file of something else, or one that never ends (/dev/urandom), must not
+// flood the terminal: the first faults say why, then one line says that the
+// rest go unreported.
+TEST(VirtualController, ReportsTheFirstFaultyLinesOnly)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("noise"));
+    {
+        QFile noise(path);
+        ASSERT_TRUE(noise.open(QIODevice::WriteOnly));
+        for (int line = 0; line < 1000; ++line)
+            noise.write("hold x\n");
+    }
+    static QStringList warnings;
+    warnings.clear();
+    const QtMessageHandler previous =
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+            if (type == QtWarningMsg)
+                warnings.append(text);
+        });
+    {
+        VirtualController controller(path);
+        ASSERT_TRUE(controller.isAttached());
+        QDeadlineTimer deadline(1000);
+        while (!deadline.hasExpired()) {
+            QCoreApplication::processEvents();
+            QThread::msleep(2);
+        }
+    }
+    qInstallMessageHandler(previous);
+    ASSERT_EQ(warnings.size(), VirtualController::maxReportedFaults + 1) << warnings.size();
+    EXPECT_TRUE(
+        warnings.first().endsWith("line 1: \"hold\" is no command (press, release or axis)"))
+        << warnings.first().toStdString();
+    EXPECT_TRUE(warnings.last().contains("further faulty lines")) << warnings.last().toStdString();
 }
 
 TEST(VirtualController, AFileThatCannotBeReadAttachesNothing)

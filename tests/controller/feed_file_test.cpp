@@ -44,6 +44,15 @@ TEST(FeedFile, AMissingFileSaysWhy)
     EXPECT_EQ(feed.readAvailable(100), "");
 }
 
+// A folder opens for reading on Linux and then reads as nothing for ever.
+TEST(FeedFile, AFolderIsNoFeedAndSaysSo)
+{
+    QTemporaryDir folder;
+    FeedFile feed(folder.path());
+    EXPECT_FALSE(feed.isOpen());
+    EXPECT_FALSE(feed.error().isEmpty());
+}
+
 #ifndef Q_OS_WIN
 TEST(FeedFile, APipeIsReadAsWritersComeAndGoWithoutWaitingForOne)
 {

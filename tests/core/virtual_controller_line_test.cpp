@@ -75,6 +75,21 @@ TEST(VirtualControllerLine, RejectsAnythingElseWithTheReason)
     }
 }
 
+// The reason goes to a terminal: a NUL would end it there, an escape
+// sequence would act on it, and a word of a kilobyte would bury it.
+TEST(VirtualControllerLine, AReasonShowsControlCharactersAsCodesAndLongWordsCut)
+{
+    const std::string nul("press\0a", 7);
+    EXPECT_EQ(parseVirtualControllerLine(nul).rejection,
+              "\"press\\x00a\" is no command (press, release or axis)");
+    EXPECT_EQ(parseVirtualControllerLine("press \x1b[2Ja").rejection.substr(0, 13),
+              "\"\\x1b[2Ja\" is");
+    const std::string rejection =
+        parseVirtualControllerLine("press " + std::string(1000, 'z')).rejection;
+    EXPECT_LT(rejection.size(), 200u) << rejection;
+    EXPECT_NE(rejection.find("zzz...\" is no button name"), std::string::npos) << rejection;
+}
+
 TEST(VirtualControllerLine, EveryNameReadsBackAsItsButtonOrAxis)
 {
     for (int i = 0; i < controllerButtonCount; ++i) {

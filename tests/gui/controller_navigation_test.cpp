@@ -1,5 +1,7 @@
+#include "controls.h"
 #include "core/controller/direction_repeat.h"
 #include "gui/addons/addon_preview.h"
+#include "gui/addons/load_order_dialog.h"
 #include "gui/addons/tile_title_button.h"
 #include "gui/controller/controller_source.h"
 #include "gui/controller/virtual_controller.h"
@@ -190,6 +192,18 @@ protected:
     std::unique_ptr<ControllerScript> m_script;
 };
 
+// A small picture, as a PNG, for an addon's preview.
+QByteArray previewPicture()
+{
+    QImage picture(64, 48, QImage::Format_RGB32);
+    picture.fill(Qt::darkRed);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "PNG");
+    return png;
+}
+
 QWidget* tileTitle(LauncherWindow& window, int index)
 {
     AddonTilesPanel* panel = ui(window).tilesPanel;
@@ -203,14 +217,7 @@ TEST_F(ControllerNavigationTest, AControllerAloneGoesFromTheSettingsToPlay)
     writeZip("vor.ipk3", {{"menudef.txt", "OptionString \"vorlanguageoptions\"\n{\n"
                                           "\"en\", \"English\"\n\"de\", \"Deutsch\"\n}\n"}});
     writeFiveAddons();
-    QImage picture(64, 48, QImage::Format_RGB32);
-    picture.fill(Qt::darkRed);
-    QByteArray png;
-    {
-        QBuffer buffer(&png);
-        buffer.open(QIODevice::WriteOnly);
-        picture.save(&buffer, "PNG");
-    }
+    const QByteArray png = previewPicture();
     // Addon B has two preview pictures; every addon loads a file of its own.
     for (char c : QByteArray("abcde")) {
         QList<ZipMember> entries{{"addoninfo.txt", "title=Addon " + QByteArray(1, char(c - 32)) +
@@ -555,6 +562,136 @@ TEST(ControllerHintsRow, NamesTheButtonsAsTheControllerLabelsThem)
                  false);
     EXPECT_EQ(row.hints().size(), 2);
     EXPECT_EQ(row.accessibleName(), "LB: Previous picture, RB: Next picture");
+}
+
+// The dialog's hints in the longest of the languages, on a screen as narrow
+// as 1280 x 800 at 200 %: every text inside the row, none cut at its edge.
+TEST(ControllerHintsRow, WrapsRatherThanCutsOnANarrowScreen)
+{
+    const TranslatableTexts texts = textsIn("de");
+    ControllerHints row;
+    row.setMaximumWidth(640);
+    row.setHints({{ControllerButton::A, texts[TextId::removeButton]},
+                  {ControllerButton::B, texts[TextId::cancel]},
+                  {ControllerButton::Y, texts[TextId::hintMoveEntry]},
+                  {ControllerButton::LeftShoulder, texts[TextId::hintOtherList]},
+                  {ControllerButton::RightShoulder, texts[TextId::hintOtherList]},
+                  {ControllerButton::Start, texts[TextId::apply]}},
+                 false);
+    row.resize(row.sizeHint());
+    ASSERT_LE(row.width(), 640);
+    const QImage picture = row.grab().toImage();
+    const QColor background = row.palette().color(QPalette::ToolTipBase);
+    // Between the border and the texts: the row's own colour only.
+    for (int y = 2; y < picture.height() - 2; ++y)
+        for (int x = picture.width() - 4; x < picture.width() - 1; ++x)
+            ASSERT_EQ(picture.pixelColor(x, y), background) << x << ", " << y;
+}
+
+// A hint for A or Y in the dialog only where they do something: not in an
+// emptied list, nor on the blank end of the load order.
+TEST_F(ControllerNavigationTest, TheDialogsHintsOfferOnlyWhatCanBeDone)
+{
+    writeFiveAddons();
+    ControllerScript& pad = start();
+    LauncherWindow& window = *m_window;
+    LoadOrderDialog* dialog = nullptr;
+    const auto hinted = [this] {
+        QList<ControllerButton> buttons;
+        for (const ControllerHints::Hint& hint : m_navigation->hints().hints())
+            buttons.append(hint.button);
+        return buttons;
+    };
+    pad.reach([&] { return ui(window).selectMultipleAddonsButton; });
+    pad.tap("a");
+    pad.waitFor([&] {
+        dialog = qobject_cast<LoadOrderDialog*>(QApplication::activeModalWidget());
+        return dialog && dialog->isVisible();
+    });
+    pad.reach([&] { return dialog->availableList(); });
+    QList<QList<ControllerButton>> seen;
+    const auto see = [&] {
+        pad.waitFor([&] {
+            seen.append(hinted());
+            return true;
+        });
+    };
+    see();
+    for (int i = 0; i < 5; ++i)
+        pad.tap("a");
+    pad.waitFor([&] { return dialog->availableList()->count() == 0; });
+    see();
+    pad.tap("rightshoulder");
+    pad.waitFor([&] { return focused() == dialog->loadOrderList(); });
+    see();
+    for (int i = 0; i < 5; ++i)
+        pad.tap("dpdown");
+    pad.waitFor([&] { return dialog->loadOrderList()->currentRow() == 5; });
+    see();
+    pad.tap("b");
+    pad.waitFor([] { return QApplication::activeModalWidget() == nullptr; });
+    ASSERT_TRUE(runScript());
+    using enum ControllerButton;
+    EXPECT_EQ(seen, (QList<QList<ControllerButton>>{{A, B, LeftShoulder, Start},
+                                                    {B, LeftShoulder, Start},
+                                                    {A, B, Y, LeftShoulder, Start},
+                                                    {B, LeftShoulder, Start}}));
+}
+
+// The shoulders' hints in the preview only where there is a picture to go to.
+TEST_F(ControllerNavigationTest, ThePreviewsHintsPageOnlyWhereThereIsAPicture)
+{
+    const QByteArray png = previewPicture();
+    writeZip("a.vor", {{"addoninfo.txt", "title=Addon A\npreviewimages=3"},
+                       {"preview/1.jpg", png},
+                       {"preview/2.jpg", png},
+                       {"preview/3.jpg", png}});
+    ControllerScript& pad = start();
+    LauncherWindow& window = *m_window;
+    pad.reach([&] { return ui(window).scanAddonsButton; });
+    pad.tap("a");
+    pad.waitFor(
+        [&] { return !window.addonTilesBuilding() && ui(window).tilesPanel->count() == 1; });
+    pad.reach([&] { return tileTitle(window, 0); });
+    pad.tap("x");
+    AddonPreview* preview = nullptr;
+    pad.waitFor([&] {
+        preview = qobject_cast<AddonPreview*>(QApplication::activeModalWidget());
+        return preview && preview->isVisible();
+    });
+    // The ring and the hints follow the focus a moment later.
+    pad.waitFor([&] {
+        return !m_navigation->hints().hints().isEmpty() &&
+               m_navigation->hints().hints().first().button == ControllerButton::B;
+    });
+    struct Seen {
+        int index;
+        QList<ControllerButton> hinted;
+        bool operator==(const Seen&) const = default;
+    };
+    QList<Seen> seen;
+    const auto see = [&] {
+        pad.waitFor([&] {
+            QList<ControllerButton> buttons;
+            for (const ControllerHints::Hint& hint : m_navigation->hints().hints())
+                buttons.append(hint.button);
+            seen.append({preview->previewIndex(), buttons});
+            return true;
+        });
+    };
+    see();
+    pad.tap("rightshoulder");
+    see();
+    for (int i = 0; i < 3; ++i)
+        pad.tap("rightshoulder");
+    see();
+    pad.tap("b");
+    pad.waitFor([] { return QApplication::activeModalWidget() == nullptr; });
+    ASSERT_TRUE(runScript());
+    using enum ControllerButton;
+    EXPECT_EQ(seen, (QList<Seen>{{0, {B, RightShoulder, Start}},
+                                 {1, {B, LeftShoulder, RightShoulder, Start}},
+                                 {2, {B, LeftShoulder, Start}}}));
 }
 
 } // namespace

@@ -25,12 +25,25 @@ VirtualControllerLine rejected(std::string reason)
     return {std::nullopt, std::move(reason)};
 }
 
+// A word of the line as the reason shows it: control characters as codes,
+// since the reason goes to a terminal, and a long word cut short.
 std::string quoted(std::string_view text)
 {
-    std::string result;
-    result.reserve(text.size() + 2);
-    result += '"';
-    result += text;
+    constexpr std::size_t longest = 40;
+    constexpr char digits[] = "0123456789abcdef";
+    std::string result = "\"";
+    for (const char character : text.substr(0, longest)) {
+        const auto byte = static_cast<unsigned char>(character);
+        if (byte < 0x20 || byte == 0x7f) {
+            result += "\\x";
+            result += digits[byte >> 4];
+            result += digits[byte & 0xf];
+        } else {
+            result += character;
+        }
+    }
+    if (text.size() > longest)
+        result += "...";
     result += '"';
     return result;
 }

@@ -25,6 +25,8 @@ public:
     static QSize largestPictureArea(const QWidget* owner);
 
     int previewIndex() const { return m_previewIndex; }
+    // The pictures and the images still to come.
+    int imageCount() const;
     ImageControl* previewImage() const { return m_previewImage; }
 
 protected:
@@ -41,8 +43,6 @@ private:
     void showPreview(int index);
     // A press or release of a button at `position` in the window.
     void pressOrRelease(const QMouseEvent& event, QPoint position);
-    // The pictures and the images still to come.
-    int imageCount() const;
     // The caption and the shown picture, after images arrived or fell out.
     void imagesChanged();
 

@@ -3,6 +3,7 @@
 #include <QFile>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -12,9 +13,20 @@ FeedFile::FeedFile(const QString& path)
 {
     // Without O_NONBLOCK, opening a pipe would wait for its first writer, and
     // reading it for every next line.
-    m_handle = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (!isOpen())
+    const int descriptor =
+        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0) {
         m_error = QString::fromLocal8Bit(std::strerror(errno));
+        return;
+    }
+    // A folder opens too, and then reads as nothing for ever.
+    struct stat status {};
+    if (::fstat(descriptor, &status) == 0 && S_ISDIR(status.st_mode)) {
+        m_error = QString::fromLocal8Bit(std::strerror(EISDIR));
+        ::close(descriptor);
+        return;
+    }
+    m_handle = descriptor;
 }
 
 FeedFile::~FeedFile()

@@ -94,6 +94,7 @@ VirtualController::~VirtualController()
 void VirtualController::readLines()
 {
     m_pending += m_feed.readAvailable(maxReadBytes);
+    const QString tooLong = QStringLiteral("longer than %1 bytes, left out").arg(maxLineBytes);
     qsizetype end = 0;
     while ((end = m_pending.indexOf('\n')) >= 0) {
         const QByteArray line = m_pending.left(end);
@@ -103,23 +104,33 @@ void VirtualController::readLines()
             continue;
         }
         ++m_lineNumber;
-        apply(line);
+        // Too long also when it came whole in one reading.
+        if (line.size() > maxLineBytes)
+            warn(tooLong);
+        else
+            apply(line);
     }
     // A file that holds no lines (a picture, say) must not pile up in memory.
     if (m_pending.size() > maxLineBytes) {
         if (!m_skippingLongLine) {
             ++m_lineNumber;
-            warn(QStringLiteral("longer than %1 bytes, left out").arg(maxLineBytes));
+            warn(tooLong);
         }
         m_skippingLongLine = true;
         m_pending.clear();
     }
 }
 
-void VirtualController::warn(const QString& reason) const
+void VirtualController::warn(const QString& reason)
 {
-    qWarning().noquote()
-        << QStringLiteral("%1, line %2:").arg(m_file, QString::number(m_lineNumber)) << reason;
+    ++m_faults;
+    if (m_faults > maxReportedFaults + 1)
+        return;
+    const QString place = QStringLiteral("%1, line %2:").arg(m_file, QString::number(m_lineNumber));
+    if (m_faults > maxReportedFaults)
+        qWarning().noquote() << place << "further faulty lines are left out without a word";
+    else
+        qWarning().noquote() << place << reason;
 }
 
 void VirtualController::apply(const QByteArray& line)

@@ -20,6 +20,8 @@ public:
     static constexpr int readIntervalMs = 10;
     static constexpr qint64 maxReadBytes = 64 * 1024; // in one reading
     static constexpr qsizetype maxLineBytes = 1024;
+    // Faulty lines reported with their reason; after them, one notice.
+    static constexpr int maxReportedFaults = 20;
 
     explicit VirtualController(const QString& file, QObject* parent = nullptr);
     ~VirtualController() override;
@@ -30,7 +32,7 @@ public:
 private:
     void readLines();
     void apply(const QByteArray& line);
-    void warn(const QString& reason) const;
+    void warn(const QString& reason);
 
     SdlControllerSubsystem m_sdl;
     QString m_file;
@@ -38,6 +40,7 @@ private:
     QByteArray m_pending;
     bool m_skippingLongLine = false;
     int m_lineNumber = 0;
+    int m_faults = 0;
     int m_instanceId = -1;
     _SDL_GameController* m_controller = nullptr;
     QTimer m_readTimer;
