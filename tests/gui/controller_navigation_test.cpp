@@ -418,6 +418,47 @@ TEST_F(ControllerNavigationTest, BNeverEndsTheProgramAndAAnswersWithTheFocusedBu
     }
 }
 
+TEST_F(ControllerNavigationTest, BGoesBackOneStepAndChangesNothing)
+{
+    writeFiveAddons();
+    ControllerScript& pad = start();
+    LauncherWindow& window = *m_window;
+    const LauncherWindowControls controls = ui(window);
+
+    // An open list: B closes it with the highlight moved, the choice kept.
+    pad.reach([&] { return controls.detailPresetList; });
+    pad.tap("a");
+    pad.waitFor([] { return QApplication::activePopupWidget() != nullptr; });
+    pad.tap("dpdown");
+    pad.tap("dpdown");
+    pad.tap("b");
+    pad.waitFor([] { return QApplication::activePopupWidget() == nullptr; });
+    ASSERT_TRUE(runScript());
+    EXPECT_EQ(controls.detailPresetList->currentIndex(), 0);
+    EXPECT_EQ(focused(), controls.detailPresetList);
+
+    // The load-order dialog: B is its Cancel, the entry added is not applied.
+    LoadOrderDialog* dialog = nullptr;
+    pad.reach([&] { return controls.selectMultipleAddonsButton; });
+    pad.tap("a");
+    pad.waitFor([&] {
+        dialog = qobject_cast<LoadOrderDialog*>(QApplication::activeModalWidget());
+        return dialog && dialog->isVisible();
+    });
+    pad.reach([&] { return dialog->availableList(); });
+    pad.tap("a");
+    pad.waitFor([&] { return dialog->editor().loadOrder().size() == 1; });
+    pad.tap("b");
+    pad.waitFor([] { return QApplication::activeModalWidget() == nullptr; });
+    // With nothing to go back to, B leaves the window as it is.
+    pad.tap("b");
+    ASSERT_TRUE(runScript());
+    EXPECT_TRUE(window.addonFileName().isEmpty());
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_FALSE(programEnding());
+    EXPECT_EQ(focused(), controls.selectMultipleAddonsButton);
+}
+
 TEST_F(ControllerNavigationTest, TheHintsAndTheRingShowWhileAControllerIsUsed)
 {
     ControllerScript& pad = start();
