@@ -1,4 +1,5 @@
 #include "core/controller/direction_repeat.h"
+#include "gui/addon_set_name_dialog.h"
 #include "gui/addons/addon_preview.h"
 #include "gui/addons/tile_title_button.h"
 #include "gui/controller/controller_source.h"
@@ -14,6 +15,7 @@
 #include <QBuffer>
 #include <QMessageBox>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -457,6 +459,41 @@ TEST_F(ControllerNavigationTest, BGoesBackOneStepAndChangesNothing)
     EXPECT_TRUE(window.isVisible());
     EXPECT_FALSE(programEnding());
     EXPECT_EQ(focused(), controls.selectMultipleAddonsButton);
+}
+
+TEST_F(ControllerNavigationTest, InADialogWithoutListsBCancelsStartAcceptsAndNoShoulderIsHinted)
+{
+    ControllerScript& pad = start();
+    const TranslatableTexts texts;
+    for (const auto& [button, expected] :
+         {std::pair{"b", int(QDialog::Rejected)}, std::pair{"start", int(QDialog::Accepted)}}) {
+        int result = -1;
+        QList<ControllerHints::Hint> hints;
+        QTimer::singleShot(0, [&] {
+            AddonSetNameDialog dialog(texts, "Couch set", m_window.get());
+            result = dialog.exec();
+        });
+        pad.waitFor([] {
+            const QWidget* modal = QApplication::activeModalWidget();
+            return modal && modal->isVisible();
+        });
+        pad.tap("dpdown"); // the hints need the controller in use
+        pad.waitFor([&] {
+            hints = m_navigation->hints().hints();
+            return !hints.isEmpty();
+        });
+        pad.tap(button);
+        pad.waitFor([] { return QApplication::activeModalWidget() == nullptr; });
+        ASSERT_TRUE(runScript());
+        EXPECT_EQ(result, expected) << button;
+        EXPECT_TRUE(std::ranges::none_of(hints, [](const ControllerHints::Hint& hint) {
+            return hint.button == ControllerButton::LeftShoulder ||
+                   hint.button == ControllerButton::RightShoulder;
+        })) << "no other list to switch to";
+        EXPECT_TRUE(std::ranges::find(
+                        hints, ControllerHints::Hint{ControllerButton::B, texts[TextId::cancel]}) !=
+                    hints.end());
+    }
 }
 
 TEST_F(ControllerNavigationTest, TheHintsAndTheRingShowWhileAControllerIsUsed)
