@@ -178,6 +178,23 @@ protected:
         return QTest::qWaitFor([this] { return m_script->done(); }, 60000);
     }
 
+    static void writeRecordingEngine()
+    {
+        writeFile("vor.exe", recordingEngine);
+        QFile::setPermissions("vor.exe", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+
+    static QByteArray previewPicture()
+    {
+        QImage picture(64, 48, QImage::Format_RGB32);
+        picture.fill(Qt::darkRed);
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        picture.save(&buffer, "PNG");
+        return png;
+    }
+
     static QByteArray waitForRecord()
     {
         EXPECT_TRUE(QTest::qWaitFor([] { return QFile::exists("record"); }, 10000));
@@ -200,19 +217,11 @@ QWidget* tileTitle(LauncherWindow& window, int index)
 
 TEST_F(ControllerNavigationTest, AControllerAloneGoesFromTheSettingsToPlay)
 {
-    writeFile("vor.exe", recordingEngine);
-    QFile::setPermissions("vor.exe", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    writeRecordingEngine();
     writeZip("vor.ipk3", {{"menudef.txt", "OptionString \"vorlanguageoptions\"\n{\n"
                                           "\"en\", \"English\"\n\"de\", \"Deutsch\"\n}\n"}});
     writeFiveAddons();
-    QImage picture(64, 48, QImage::Format_RGB32);
-    picture.fill(Qt::darkRed);
-    QByteArray png;
-    {
-        QBuffer buffer(&png);
-        buffer.open(QIODevice::WriteOnly);
-        picture.save(&buffer, "PNG");
-    }
+    const QByteArray png = previewPicture();
     // Addon B has two preview pictures; every addon loads a file of its own.
     for (char c : QByteArray("abcde")) {
         QList<ZipMember> entries{{"addoninfo.txt", "title=Addon " + QByteArray(1, char(c - 32)) +
@@ -494,6 +503,32 @@ TEST_F(ControllerNavigationTest, InADialogWithoutListsBCancelsStartAcceptsAndNoS
                         hints, ControllerHints::Hint{ControllerButton::B, texts[TextId::cancel]}) !=
                     hints.end());
     }
+}
+
+TEST_F(ControllerNavigationTest, StartInThePreviewClosesItAndPlaysTheSelectedAddon)
+{
+    writeRecordingEngine();
+    const QByteArray png = previewPicture();
+    writeZip("a.vor", {{"addoninfo.txt", "title=Addon A\npreviewimages=1"},
+                       {"preview/icon.png", png},
+                       {"preview/1.jpg", png}});
+    ControllerScript& pad = start();
+    LauncherWindow& window = *m_window;
+    pad.reach([&] { return ui(window).scanAddonsButton; });
+    pad.tap("a");
+    pad.waitFor(
+        [&] { return !window.addonTilesBuilding() && ui(window).tilesPanel->count() == 1; });
+    pad.reach([&] { return tileTitle(window, 0); });
+    pad.tap("a");
+    pad.tap("x");
+    pad.waitFor([] { return qobject_cast<AddonPreview*>(QApplication::activeModalWidget()); });
+    pad.tap("start");
+    ASSERT_TRUE(runScript());
+    const QList<QByteArray> arguments = waitForRecord().split('\0');
+    EXPECT_EQ(arguments.mid(0, arguments.size() - 1),
+              (QList<QByteArray>{"-iwad", "vor.ipk3", "-file", "a.vor", "+set", "vor_devcomswitch",
+                                 "0"}));
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
 TEST_F(ControllerNavigationTest, TheHintsAndTheRingShowWhileAControllerIsUsed)
