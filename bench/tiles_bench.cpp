@@ -440,7 +440,8 @@ QList<AddonTileRecord> scannedRecords(const QString& folder, const AddonTilesPan
         loop.quit();
     });
     const QSize box = AddonTile::pictureBox(panel);
-    scanner.start(QStringLiteral("en"), box, panel.devicePixelRatioF(), viewHeight);
+    scanner.start(QStringLiteral("en"), box, panel.devicePixelRatioF(), viewHeight,
+                  panel.tileHeightBesidePicture());
     runUntil(
         loop, [&] { return finished; }, "the records");
     int picturesHeight = 0;

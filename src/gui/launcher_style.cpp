@@ -11,6 +11,9 @@
 #include <QStyleFactory>
 #include <QStyleOption>
 #include <QToolButton>
+#include <QtMath>
+
+#include <algorithm>
 
 namespace {
 
@@ -23,6 +26,12 @@ const QColor lightEdge(128, 118, 138);
 const QColor darkEdge(8, 7, 10);
 
 constexpr int ringWidth = 2;
+
+// A stroke of `width` logical pixels in whole device pixels.
+int deviceWidth(int width, qreal scale)
+{
+    return std::max(1, qRound(width * scale));
+}
 
 // The colour a control is drawn on: the first ancestor that paints its background.
 QColor behind(const QWidget* widget, const QPalette& palette)
@@ -42,14 +51,26 @@ QColor edgeColour(const QWidget* widget, const QPalette& palette)
                                                                                        : darkEdge;
 }
 
+// The stroke lies on whole device pixels, `width` logical pixels rounded:
+// at a fractional scale (150 % from a font DPI of 144) a pen of logical
+// pixels would straddle device pixels and blur into a thinner, fainter line.
 void strokeEdge(QPainter* painter, const QRect& rect, const QColor& colour, int width)
 {
+    const QTransform toDevice = painter->deviceTransform();
+    const QRectF onDevice = toDevice.mapRect(QRectF(rect));
+    const qreal scale = toDevice.map(QLineF(0, 0, 1, 0)).length();
+    const int strokeWidth = deviceWidth(width, scale);
+    const qreal inset = strokeWidth / 2.0;
+    const QRectF snapped = QRectF(QPointF(qRound(onDevice.left()), qRound(onDevice.top())),
+                                  QPointF(qRound(onDevice.right()), qRound(onDevice.bottom())))
+                               .adjusted(inset, inset, -inset, -inset);
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing, true);
-    painter->setPen(QPen(colour, width));
+    QPen pen(colour, strokeWidth);
+    pen.setCosmetic(true);
+    painter->setPen(pen);
     painter->setBrush(Qt::NoBrush);
-    const qreal inset = width / 2.0;
-    painter->drawRoundedRect(QRectF(rect).adjusted(inset, inset, -inset, -inset), 2, 2);
+    painter->drawRoundedRect(toDevice.inverted().mapRect(snapped), 2, 2);
     painter->restore();
 }
 
@@ -127,9 +148,12 @@ void LauncherStyle::drawComplexControl(ComplexControl control, const QStyleOptio
 int LauncherStyle::pixelMetric(PixelMetric metric, const QStyleOption* option,
                                const QWidget* widget) const
 {
-    // Room on a list's frame for the focus ring.
-    if (metric == PM_DefaultFrameWidth && qobject_cast<const QAbstractItemView*>(widget))
-        return ringWidth;
+    // Room on a list's frame for the whole focus ring, which the list's
+    // contents would cover in part at 125 %.
+    if (metric == PM_DefaultFrameWidth && qobject_cast<const QAbstractItemView*>(widget)) {
+        const qreal scale = widget->devicePixelRatio();
+        return qCeil(deviceWidth(ringWidth, scale) / scale);
+    }
     return QProxyStyle::pixelMetric(metric, option, widget);
 }
 

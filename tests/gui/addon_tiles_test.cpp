@@ -7,6 +7,7 @@
 #include "gui/addons/preview_image_loader.h"
 #include "gui/addons/tiles_scroll_area.h"
 #include "gui/image_control.h"
+#include "gui/screen_area.h"
 #include "launcher_window_fixture.h"
 #include "noisy_picture.h"
 #include "preview_shown.h"
@@ -982,7 +983,11 @@ TEST_F(AddonTilesTest, AtANewWidthTheViewStaysOnItsTilesWhileTheOthersAreMeasure
         return panel->tileGeometry(300).top() - bar->value();
     };
 
-    window.resize(window.width() + 400, window.height());
+    // Within the screen, which at 200 % has less room than 400 more points:
+    // Scan would bring a wider window back inside.
+    const int wider = std::min(window.width() + 400, largestInnerSize(&window).width());
+    ASSERT_GT(wider, window.width());
+    window.resize(wider, window.height());
     EXPECT_TRUE(panel->isMeasuring());
     EXPECT_EQ(shownAt(), -7) << "at once";
     ASSERT_TRUE(QTest::qWaitFor([&] { return !panel->isMeasuring(); }));

@@ -6,13 +6,14 @@
 
 namespace {
 
-// Run at 100 % and again with QT_SCALE_FACTOR=2 ("scale200." tests).
+// Run at 100 % and again with QT_SCALE_FACTOR=2 ("scale200." tests); a font
+// DPI of 144 scales by 1.5.
 TEST(EmbeddedPictures, BannerAndOverlayHaveAsManyPixelsAsTheScreenShows)
 {
-    const double scaleFactor =
-        qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1")).toDouble();
-    ASSERT_EQ(qApp->devicePixelRatio(), scaleFactor);
-    const int pixelsPerPoint = scaleFactor > 1.0 ? 2 : 1;
+    if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR")) {
+        ASSERT_EQ(qApp->devicePixelRatio(), qEnvironmentVariable("QT_SCALE_FACTOR").toDouble());
+    }
+    const int pixelsPerPoint = qApp->devicePixelRatio() > 1.0 ? 2 : 1;
     for (const EmbeddedPicture picture :
          {EmbeddedPicture::launcherImage, EmbeddedPicture::simpleAnimation}) {
         const QImage image = embeddedPicture(picture);

@@ -1,4 +1,5 @@
 #include "core/i18n/po_catalogue.h"
+#include "gui/screen_area.h"
 #include "launcher_window_fixture.h"
 #include "modal_answers.h"
 #include "support/qt_printing.h"
@@ -170,7 +171,11 @@ TEST_F(LayoutTest, ColumnAndBackRestoreTheWindow)
               ui(window).developerCommentaryCheckBox->geometry().bottom() + 1 + 30);
     const int columnHeight = ui(window).playButton->geometry().bottom() + 1 + 15;
     EXPECT_EQ(window.height(), columnHeight);
-    EXPECT_EQ(window.y(), rowTop - (columnHeight - rowWindow.height()) / 2);
+    // Its centre kept, as far as the screen lets it: at 200 % the column
+    // is taller than there is room below.
+    QRect centred = window.frameGeometry();
+    centred.moveTop(centred.y() - window.y() + rowTop - (columnHeight - rowWindow.height()) / 2);
+    EXPECT_EQ(window.frameGeometry(), keptInside(centred, availableArea(&window)));
     EXPECT_EQ(window.minimumHeight(), columnHeight) << "shrinking would hide settings controls";
 
     window.setSettingsHorizontal(true);

@@ -93,8 +93,8 @@ TEST_F(LauncherWindowTest, FirstStartShowsDefaults)
     EXPECT_EQ(ui(window).scanAddonsButton->text(), "Scan for addons");
     EXPECT_EQ(ui(window).selectMultipleAddonsButton->text(), "Select multiple addons");
     EXPECT_TRUE(ui(window).tilesScrollArea->isHidden());
-    EXPECT_EQ(ui(window).bannerPicture->picture().size(), QSize(1280, 200));
-    EXPECT_EQ(ui(window).bannerOverlay->picture().size(), QSize(1280, 200));
+    EXPECT_EQ(ui(window).bannerPicture->picture().deviceIndependentSize(), QSizeF(1280, 200));
+    EXPECT_EQ(ui(window).bannerOverlay->picture().deviceIndependentSize(), QSizeF(1280, 200));
     EXPECT_TRUE(ui(window).bannerOverlay->picture().hasAlphaChannel());
     EXPECT_TRUE(ui(window).overlayTimer->isActive());
     EXPECT_EQ(ui(window).overlayTimer->interval(), 100);
@@ -413,8 +413,8 @@ TEST_F(LauncherWindowTest, AFailedStartStepIsReportedAndTheWindowStaysWhole)
         EXPECT_EQ(ui(window).activeAddonLabel->text(), "No addon selected.");
         EXPECT_TRUE(ui(window).launchWithAddonCheckBox->isHidden());
         EXPECT_EQ(ui(window).playButton->text(), "Play");
-        EXPECT_EQ(ui(window).bannerPicture->picture().size(), QSize(1280, 200));
-        EXPECT_EQ(ui(window).bannerOverlay->picture().size(), QSize(1280, 200));
+        EXPECT_EQ(ui(window).bannerPicture->picture().deviceIndependentSize(), QSizeF(1280, 200));
+        EXPECT_EQ(ui(window).bannerOverlay->picture().deviceIndependentSize(), QSizeF(1280, 200));
 
         window.show();
         ASSERT_TRUE(QTest::qWaitFor([&] { return !ui(window).fitTimer->isActive(); }));

@@ -519,6 +519,26 @@ protected:
         writeFiveAddons();
     }
 
+    // A, B and C in the load order; C replaces a file of A.
+    static void writeOverlappingAddons()
+    {
+        writeZip("a.vor", {{"addoninfo.txt", "title=Addon A"},
+                           {"maps/map01.wad", "A's map"},
+                           {"music/theme.ogg", "A's theme"}});
+        writeZip("b.vor", {{"addoninfo.txt", "title=Addon B"}});
+        writeZip("c.vor", {{"addoninfo.txt", "title=Addon C"}, {"music/theme.ogg", "C's theme"}});
+        writeFile("vor-launcher.ini", "[Launcher]\nLaunchWithAddon=1\naddonTitle=x\n"
+                                      "addonFileName=a.vor:b.vor:c.vor\n");
+    }
+
+    // Whether the dialog comes to show that overlap line; then closes it.
+    static bool shows(LoadOrderDialog& dialog, const QString& line)
+    {
+        const bool shown = QTest::qWaitFor([&] { return ui(dialog).overlapLabel->text() == line; });
+        dialog.reject();
+        return shown;
+    }
+
     // Opens the dialog, runs `use` on it while it shows, then lets it close.
     bool runDialog(LauncherWindow& window, const std::function<void(LoadOrderDialog&)>& use)
     {
@@ -636,14 +656,15 @@ TEST_F(MultiselectTest, CancelChangesNothing)
     EXPECT_EQ(window.addonFiles().size(), 5) << "the catalogue was scanned";
 }
 
-// Holds every thread of the shared pool, so that work handed to it waits
-// until this is gone; then waits until that work is done.
+// Holds every thread of a pool, so that work handed to it waits until this
+// is gone; then waits until that work is done.
 class HeldThreadPool {
 public:
-    HeldThreadPool()
+    explicit HeldThreadPool(QThreadPool& pool)
+        : m_pool(pool)
     {
         for (int i = 0; i < m_threads; ++i)
-            QThreadPool::globalInstance()->start([this] {
+            m_pool.start([this] {
                 m_started.release();
                 m_letGo.acquire();
             });
@@ -653,11 +674,12 @@ public:
     ~HeldThreadPool()
     {
         m_letGo.release(m_threads);
-        QThreadPool::globalInstance()->waitForDone();
+        m_pool.waitForDone();
     }
 
 private:
-    const int m_threads = QThreadPool::globalInstance()->maxThreadCount();
+    QThreadPool& m_pool;
+    const int m_threads = m_pool.maxThreadCount();
     QSemaphore m_started;
     QSemaphore m_letGo;
 };
@@ -692,26 +714,16 @@ TEST_F(MultiselectTest, ListingsServeTheNextDialogAndAClosedDialogsSearchStops)
         return QList<ZipMember>{{"addoninfo.txt", "title=Addon B", false},
                                 {"maps/map01.wad", map, false}};
     };
-    const auto shows = [](LoadOrderDialog& dialog, const QString& line) {
-        const bool shown = QTest::qWaitFor([&] { return ui(dialog).overlapLabel->text() == line; });
-        dialog.reject();
-        return shown;
-    };
     for (const auto& c : cases) {
-        writeZip("a.vor", {{"addoninfo.txt", "title=Addon A"},
-                           {"maps/map01.wad", "A's map"},
-                           {"music/theme.ogg", "A's theme"}});
+        writeOverlappingAddons();
         writeZip("b.vor", addonB("A's map"));
-        writeZip("c.vor", {{"addoninfo.txt", "title=Addon C"}, {"music/theme.ogg", "C's theme"}});
-        writeFile("vor-launcher.ini", "[Launcher]\nLaunchWithAddon=1\naddonTitle=x\n"
-                                      "addonFileName=a.vor:b.vor:c.vor\n");
         LauncherWindow& window = createWindow();
         if (c.firstSearchEnds) {
             ASSERT_TRUE(runDialog(window, [&](LoadOrderDialog& dialog) {
                 EXPECT_TRUE(shows(dialog, cOverA)) << c.name;
             }));
         } else {
-            const HeldThreadPool held;
+            const HeldThreadPool held(LoadOrderDialog::overlapSearches());
             ASSERT_TRUE(runDialog(window, [](LoadOrderDialog& dialog) { dialog.reject(); }));
         }
 
@@ -721,6 +733,18 @@ TEST_F(MultiselectTest, ListingsServeTheNextDialogAndAClosedDialogsSearchStops)
                 << c.name << ": " << ui(dialog).overlapLabel->text().toStdString();
         }));
     }
+}
+
+// Qt's raster engine splits large fills over its global pool and waits for
+// them: searches there would hold painting up, and painting them.
+TEST_F(MultiselectTest, TheSearchRunsWithQtsGlobalPoolBusy)
+{
+    writeOverlappingAddons();
+    LauncherWindow& window = createWindow();
+    const HeldThreadPool held(*QThreadPool::globalInstance());
+    ASSERT_TRUE(runDialog(window, [](LoadOrderDialog& dialog) {
+        EXPECT_TRUE(shows(dialog, "“Addon C” replaces 1 file of “Addon A”"));
+    }));
 }
 
 TEST_F(MultiselectTest, UnreadableArchiveIsReportedAndTheOthersOffered)

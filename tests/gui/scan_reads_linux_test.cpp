@@ -30,7 +30,7 @@ class ScanReadsTest : public LauncherWindowTest {};
 
 // The scan learns each picture's size from its header; the picture itself
 // is read only for the tiles built, and by the scan for the first tiles, as
-// many as their pictures fill the view.
+// many as their pictures and the least height beside them fill the view.
 TEST_F(ScanReadsTest, TheScanReadsLittleMoreOfEachAddonThanItsPicturesHeader)
 {
     constexpr int addons = 100;
@@ -43,25 +43,33 @@ TEST_F(ScanReadsTest, TheScanReadsLittleMoreOfEachAddonThanItsPicturesHeader)
     const std::optional<QSize> expected = fittedPictureSize(icon, box, 1.0);
     ASSERT_TRUE(expected);
 
-    AddonScanner scanner;
-    QSignalSpy finished(&scanner, &AddonScanner::finished);
-    QList<AddonTileRecord> records;
-    QObject::connect(&scanner, &AddonScanner::read,
-                     [&](const QList<AddonTileRecord>& batch) { records.append(batch); });
-    const qint64 before = bytesRead();
-    // Two pictures fill it.
+    // Two pictures fill the view; with as much again beside each, one does.
     const int viewHeight = 2 * expected->height();
-    scanner.start("en", box, 1.0, viewHeight);
-    ASSERT_TRUE(finished.wait());
-    const qint64 read = bytesRead() - before;
+    for (const auto& [besidePicture, decoded] :
+         {std::pair{0, 2}, std::pair{expected->height(), 1}}) {
+        AddonScanner scanner;
+        QSignalSpy finished(&scanner, &AddonScanner::finished);
+        QList<AddonTileRecord> records;
+        qsizetype firstBatch = 0;
+        QObject::connect(&scanner, &AddonScanner::read, [&](const QList<AddonTileRecord>& batch) {
+            if (records.isEmpty())
+                firstBatch = batch.size();
+            records.append(batch);
+        });
+        const qint64 before = bytesRead();
+        scanner.start("en", box, 1.0, viewHeight, besidePicture);
+        ASSERT_TRUE(finished.wait());
+        const qint64 read = bytesRead() - before;
 
-    ASSERT_EQ(records.size(), addons);
-    for (const AddonTileRecord& record : records)
-        EXPECT_EQ(record.pictureSize, expected) << record.record.fileName.toStdString();
-    for (int index = 0; index < addons; ++index)
-        EXPECT_EQ(records[index].picture.isNull() ? QSize() : records[index].picture.size(),
-                  index < 2 ? *expected : QSize())
-            << index;
-    EXPECT_LT(read, addons * qint64(8 << 10) + 2 * icon.size())
-        << "an icon is " << icon.size() << " bytes";
+        ASSERT_EQ(records.size(), addons);
+        EXPECT_EQ(firstBatch, decoded) << "the first view's tiles come in one batch";
+        for (const AddonTileRecord& record : records)
+            EXPECT_EQ(record.pictureSize, expected) << record.record.fileName.toStdString();
+        for (int index = 0; index < addons; ++index)
+            EXPECT_EQ(records[index].picture.isNull() ? QSize() : records[index].picture.size(),
+                      index < decoded ? *expected : QSize())
+                << index << " with " << besidePicture << " px beside each picture";
+        EXPECT_LT(read, addons * qint64(8 << 10) + decoded * icon.size())
+            << "an icon is " << icon.size() << " bytes";
+    }
 }

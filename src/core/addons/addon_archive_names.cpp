@@ -1,6 +1,7 @@
 #include "core/addons/addon_archive_names.h"
 
 #include "core/addons/addon_selection.h"
+#include "core/addons/folder_entry_names.h"
 #include "core/launcher_error.h"
 
 #include <QDir>
@@ -8,7 +9,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <filesystem>
 #include <string_view>
 
 namespace {
@@ -30,24 +30,19 @@ bool isAddonArchiveName(std::string_view name)
 
 AddonArchiveNames::AddonArchiveNames()
 {
-    std::error_code failure;
-    for (std::filesystem::directory_iterator entry(".", failure), end; !failure && entry != end;
-         entry.increment(failure)) {
-        const std::u8string name8 = entry->path().filename().u8string();
-        const std::string bytes(name8.begin(), name8.end());
+    const std::optional<QString> failure = forEachFolderEntryName([this](std::string_view bytes) {
         if (!isAddonArchiveName(bytes))
-            continue;
+            return;
         QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
         const QString name = utf8(QByteArrayView(bytes.data(), qsizetype(bytes.size())));
         if (utf8.hasError())
             m_errors.append(LauncherError(TextId::addonNameNotUtf8, {shownPath(name)}).message());
         else if (fitsTheSelection(name))
             m_names.append(name);
-    }
+    });
     if (failure)
         m_errors.append(LauncherError(TextId::gameFolderUnreadable,
-                                      {shownPath(QDir::currentPath()),
-                                       systemReason(QString::fromStdString(failure.message()))})
+                                      {shownPath(QDir::currentPath()), systemReason(*failure)})
                             .message());
     m_collator.setCaseSensitivity(Qt::CaseInsensitive);
 }

@@ -14,10 +14,11 @@
 // Reads the catalogue of the game folder on a worker thread, in catalogue
 // order, with the size of each tile's picture read from its header, so that
 // the first tiles stand while later archives are still being read. The
-// records come back to the scanner's thread in batches, each at most as
-// large as all sent before it (the first comes alone) and a few hundred.
-// The first tiles' pictures come decoded with their records, so that the
-// first screenful needs no round through the tiles' workers.
+// records come back to the scanner's thread in batches: the first holds the
+// tiles that can show in the first view, their pictures decoded, so that the
+// first screenful needs no round through the tiles' workers; each later one
+// is at most as large as all sent before it and a few hundred. The scanner's
+// threads start with it and wait for scans.
 class AddonScanner : public QObject {
     Q_OBJECT
 
@@ -28,9 +29,10 @@ public:
 
     // Starts a scan of the current folder; one under way is dropped. The
     // pictures of the tiles that may show in a view of `viewHeight` come
-    // decoded with their records.
+    // decoded with their records; no tile is shorter than its picture and
+    // `tileHeightBesidePicture`.
     void start(const QString& launcherLanguage, QSize pictureBox, qreal devicePixelRatio,
-               int viewHeight);
+               int viewHeight, int tileHeightBesidePicture);
     // No signal follows for the scan under way.
     void cancel();
 
@@ -43,6 +45,8 @@ signals:
     void finished(const QStringList& errors);
 
 private:
+    // The first view's pictures; never cleared, since a scan waits for them.
+    QThreadPool m_decoders;
     // Set apart from the global pool, so that cancelling touches only this.
     QThreadPool m_pool;
     std::shared_ptr<std::atomic_bool> m_cancelled;

@@ -67,6 +67,9 @@ public:
     // The tiles built, in catalogue order.
     QList<AddonTile*> tiles() const;
     bool loadsPictures() const;
+    // No tile is shorter than its picture's height and this, the gap to the
+    // next one included.
+    int tileHeightBesidePicture() const { return m_measure.heightBesidePicture() + AddonTile::gap; }
     // Whether tiles are still being measured again at a new width.
     bool isMeasuring() const { return m_remeasureTimer.isActive(); }
 

@@ -234,6 +234,12 @@ void LoadOrderDialog::enableArrowButtons()
     m_moveDownButton->setEnabled(m_editor.canMoveDown(b));
 }
 
+QThreadPool& LoadOrderDialog::overlapSearches()
+{
+    static QThreadPool pool;
+    return pool;
+}
+
 void LoadOrderDialog::findOverlaps()
 {
     QStringList archives;
@@ -244,7 +250,7 @@ void LoadOrderDialog::findOverlaps()
     // dialog stops it.
     auto search = std::make_shared<QPromise<OverlapReport>>();
     m_overlapSearch.setFuture(search->future());
-    QThreadPool::globalInstance()->start(
+    overlapSearches().start(
         [search, finder = m_overlapFinder, archives, stop = m_overlapSearchesStop.get_token()] {
             search->start();
             if (const std::optional<OverlapReport> report =

@@ -20,6 +20,8 @@ class QToolButton;
 // The multiple addon dialog: the player builds a load order out of the
 // available addons. The lists only show the editor's state; every operation
 // goes through it.
+class QThreadPool;
+
 class LoadOrderDialog : public QDialog {
     Q_OBJECT
 
@@ -38,6 +40,11 @@ public:
     QListWidget* availableList() const { return m_availableList; }
     QListWidget* loadOrderList() const;
     QPushButton* applyButton() const { return m_applyButton; }
+
+    // Where the dialogs search, apart from Qt's global pool: the raster
+    // engine splits large fills over that one and waits for them, so
+    // searches filling it would hold the painting up.
+    static QThreadPool& overlapSearches();
 
 public slots:
     // The selected available addon goes before the selected load-order entry.

@@ -40,3 +40,11 @@ int TileMeasure::height(const AddonTileRecord& tile, const TranslatableTexts& te
     }
     return arrangeAddonTile(parts, width).height;
 }
+
+int TileMeasure::heightBesidePicture() const
+{
+    AddonTileParts parts;
+    parts.frame = m_frame->contentsMargins();
+    parts.titleHeight = m_title->heightFor(QString());
+    return arrangeAddonTile(parts, m_frame->width()).height;
+}

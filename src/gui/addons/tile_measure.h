@@ -16,6 +16,9 @@ public:
     explicit TileMeasure(QWidget* tilesParent);
 
     int height(const AddonTileRecord& tile, const TranslatableTexts& texts, int width) const;
+    // No tile is shorter than its picture's height and this: the frame and a
+    // title of one line, which stand above and below a picture.
+    int heightBesidePicture() const;
 
 private:
     QFrame* m_frame;

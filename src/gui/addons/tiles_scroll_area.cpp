@@ -130,7 +130,8 @@ void TilesScrollArea::build(const QString& launcherLanguage)
     m_progressBar->show();
     m_tilesPanel->startBuild();
     m_scanner->start(launcherLanguage, AddonTile::pictureBox(*m_tilesPanel),
-                     m_tilesPanel->devicePixelRatioF(), viewport()->height());
+                     m_tilesPanel->devicePixelRatioF(), viewport()->height(),
+                     m_tilesPanel->tileHeightBesidePicture());
 }
 
 void TilesScrollArea::abandon()
