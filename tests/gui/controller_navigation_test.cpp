@@ -215,6 +215,19 @@ QWidget* tileTitle(LauncherWindow& window, int index)
     return index < panel->count() ? panel->tile(index)->titleButton() : nullptr;
 }
 
+// The steps that open the load-order dialog and reach its available list;
+// `dialog` is set once the dialog stands.
+void openLoadOrderDialog(ControllerScript& pad, LauncherWindow& window, LoadOrderDialog*& dialog)
+{
+    pad.reach([&window] { return ui(window).selectMultipleAddonsButton; });
+    pad.tap("a");
+    pad.waitFor([&dialog] {
+        dialog = qobject_cast<LoadOrderDialog*>(QApplication::activeModalWidget());
+        return dialog && dialog->isVisible();
+    });
+    pad.reach([&dialog] { return dialog->availableList(); });
+}
+
 TEST_F(ControllerNavigationTest, AControllerAloneGoesFromTheSettingsToPlay)
 {
     writeRecordingEngine();
@@ -311,14 +324,8 @@ TEST_F(ControllerNavigationTest, AControllerAloneGoesFromTheSettingsToPlay)
             titles.append(entry.title);
         return titles;
     };
-    pad.reach([&] { return controls.selectMultipleAddonsButton; });
-    pad.tap("a");
-    pad.waitFor([&] {
-        dialog = qobject_cast<LoadOrderDialog*>(QApplication::activeModalWidget());
-        return dialog && dialog->isVisible();
-    });
+    openLoadOrderDialog(pad, window, dialog);
     // b.vor, the selection, is in the order already.
-    pad.reach([&] { return dialog->availableList(); });
     for (int i = 0; i < 3; ++i)
         pad.tap("a");
     pad.waitFor([&] { return loadOrder().size() == 4; });
@@ -450,13 +457,7 @@ TEST_F(ControllerNavigationTest, BGoesBackOneStepAndChangesNothing)
 
     // The load-order dialog: B is its Cancel, the entry added is not applied.
     LoadOrderDialog* dialog = nullptr;
-    pad.reach([&] { return controls.selectMultipleAddonsButton; });
-    pad.tap("a");
-    pad.waitFor([&] {
-        dialog = qobject_cast<LoadOrderDialog*>(QApplication::activeModalWidget());
-        return dialog && dialog->isVisible();
-    });
-    pad.reach([&] { return dialog->availableList(); });
+    openLoadOrderDialog(pad, window, dialog);
     pad.tap("a");
     pad.waitFor([&] { return dialog->editor().loadOrder().size() == 1; });
     pad.tap("b");
