@@ -513,8 +513,12 @@ QString ControllerNavigation::hintText(ControllerAction action) const
         return m_texts[TextId::cancel];
     case HideTiles:
         return m_window && m_window->addonTilesShown() ? m_texts[TextId::addonHide] : QString();
-    case SwitchList:
-        return m_texts[TextId::hintOtherList];
+    case SwitchList: {
+        // Only the load-order dialog has two lists.
+        const QWidget* window = currentWindow();
+        return window && actionOf(*window, "switchListAction") ? m_texts[TextId::hintOtherList]
+                                                               : QString();
+    }
     case PreviousPicture:
     case NextPicture: {
         // Only towards a picture there is.

@@ -1,5 +1,6 @@
 #include "controls.h"
 #include "core/controller/direction_repeat.h"
+#include "gui/addon_set_name_dialog.h"
 #include "gui/addons/addon_preview.h"
 #include "gui/addons/load_order_dialog.h"
 #include "gui/addons/tile_title_button.h"
@@ -16,6 +17,7 @@
 #include <QBuffer>
 #include <QMessageBox>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -178,6 +180,23 @@ protected:
         return QTest::qWaitFor([this] { return m_script->done(); }, 60000);
     }
 
+    static void writeRecordingEngine()
+    {
+        writeFile("vor.exe", recordingEngine);
+        QFile::setPermissions("vor.exe", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+
+    static QByteArray previewPicture()
+    {
+        QImage picture(64, 48, QImage::Format_RGB32);
+        picture.fill(Qt::darkRed);
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        picture.save(&buffer, "PNG");
+        return png;
+    }
+
     static QByteArray waitForRecord()
     {
         EXPECT_TRUE(QTest::qWaitFor([] { return QFile::exists("record"); }, 10000));
@@ -210,10 +229,22 @@ QWidget* tileTitle(LauncherWindow& window, int index)
     return index < panel->count() ? panel->tile(index)->titleButton() : nullptr;
 }
 
+// The steps that open the load-order dialog and reach its available list;
+// `dialog` is set once the dialog stands.
+void openLoadOrderDialog(ControllerScript& pad, LauncherWindow& window, LoadOrderDialog*& dialog)
+{
+    pad.reach([&window] { return ui(window).selectMultipleAddonsButton; });
+    pad.tap("a");
+    pad.waitFor([&dialog] {
+        dialog = qobject_cast<LoadOrderDialog*>(QApplication::activeModalWidget());
+        return dialog && dialog->isVisible();
+    });
+    pad.reach([&dialog] { return dialog->availableList(); });
+}
+
 TEST_F(ControllerNavigationTest, AControllerAloneGoesFromTheSettingsToPlay)
 {
-    writeFile("vor.exe", recordingEngine);
-    QFile::setPermissions("vor.exe", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    writeRecordingEngine();
     writeZip("vor.ipk3", {{"menudef.txt", "OptionString \"vorlanguageoptions\"\n{\n"
                                           "\"en\", \"English\"\n\"de\", \"Deutsch\"\n}\n"}});
     writeFiveAddons();
@@ -307,14 +338,8 @@ TEST_F(ControllerNavigationTest, AControllerAloneGoesFromTheSettingsToPlay)
             titles.append(entry.title);
         return titles;
     };
-    pad.reach([&] { return controls.selectMultipleAddonsButton; });
-    pad.tap("a");
-    pad.waitFor([&] {
-        dialog = qobject_cast<LoadOrderDialog*>(QApplication::activeModalWidget());
-        return dialog && dialog->isVisible();
-    });
+    openLoadOrderDialog(pad, window, dialog);
     // b.vor, the selection, is in the order already.
-    pad.reach([&] { return dialog->availableList(); });
     for (int i = 0; i < 3; ++i)
         pad.tap("a");
     pad.waitFor([&] { return loadOrder().size() == 4; });
@@ -423,6 +448,102 @@ TEST_F(ControllerNavigationTest, BNeverEndsTheProgramAndAAnswersWithTheFocusedBu
         ASSERT_TRUE(runScript());
         EXPECT_EQ(result, expected) << buttons.join(' ').toStdString();
     }
+}
+
+TEST_F(ControllerNavigationTest, BGoesBackOneStepAndChangesNothing)
+{
+    writeFiveAddons();
+    ControllerScript& pad = start();
+    LauncherWindow& window = *m_window;
+    const LauncherWindowControls controls = ui(window);
+
+    // An open list: B closes it with the highlight moved, the choice kept.
+    pad.reach([&] { return controls.detailPresetList; });
+    pad.tap("a");
+    pad.waitFor([] { return QApplication::activePopupWidget() != nullptr; });
+    pad.tap("dpdown");
+    pad.tap("dpdown");
+    pad.tap("b");
+    pad.waitFor([] { return QApplication::activePopupWidget() == nullptr; });
+    ASSERT_TRUE(runScript());
+    EXPECT_EQ(controls.detailPresetList->currentIndex(), 0);
+    EXPECT_EQ(focused(), controls.detailPresetList);
+
+    // The load-order dialog: B is its Cancel, the entry added is not applied.
+    LoadOrderDialog* dialog = nullptr;
+    openLoadOrderDialog(pad, window, dialog);
+    pad.tap("a");
+    pad.waitFor([&] { return dialog->editor().loadOrder().size() == 1; });
+    pad.tap("b");
+    pad.waitFor([] { return QApplication::activeModalWidget() == nullptr; });
+    // With nothing to go back to, B leaves the window as it is.
+    pad.tap("b");
+    ASSERT_TRUE(runScript());
+    EXPECT_TRUE(window.addonFileName().isEmpty());
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_FALSE(programEnding());
+    EXPECT_EQ(focused(), controls.selectMultipleAddonsButton);
+}
+
+TEST_F(ControllerNavigationTest, InADialogWithoutListsBCancelsStartAcceptsAndNoShoulderIsHinted)
+{
+    ControllerScript& pad = start();
+    const TranslatableTexts texts;
+    for (const auto& [button, expected] :
+         {std::pair{"b", int(QDialog::Rejected)}, std::pair{"start", int(QDialog::Accepted)}}) {
+        int result = -1;
+        QList<ControllerHints::Hint> hints;
+        QTimer::singleShot(0, [&] {
+            AddonSetNameDialog dialog(texts, "Couch set", m_window.get());
+            result = dialog.exec();
+        });
+        pad.waitFor([] {
+            const QWidget* modal = QApplication::activeModalWidget();
+            return modal && modal->isVisible();
+        });
+        pad.tap("dpdown"); // the hints need the controller in use
+        pad.waitFor([&] {
+            hints = m_navigation->hints().hints();
+            return !hints.isEmpty();
+        });
+        pad.tap(button);
+        pad.waitFor([] { return QApplication::activeModalWidget() == nullptr; });
+        ASSERT_TRUE(runScript());
+        EXPECT_EQ(result, expected) << button;
+        EXPECT_TRUE(std::ranges::none_of(hints, [](const ControllerHints::Hint& hint) {
+            return hint.button == ControllerButton::LeftShoulder ||
+                   hint.button == ControllerButton::RightShoulder;
+        })) << "no other list to switch to";
+        EXPECT_TRUE(std::ranges::find(
+                        hints, ControllerHints::Hint{ControllerButton::B, texts[TextId::cancel]}) !=
+                    hints.end());
+    }
+}
+
+TEST_F(ControllerNavigationTest, StartInThePreviewClosesItAndPlaysTheSelectedAddon)
+{
+    writeRecordingEngine();
+    const QByteArray png = previewPicture();
+    writeZip("a.vor", {{"addoninfo.txt", "title=Addon A\npreviewimages=1"},
+                       {"preview/icon.png", png},
+                       {"preview/1.jpg", png}});
+    ControllerScript& pad = start();
+    LauncherWindow& window = *m_window;
+    pad.reach([&] { return ui(window).scanAddonsButton; });
+    pad.tap("a");
+    pad.waitFor(
+        [&] { return !window.addonTilesBuilding() && ui(window).tilesPanel->count() == 1; });
+    pad.reach([&] { return tileTitle(window, 0); });
+    pad.tap("a");
+    pad.tap("x");
+    pad.waitFor([] { return qobject_cast<AddonPreview*>(QApplication::activeModalWidget()); });
+    pad.tap("start");
+    ASSERT_TRUE(runScript());
+    const QList<QByteArray> arguments = waitForRecord().split('\0');
+    EXPECT_EQ(arguments.mid(0, arguments.size() - 1),
+              (QList<QByteArray>{"-iwad", "vor.ipk3", "-file", "a.vor", "+set", "vor_devcomswitch",
+                                 "0"}));
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
 TEST_F(ControllerNavigationTest, TheHintsAndTheRingShowWhileAControllerIsUsed)
