@@ -43,7 +43,7 @@ enum class ControllerAction {
     PreviousPicture,
     NextPicture,
     Play,
-    AddEntry,      // the available list's entry to the end of the load order
+    AddEntry,      // the available list's entry into the load order, as a double click adds
     RemoveEntry,   // the load order's entry back to the available list
     MoveEntryUp,   // the load order's entry one place earlier
     MoveEntryDown, // ... and later
