@@ -25,7 +25,7 @@ TEST(NaturalOrder, NumbersByValueLettersAsTheLanguageSortsThem)
     } cases[] = {
         {"numbers of different lengths", {"Addon number 9", "Addon number 24", "Addon number 239"}},
         {"a number at the start", {"2 maps", "10 maps", "100 maps"}},
-        {"several numbers", {"Part 2 chapter 9", "Part 2 chapter 10", "Part 10 chapter 1"}},
+        {"several numbers", {"Book 2 chapter 9", "Book 2 chapter 10", "Book 10 chapter 1"}},
         {"numbers of 19 digits", {"Build 999999999999999999", "Build 1000000000000000000"}},
         {"leading zeros count by value", {"Map 1", "Map 002", "Map 03", "Map 10"}},
         {"the same value, fixed order", {"Map 007", "Map 07", "Map 7"}},
