@@ -211,18 +211,6 @@ protected:
     std::unique_ptr<ControllerScript> m_script;
 };
 
-// A small picture, as a PNG, for an addon's preview.
-QByteArray previewPicture()
-{
-    QImage picture(64, 48, QImage::Format_RGB32);
-    picture.fill(Qt::darkRed);
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    picture.save(&buffer, "PNG");
-    return png;
-}
-
 QWidget* tileTitle(LauncherWindow& window, int index)
 {
     AddonTilesPanel* panel = ui(window).tilesPanel;
