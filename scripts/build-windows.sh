@@ -31,7 +31,8 @@ configure_preset windows -DCMAKE_FIND_ROOT_PATH="$qt_prefix;$libzip_prefix;$sdl2
 build_preset windows >&2
 
 # The game folder: the launcher, the DLLs it imports (found from the import
-# tables, recursively), the plugins Qt loads at run time, the catalogues and
+# tables, recursively), the plugins Qt loads at run time, SDL (which the
+# launcher loads at run time, for the game controllers), the catalogues and
 # Qt's translations.
 dist_root=dist/windows
 folder="$dist_root/Vorthane Launcher"
@@ -41,6 +42,7 @@ cp "$target_dir/src/app/Vorthane Launcher.exe" "$folder/"
 cp "$qt_prefix/plugins/platforms/qwindows.dll" "$folder/platforms/"
 # PNG is built into Qt's GUI library; JPEG is a plugin.
 cp "$qt_prefix/plugins/imageformats/qjpeg.dll" "$folder/imageformats/"
+cp "$sdl2_prefix/bin/SDL2.dll" "$folder/"
 cp language/*.po "$folder/language/"
 # Qt's own translations, laid out by the build under the catalogues' codes.
 cp "$target_dir"/language/qtbase_*.qm "$folder/language/"
@@ -82,9 +84,12 @@ done < <(find "$folder" -name '*.exe' -print0 -o -name '*.dll' -print0)
 
 shipped=$(for key in "${!copied[@]}"; do [ "${copied[$key]}" = system ] || basename "${copied[$key]}"; done | sort)
 log "DLLs found from the import tables: $(echo "$shipped" | tr '\n' ' ')"
-# The launcher imports the game controllers' library; a folder without it
-# would not start.
-grep -qx 'SDL2.dll' <<<"$shipped" || { log "SDL2.dll is not among the launcher's imports"; exit 1; }
+# Loaded at run time, SDL is in no import table: the launcher must not
+# depend on it to start.
+if grep -qx 'SDL2.dll' <<<"$shipped"; then
+    log "SDL2.dll is among the imports; the launcher would load it before its window"
+    exit 1
+fi
 
 version=$(project_version "$target_dir")
 archive="$dist_root/Vorthane-Launcher-$version-windows-x64.zip"

@@ -5,7 +5,7 @@
 #   dist/linux/Vorthane-Launcher-<version>-linux-x86_64.tar.gz
 # The folder holds the launcher (which finds lib/ through its RPATH
 # $ORIGIN/lib), language/, the desktop entry and its icon, qt.conf (plugins in
-# lib/plugins) and lib/: the Qt libraries, the plugins the launcher can load,
+# lib/plugins) and lib/: the Qt libraries, SDL, the plugins the launcher can load,
 # and every library these need beyond a base system, as the dynamic linker
 # resolves them. The build goes to build-bundle/ (preset "release").
 set -Eeuo pipefail
@@ -53,6 +53,10 @@ for plugin in "${plugins[@]}"; do
     mkdir -p "$folder/lib/plugins/$(dirname "$plugin")"
     cp "$qt_plugins/$plugin" "$folder/lib/plugins/$plugin"
 done
+# SDL, which the launcher loads at run time for the game controllers; the
+# libraries it needs are gathered below with Qt's.
+sdl_library=libSDL2-2.0.so.0
+cp -L "$(pkg-config --variable=libdir sdl2)/$sdl_library" "$folder/lib/$sdl_library"
 
 # Libraries every desktop system has, or that must be the system's own: the
 # C library, the C++ and compiler run time, the graphics drivers, the X and

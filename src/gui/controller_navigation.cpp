@@ -6,6 +6,7 @@
 #include "gui/addons/addon_tiles_panel.h"
 #include "gui/addons/load_order_dialog.h"
 #include "gui/addons/tile_title_button.h"
+#include "gui/after_next_paint.h"
 #include "gui/controller/controller_source.h"
 #include "gui/controller_focus_frame.h"
 #include "gui/launcher_window.h"
@@ -77,6 +78,7 @@ ControllerNavigation::ControllerNavigation(ControllerSource& source, const Trans
     , m_hints(std::make_unique<ControllerHints>())
 {
     m_clock.start();
+    afterNextPaint(&source, [&source] { source.start(); });
     // Queued: an action may run a modal window, whose event loop must go on
     // reading the controllers, which the source's timer would not while its
     // own call is still under way.

@@ -32,7 +32,8 @@ class ControllerNavigation : public QObject {
 
 public:
     // Made before the launcher window, so that a controller answers the
-    // errors raised while the window is made.
+    // errors raised while the window is made. The source starts after the
+    // first paint of any window: starting SDL would delay that paint.
     ControllerNavigation(ControllerSource& source, const TranslatableTexts& texts);
     ~ControllerNavigation() override;
 

@@ -103,6 +103,7 @@ protected:
                 m_folder.filePath(QStringLiteral("controller")).toUtf8());
         m_source = std::make_unique<ControllerSource>();
         qunsetenv("VORTHANE_VIRTUAL_CONTROLLER");
+        m_source->start();
         ASSERT_TRUE(m_source->isReady());
         QObject::connect(m_source.get(), &ControllerSource::connected, m_source.get(),
                          [this](int controller, const QString& name) {
@@ -259,6 +260,21 @@ TEST_F(ControllerSourceTest, SdlRunsItsControllersOnlyAndHearsThemInTheBackgroun
               Uint32{SDL_INIT_GAMECONTROLLER | SDL_INIT_JOYSTICK | SDL_INIT_EVENTS});
     EXPECT_TRUE(SDL_GetHintBoolean(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, SDL_FALSE));
     m_source.reset();
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_EVERYTHING), 0u);
+}
+
+// Starting SDL costs the first window milliseconds: a source only made
+// leaves SDL alone until it is started, and starts it once however often asked.
+TEST(ControllerSource, StartsSdlWhenStartedAndOnce)
+{
+    auto source = std::make_unique<ControllerSource>();
+    EXPECT_FALSE(source->isReady());
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_EVERYTHING), 0u);
+    source->start();
+    EXPECT_TRUE(source->isReady());
+    EXPECT_NE(SDL_WasInit(SDL_INIT_GAMECONTROLLER), 0u);
+    source->start();
+    source.reset();
     EXPECT_EQ(SDL_WasInit(SDL_INIT_EVERYTHING), 0u);
 }
 

@@ -151,7 +151,6 @@ protected:
         qputenv("VORTHANE_VIRTUAL_CONTROLLER", feedFile().toUtf8());
         m_source = std::make_unique<ControllerSource>();
         qunsetenv("VORTHANE_VIRTUAL_CONTROLLER");
-        ASSERT_TRUE(m_source->isReady());
     }
 
     void TearDown() override
@@ -164,13 +163,16 @@ protected:
     QString feedFile() const { return m_padFolder.filePath("pad"); }
 
     // The window shown and active, played by the controller of the script.
+    // The navigation comes first, as in the launcher: it starts the source
+    // once the window has painted.
     ControllerScript& start()
     {
+        m_navigation = std::make_unique<ControllerNavigation>(*m_source, TranslatableTexts{});
         LauncherWindow& window = showWindow();
         window.activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
-        m_navigation = std::make_unique<ControllerNavigation>(*m_source, TranslatableTexts{});
         m_navigation->setLauncherWindow(&window);
+        EXPECT_TRUE(QTest::qWaitFor([this] { return m_source->isReady(); }));
         m_script = std::make_unique<ControllerScript>(feedFile(), *m_source);
         return *m_script;
     }
@@ -626,6 +628,8 @@ TEST_F(ControllerNavigationTest, AnErrorWhileTheWindowIsMadeIsAnsweredToo)
     writeFile("vor.ipk3", "not an archive");
     m_navigation = std::make_unique<ControllerNavigation>(*m_source, TranslatableTexts{});
     m_script = std::make_unique<ControllerScript>(feedFile(), *m_source);
+    // SDL starts with the first paint, the error's here.
+    EXPECT_FALSE(m_source->isStarted());
     bool shown = false;
     m_script->waitFor([&] {
         const QWidget* modal = QApplication::activeModalWidget();

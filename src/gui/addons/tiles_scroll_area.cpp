@@ -7,6 +7,7 @@
 #include "gui/addons/addon_tiles_panel.h"
 #include "gui/addons/preview_image_loader.h"
 #include "gui/addons/typed_text_indicator.h"
+#include "gui/after_next_paint.h"
 #include "gui/error_dialog.h"
 #include "gui/notice_box.h"
 
@@ -16,7 +17,6 @@
 #include <QMessageBox>
 #include <QScopeGuard>
 #include <QScrollBar>
-#include <QTimer>
 #include <QWheelEvent>
 
 #include <utility>
@@ -50,8 +50,11 @@ TilesScrollArea::TilesScrollArea(AddonCatalogue& addonFiles, const TranslatableT
     , m_noAddonsHint(new QLabel(viewport()))
     , m_scanner(new AddonScanner(this))
 {
-    // The bar follows the window; the scanner's threads start once it has painted.
+    // The bar follows the window.
     parentWidget()->installEventFilter(this);
+    // Started as the window was built, the scanner's threads lengthened its
+    // start; started after its first paint, they still wait for the first Scan.
+    afterNextPaint(m_scanner, [scanner = m_scanner] { scanner->startThreads(); });
     m_noAddonsHint->setObjectName(QStringLiteral("lblNoAddons"));
     m_noAddonsHint->setTextFormat(Qt::PlainText);
     m_noAddonsHint->setWordWrap(true);
@@ -221,12 +224,6 @@ bool TilesScrollArea::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == parentWidget() && event->type() == QEvent::Resize)
         placeProgressBar();
-    // Started as the window was built, they lengthened its start; started
-    // after its first paint, they still wait for the first Scan.
-    if (watched == parentWidget() && event->type() == QEvent::Paint && !m_scannerThreadsAsked) {
-        m_scannerThreadsAsked = true;
-        QTimer::singleShot(0, m_scanner, &AddonScanner::startThreads);
-    }
     return QScrollArea::eventFilter(watched, event);
 }
 

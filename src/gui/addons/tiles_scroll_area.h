@@ -81,7 +81,6 @@ private:
     TypedTextIndicator* m_typedText;
     QLabel* m_noAddonsHint;
     AddonScanner* m_scanner;
-    bool m_scannerThreadsAsked = false;
     QPointer<QProgressBar> m_progressBar;
     QStringList m_unreadable;
     AddonFaultMemory m_reportedFaults;

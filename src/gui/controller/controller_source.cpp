@@ -4,21 +4,19 @@
 
 #include <QtDebug>
 
-#include <SDL.h>
-
 namespace {
 
-std::optional<ControllerButton> buttonOf(Uint8 sdlButton)
+std::optional<ControllerButton> buttonOf(const SdlLibrary& sdl, Uint8 sdlButton)
 {
     const char* name =
-        SDL_GameControllerGetStringForButton(static_cast<SDL_GameControllerButton>(sdlButton));
+        sdl.GameControllerGetStringForButton(static_cast<SDL_GameControllerButton>(sdlButton));
     return name ? controllerButtonFromName(name) : std::nullopt;
 }
 
-std::optional<ControllerAxis> axisOf(Uint8 sdlAxis)
+std::optional<ControllerAxis> axisOf(const SdlLibrary& sdl, Uint8 sdlAxis)
 {
     const char* name =
-        SDL_GameControllerGetStringForAxis(static_cast<SDL_GameControllerAxis>(sdlAxis));
+        sdl.GameControllerGetStringForAxis(static_cast<SDL_GameControllerAxis>(sdlAxis));
     return name ? controllerAxisFromName(name) : std::nullopt;
 }
 
@@ -26,15 +24,22 @@ std::optional<ControllerAxis> axisOf(Uint8 sdlAxis)
 
 ControllerSource::ControllerSource(QObject* parent)
     : QObject(parent)
+    , m_virtualControllerFile(qEnvironmentVariable("VORTHANE_VIRTUAL_CONTROLLER"))
 {
-    if (!m_sdl.isReady()) {
-        qWarning().noquote() << "Game controllers are not available:" << m_sdl.error();
+    connect(&m_pollTimer, &QTimer::timeout, this, &ControllerSource::poll);
+}
+
+void ControllerSource::start()
+{
+    if (m_sdl)
+        return;
+    m_sdl.emplace();
+    if (!m_sdl->isReady()) {
+        qWarning().noquote() << "Game controllers are not available:" << m_sdl->error();
         return;
     }
-    const QString virtualControllerFile = qEnvironmentVariable("VORTHANE_VIRTUAL_CONTROLLER");
-    if (!virtualControllerFile.isEmpty())
-        m_virtualController = std::make_unique<VirtualController>(virtualControllerFile);
-    connect(&m_pollTimer, &QTimer::timeout, this, &ControllerSource::poll);
+    if (!m_virtualControllerFile.isEmpty())
+        m_virtualController = std::make_unique<VirtualController>(m_virtualControllerFile);
     m_pollTimer.start(idlePollIntervalMs);
 }
 
@@ -42,7 +47,7 @@ ControllerSource::~ControllerSource()
 {
     // Before the virtual controller detaches and SDL shuts down.
     for (const auto& [id, controller] : m_controllers)
-        SDL_GameControllerClose(controller);
+        m_sdl->sdl().GameControllerClose(controller);
 }
 
 bool ControllerSource::hasSymbolButtons(int controller) const
@@ -50,7 +55,7 @@ bool ControllerSource::hasSymbolButtons(int controller) const
     const auto found = m_controllers.find(controller);
     if (found == m_controllers.end())
         return false;
-    switch (SDL_GameControllerGetType(found->second)) {
+    switch (m_sdl->sdl().GameControllerGetType(found->second)) {
     case SDL_CONTROLLER_TYPE_PS3:
     case SDL_CONTROLLER_TYPE_PS4:
     case SDL_CONTROLLER_TYPE_PS5:
@@ -62,17 +67,18 @@ bool ControllerSource::hasSymbolButtons(int controller) const
 
 void ControllerSource::open(int deviceIndex)
 {
-    const SDL_JoystickID id = SDL_JoystickGetDeviceInstanceID(deviceIndex);
+    const SdlLibrary& sdl = m_sdl->sdl();
+    const SDL_JoystickID id = sdl.JoystickGetDeviceInstanceID(deviceIndex);
     if (id < 0 || m_controllers.contains(id))
         return;
-    SDL_GameController* controller = SDL_GameControllerOpen(deviceIndex);
+    SDL_GameController* controller = sdl.GameControllerOpen(deviceIndex);
     if (!controller) {
         qWarning().noquote() << "A game controller could not be opened:"
-                             << QString::fromUtf8(SDL_GetError());
+                             << QString::fromUtf8(sdl.GetError());
         return;
     }
     m_controllers.emplace(id, controller);
-    const char* name = SDL_GameControllerName(controller);
+    const char* name = sdl.GameControllerName(controller);
     emit connected(id, name ? QString::fromUtf8(name) : QString());
 }
 
@@ -81,7 +87,7 @@ void ControllerSource::close(int controller)
     const auto found = m_controllers.find(controller);
     if (found == m_controllers.end())
         return;
-    SDL_GameControllerClose(found->second);
+    m_sdl->sdl().GameControllerClose(found->second);
     m_controllers.erase(found);
     emit disconnected(controller);
 }
@@ -89,8 +95,9 @@ void ControllerSource::close(int controller)
 void ControllerSource::poll()
 {
     // SDL announces the controllers present at start as added ones too.
+    const SdlLibrary& sdl = m_sdl->sdl();
     SDL_Event event;
-    while (SDL_PollEvent(&event) == 1) {
+    while (sdl.PollEvent(&event) == 1) {
         switch (event.type) {
         case SDL_CONTROLLERDEVICEADDED:
             open(event.cdevice.which);
@@ -102,7 +109,7 @@ void ControllerSource::poll()
         case SDL_CONTROLLERBUTTONUP:
             if (!m_controllers.contains(event.cbutton.which))
                 break;
-            if (const auto button = buttonOf(event.cbutton.button))
+            if (const auto button = buttonOf(sdl, event.cbutton.button))
                 emit input(event.cbutton.which, event.type == SDL_CONTROLLERBUTTONDOWN
                                                     ? ControllerInput::press(*button)
                                                     : ControllerInput::release(*button));
@@ -110,7 +117,7 @@ void ControllerSource::poll()
         case SDL_CONTROLLERAXISMOTION:
             if (!m_controllers.contains(event.caxis.which))
                 break;
-            if (const auto axis = axisOf(event.caxis.axis))
+            if (const auto axis = axisOf(sdl, event.caxis.axis))
                 emit input(event.caxis.which, ControllerInput::motion(*axis, event.caxis.value));
             break;
         default:

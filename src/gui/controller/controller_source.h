@@ -9,14 +9,15 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 
 class VirtualController;
 struct _SDL_GameController;
 
 // Every game controller of the machine, those connected later included, as
-// signals on the thread that made it: SDL's events are read by a timer there.
-// With VORTHANE_VIRTUAL_CONTROLLER naming a file, a simulated controller
-// driven by that file's lines joins them.
+// signals on the thread that made it: SDL's events are read by a timer there,
+// from start() on. With VORTHANE_VIRTUAL_CONTROLLER naming a file, a
+// simulated controller driven by that file's lines joins them.
 class ControllerSource : public QObject {
     Q_OBJECT
 
@@ -29,8 +30,13 @@ public:
     explicit ControllerSource(QObject* parent = nullptr);
     ~ControllerSource() override;
 
-    // False when SDL could not start: no controller will be seen.
-    bool isReady() const { return m_sdl.isReady(); }
+    // Loads and starts SDL, which takes milliseconds, and reads the
+    // controllers from now on. Once; later calls do nothing.
+    void start();
+    bool isStarted() const { return m_sdl.has_value(); }
+    // False before start() and when SDL could not start: no controller will
+    // be seen.
+    bool isReady() const { return m_sdl && m_sdl->isReady(); }
 
     // Whether the controller's face buttons carry the cross, circle, square
     // and triangle rather than the letters A, B, X, Y; false for one not
@@ -48,8 +54,9 @@ private:
     void open(int deviceIndex);
     void close(int controller);
 
-    SdlControllerSubsystem m_sdl;
+    std::optional<SdlControllerSubsystem> m_sdl;
     QTimer m_pollTimer;
     std::map<int, _SDL_GameController*> m_controllers;
+    QString m_virtualControllerFile;
     std::unique_ptr<VirtualController> m_virtualController;
 };

@@ -1,22 +1,23 @@
 #include "gui/controller/sdl_controller_subsystem.h"
 
-#include <SDL.h>
-
 SdlControllerSubsystem::SdlControllerSubsystem()
+    : m_sdl(loadSdlLibrary(m_error))
 {
-    SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
-    m_ready = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+    if (!m_sdl)
+        return;
+    m_sdl->SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+    m_ready = m_sdl->InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
     if (!m_ready)
-        m_error = QString::fromUtf8(SDL_GetError());
+        m_error = QString::fromUtf8(m_sdl->GetError());
 }
 
 SdlControllerSubsystem::~SdlControllerSubsystem()
 {
     if (!m_ready)
         return;
-    SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+    m_sdl->QuitSubSystem(SDL_INIT_GAMECONTROLLER);
     // The last user also frees what SDL keeps beyond its subsystems (the
     // hints, the libraries it loaded).
-    if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0)
-        SDL_Quit();
+    if (m_sdl->WasInit(SDL_INIT_EVERYTHING) == 0)
+        m_sdl->Quit();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "gui/controller/sdl_library.h"
+
 #include <QString>
 
 // Holds SDL's game-controller subsystem (with the joystick and event
@@ -14,11 +16,15 @@ public:
     SdlControllerSubsystem(const SdlControllerSubsystem&) = delete;
     SdlControllerSubsystem& operator=(const SdlControllerSubsystem&) = delete;
 
-    // False when SDL could not start; error() says why.
+    // False when SDL could not be loaded or could not start; error() says why.
     bool isReady() const { return m_ready; }
     QString error() const { return m_error; }
 
+    // SDL's functions; only while ready.
+    const SdlLibrary& sdl() const { return *m_sdl; }
+
 private:
+    QString m_error; // before m_sdl, whose loading sets it
+    const SdlLibrary* m_sdl = nullptr;
     bool m_ready = false;
-    QString m_error;
 };

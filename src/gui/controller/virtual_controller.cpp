@@ -4,8 +4,6 @@
 
 #include <QtDebug>
 
-#include <SDL.h>
-
 #include <string>
 #include <string_view>
 
@@ -13,7 +11,7 @@ namespace {
 
 // Every button and axis of the standard layout, in SDL's order, so that the
 // joystick's button n is the controller's button n.
-int attach()
+int attach(const SdlLibrary& sdl)
 {
     SDL_VirtualJoystickDesc description{};
     description.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
@@ -23,7 +21,7 @@ int attach()
     description.button_mask = (1u << SDL_CONTROLLER_BUTTON_MAX) - 1;
     description.axis_mask = (1u << SDL_CONTROLLER_AXIS_MAX) - 1;
     description.name = "Vorthane virtual controller";
-    return SDL_JoystickAttachVirtualEx(&description);
+    return sdl.JoystickAttachVirtualEx(&description);
 }
 
 // SDL reads the virtual joystick's trigger axes over the whole range, a
@@ -35,10 +33,10 @@ Sint16 joystickAxisValue(SDL_GameControllerAxis axis, Sint16 value)
     return static_cast<Sint16>(2 * value - SDL_JOYSTICK_AXIS_MAX);
 }
 
-int deviceIndexOf(SDL_JoystickID id)
+int deviceIndexOf(const SdlLibrary& sdl, SDL_JoystickID id)
 {
-    for (int index = 0; index < SDL_NumJoysticks(); ++index) {
-        if (SDL_JoystickGetDeviceInstanceID(index) == id)
+    for (int index = 0; index < sdl.NumJoysticks(); ++index) {
+        if (sdl.JoystickGetDeviceInstanceID(index) == id)
             return index;
     }
     return -1;
@@ -60,34 +58,38 @@ VirtualController::VirtualController(const QString& file, QObject* parent)
                              << "cannot be read:" << m_feed.error();
         return;
     }
-    const int deviceIndex = attach();
+    const SdlLibrary& sdl = m_sdl.sdl();
+    const int deviceIndex = attach(sdl);
     if (deviceIndex >= 0) {
-        m_instanceId = SDL_JoystickGetDeviceInstanceID(deviceIndex);
-        m_controller = SDL_GameControllerOpen(deviceIndex);
+        m_instanceId = sdl.JoystickGetDeviceInstanceID(deviceIndex);
+        m_controller = sdl.GameControllerOpen(deviceIndex);
     }
     if (!m_controller) {
         qWarning().noquote() << "The virtual controller could not be attached:"
-                             << QString::fromUtf8(SDL_GetError());
+                             << QString::fromUtf8(sdl.GetError());
         return;
     }
     // A joystick's axes start at 0, which SDL reads as a trigger half pulled.
-    SDL_Joystick* joystick = SDL_GameControllerGetJoystick(m_controller);
+    SDL_Joystick* joystick = sdl.GameControllerGetJoystick(m_controller);
     for (const SDL_GameControllerAxis trigger :
          {SDL_CONTROLLER_AXIS_TRIGGERLEFT, SDL_CONTROLLER_AXIS_TRIGGERRIGHT})
-        SDL_JoystickSetVirtualAxis(joystick, trigger, joystickAxisValue(trigger, 0));
-    SDL_JoystickUpdate();
+        sdl.JoystickSetVirtualAxis(joystick, trigger, joystickAxisValue(trigger, 0));
+    sdl.JoystickUpdate();
     connect(&m_readTimer, &QTimer::timeout, this, &VirtualController::readLines);
     m_readTimer.start(readIntervalMs);
 }
 
 VirtualController::~VirtualController()
 {
+    if (!m_sdl.isReady())
+        return;
+    const SdlLibrary& sdl = m_sdl.sdl();
     if (m_controller)
-        SDL_GameControllerClose(m_controller);
+        sdl.GameControllerClose(m_controller);
     if (m_instanceId >= 0) {
-        const int deviceIndex = deviceIndexOf(m_instanceId);
+        const int deviceIndex = deviceIndexOf(sdl, m_instanceId);
         if (deviceIndex >= 0)
-            SDL_JoystickDetachVirtual(deviceIndex);
+            sdl.JoystickDetachVirtual(deviceIndex);
     }
 }
 
@@ -144,24 +146,25 @@ void VirtualController::apply(const QByteArray& line)
     if (!parsed.input)
         return;
     const ControllerInput& input = *parsed.input;
-    SDL_Joystick* joystick = SDL_GameControllerGetJoystick(m_controller);
+    const SdlLibrary& sdl = m_sdl.sdl();
+    SDL_Joystick* joystick = sdl.GameControllerGetJoystick(m_controller);
     if (input.kind == ControllerInput::Kind::AxisMotion) {
         const std::string name(controllerAxisName(input.axis));
-        const SDL_GameControllerAxis axis = SDL_GameControllerGetAxisFromString(name.c_str());
-        SDL_JoystickSetVirtualAxis(joystick, axis, joystickAxisValue(axis, input.value));
+        const SDL_GameControllerAxis axis = sdl.GameControllerGetAxisFromString(name.c_str());
+        sdl.JoystickSetVirtualAxis(joystick, axis, joystickAxisValue(axis, input.value));
     } else {
         const std::string name(controllerButtonName(input.button));
-        const SDL_GameControllerButton button = SDL_GameControllerGetButtonFromString(name.c_str());
-        if (SDL_GameControllerGetBindForButton(m_controller, button).bindType ==
+        const SDL_GameControllerButton button = sdl.GameControllerGetButtonFromString(name.c_str());
+        if (sdl.GameControllerGetBindForButton(m_controller, button).bindType ==
             SDL_CONTROLLER_BINDTYPE_NONE) {
             warn(QStringLiteral("SDL's virtual controller has no button \"%1\"")
                      .arg(QString::fromStdString(name)));
             return;
         }
-        SDL_JoystickSetVirtualButton(joystick, button,
+        sdl.JoystickSetVirtualButton(joystick, button,
                                      input.kind == ControllerInput::Kind::ButtonPress);
     }
     // SDL turns a state into events only when it updates; one update a line
     // keeps a press and its release in the same read as two events.
-    SDL_JoystickUpdate();
+    sdl.JoystickUpdate();
 }
