@@ -18,4 +18,9 @@ report "the ZIP reader includes the core" "$(grep -rnE '#include "core/' src/zip
 report "the windows include start-up code" "$(grep -rnE '#include "app/' src/gui || true)"
 report "SDL outside the controller code" \
     "$(grep -rnE '#include <SDL' src --exclude-dir=controller || true)"
+# Nor through a header: SDL's declarations come from sdl_library.h alone, and
+# only the controller's sources include that.
+report "SDL reaches others through a controller header" \
+    "$(grep -rnE '#include (<SDL|"gui/controller/sdl_library.h")' src --include='*.h' |
+        grep -v '^src/gui/controller/sdl_library.h:' || true)"
 exit $status

@@ -1,5 +1,6 @@
 #include "gui/controller/controller_source.h"
 
+#include "gui/controller/sdl_library.h"
 #include "gui/controller/virtual_controller.h"
 
 #include <QtDebug>

@@ -1,5 +1,7 @@
 #include "gui/controller/sdl_controller_subsystem.h"
 
+#include "gui/controller/sdl_library.h"
+
 SdlControllerSubsystem::SdlControllerSubsystem()
     : m_sdl(loadSdlLibrary(m_error))
 {

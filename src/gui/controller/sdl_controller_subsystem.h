@@ -1,8 +1,8 @@
 #pragma once
 
-#include "gui/controller/sdl_library.h"
-
 #include <QString>
+
+struct SdlLibrary;
 
 // Holds SDL's game-controller subsystem (with the joystick and event
 // subsystems it needs) for as long as it lives: no window or video of SDL's,

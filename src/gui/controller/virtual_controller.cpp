@@ -1,6 +1,7 @@
 #include "gui/controller/virtual_controller.h"
 
 #include "core/controller/virtual_controller_line.h"
+#include "gui/controller/sdl_library.h"
 
 #include <QtDebug>
 
