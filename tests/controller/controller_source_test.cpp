@@ -263,6 +263,18 @@ TEST_F(ControllerSourceTest, SdlRunsItsControllersOnlyAndHearsThemInTheBackgroun
     EXPECT_EQ(SDL_WasInit(SDL_INIT_EVERYTHING), 0u);
 }
 
+// Asked to start again, the source keeps the controllers it reads rather than
+// starting SDL anew under them.
+TEST_F(ControllerSourceTest, StartedAgainItKeepsItsControllers)
+{
+    const int id = m_connected.at(0);
+    m_source->start();
+    m_feed->write("press a\n");
+    EXPECT_EQ(receive(1), (std::vector<Received>{{id, Input::press(Pad::A)}}));
+    EXPECT_EQ(m_connected, std::vector<int>{id});
+    EXPECT_TRUE(m_disconnected.empty());
+}
+
 // Starting SDL costs the first window milliseconds: a source only made
 // leaves SDL alone until it is started, and starts it once however often asked.
 TEST(ControllerSource, StartsSdlWhenStartedAndOnce)
