@@ -14,6 +14,7 @@
 #include <sys/stat.h>
 #endif
 
+#include <csignal>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -261,6 +262,17 @@ TEST_F(ControllerSourceTest, SdlRunsItsControllersOnlyAndHearsThemInTheBackgroun
     EXPECT_TRUE(SDL_GetHintBoolean(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, SDL_FALSE));
     m_source.reset();
     EXPECT_EQ(SDL_WasInit(SDL_INIT_EVERYTHING), 0u);
+}
+
+// Ctrl+C in a terminal and the end of a session (SIGTERM) still end the
+// launcher: SDL would catch both and queue an event that nothing reads.
+TEST_F(ControllerSourceTest, InterruptAndTerminationStayTheSystems)
+{
+    for (const int signal : {SIGINT, SIGTERM}) {
+        const auto handler = std::signal(signal, SIG_DFL);
+        std::signal(signal, handler);
+        EXPECT_EQ(handler, SIG_DFL) << "signal " << signal;
+    }
 }
 
 // Asked to start again, the source keeps the controllers it reads rather than

@@ -8,6 +8,9 @@ SdlControllerSubsystem::SdlControllerSubsystem()
     if (!m_sdl)
         return;
     m_sdl->SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+    // SDL would take Ctrl+C and SIGTERM for a quit event of its own, which
+    // the launcher does not read: it would no longer end on either.
+    m_sdl->SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     m_ready = m_sdl->InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
     if (!m_ready)
         m_error = QString::fromUtf8(m_sdl->GetError());

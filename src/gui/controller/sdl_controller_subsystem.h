@@ -6,9 +6,9 @@ struct SdlLibrary;
 
 // Holds SDL's game-controller subsystem (with the joystick and event
 // subsystems it needs) for as long as it lives: no window or video of SDL's,
-// and controller events even while another program's window has the focus,
-// since the launcher's window is not SDL's. SDL counts its users, so several
-// holders share one set-up.
+// no hold on the program's signals, and controller events even while another
+// program's window has the focus, since the launcher's window is not SDL's.
+// SDL counts its users, so several holders share one set-up.
 class SdlControllerSubsystem {
 public:
     SdlControllerSubsystem();
