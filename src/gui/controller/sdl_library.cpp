@@ -17,7 +17,10 @@ LoadedSdl load()
 #ifdef Q_OS_WIN
     QLibrary library(QStringLiteral("SDL2"));
 #else
-    QLibrary library(QStringLiteral("SDL2-2.0"), 0);
+    // By its file name: asked for "SDL2-2.0" version 0, QLibrary tries other
+    // names after it and reports the last one missing, not why the file found
+    // (damaged, a folder) failed.
+    QLibrary library(QStringLiteral("libSDL2-2.0.so.0"));
 #endif
     // Loaded, SDL stays loaded when `library` goes: only unload() would
     // take it away, from under SDL's own threads.
