@@ -4,6 +4,8 @@
 #include <QEvent>
 #include <QTimer>
 
+#include <utility>
+
 namespace {
 
 // Watches every object's events until the first paint; owned by the context.

@@ -628,8 +628,8 @@ TEST_F(ControllerNavigationTest, AnErrorWhileTheWindowIsMadeIsAnsweredToo)
     writeFile("vor.ipk3", "not an archive");
     m_navigation = std::make_unique<ControllerNavigation>(*m_source, TranslatableTexts{});
     m_script = std::make_unique<ControllerScript>(feedFile(), *m_source);
-    // SDL starts with the first paint, the error's here.
-    EXPECT_FALSE(m_source->isStarted());
+    // Nothing has painted yet: the error dialog's paint starts SDL.
+    EXPECT_FALSE(m_source->isReady());
     bool shown = false;
     m_script->waitFor([&] {
         const QWidget* modal = QApplication::activeModalWidget();

@@ -33,7 +33,6 @@ public:
     // Loads and starts SDL, which takes milliseconds, and reads the
     // controllers from now on. Once; later calls do nothing.
     void start();
-    bool isStarted() const { return m_sdl.has_value(); }
     // False before start() and when SDL could not start: no controller will
     // be seen.
     bool isReady() const { return m_sdl && m_sdl->isReady(); }

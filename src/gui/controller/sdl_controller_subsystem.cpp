@@ -3,10 +3,13 @@
 #include "gui/controller/sdl_library.h"
 
 SdlControllerSubsystem::SdlControllerSubsystem()
-    : m_sdl(loadSdlLibrary(m_error))
 {
-    if (!m_sdl)
+    const SdlLoading loading = loadSdlLibrary();
+    m_sdl = loading.library;
+    if (!m_sdl) {
+        m_error = loading.error;
         return;
+    }
     m_sdl->SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
     // SDL would take Ctrl+C and SIGTERM for a quit event of its own, which
     // the launcher does not read: it would no longer end on either.

@@ -24,7 +24,7 @@ public:
     const SdlLibrary& sdl() const { return *m_sdl; }
 
 private:
-    QString m_error; // before m_sdl, whose loading sets it
     const SdlLibrary* m_sdl = nullptr;
+    QString m_error;
     bool m_ready = false;
 };

@@ -44,9 +44,8 @@ LoadedSdl load()
 
 } // namespace
 
-const SdlLibrary* loadSdlLibrary(QString& error)
+SdlLoading loadSdlLibrary()
 {
     static const LoadedSdl loaded = load();
-    error = loaded.error;
-    return loaded.functions ? &*loaded.functions : nullptr;
+    return {loaded.functions ? &*loaded.functions : nullptr, loaded.error};
 }

@@ -40,6 +40,10 @@ struct SdlLibrary {
 #undef VORTHANE_SDL_POINTER
 };
 
-// Loads SDL on the first call and keeps it loaded; null when it cannot be
-// loaded or lacks a function, `error` then says why.
-const SdlLibrary* loadSdlLibrary(QString& error);
+// SDL as the first call loaded it, kept loaded: its functions, or null when
+// it could not be loaded or lacks one, and then why.
+struct SdlLoading {
+    const SdlLibrary* library = nullptr;
+    QString error;
+};
+SdlLoading loadSdlLibrary();
