@@ -219,6 +219,17 @@ QWidget* tileTitle(LauncherWindow& window, int index)
     return index < panel->count() ? panel->tile(index)->titleButton() : nullptr;
 }
 
+// The steps that press Scan, wait for its `tiles` tiles and reach the first.
+void scanToTheFirstTile(ControllerScript& pad, LauncherWindow& window, int tiles)
+{
+    pad.reach([&window] { return ui(window).scanAddonsButton; });
+    pad.tap("a");
+    pad.waitFor([&window, tiles] {
+        return !window.addonTilesBuilding() && ui(window).tilesPanel->count() == tiles;
+    });
+    pad.reach([&window] { return tileTitle(window, 0); });
+}
+
 // The steps that open the load-order dialog and reach its available list;
 // `dialog` is set once the dialog stands.
 void openLoadOrderDialog(ControllerScript& pad, LauncherWindow& window, LoadOrderDialog*& dialog)
@@ -280,10 +291,7 @@ TEST_F(ControllerNavigationTest, AControllerAloneGoesFromTheSettingsToPlay)
     pad.tap("a");
 
     // Scan, then the second tile: selected with A, its preview with X.
-    pad.reach([&] { return controls.scanAddonsButton; });
-    pad.tap("a");
-    pad.waitFor([&] { return !window.addonTilesBuilding() && controls.tilesPanel->count() == 5; });
-    pad.reach([&] { return tileTitle(window, 0); });
+    scanToTheFirstTile(pad, window, 5);
     pad.tap("dpdown");
     pad.waitFor([&] { return focused() == tileTitle(window, 1); });
     pad.tap("a");
@@ -519,11 +527,7 @@ TEST_F(ControllerNavigationTest, StartInThePreviewClosesItAndPlaysTheSelectedAdd
                        {"preview/1.jpg", png}});
     ControllerScript& pad = start();
     LauncherWindow& window = *m_window;
-    pad.reach([&] { return ui(window).scanAddonsButton; });
-    pad.tap("a");
-    pad.waitFor(
-        [&] { return !window.addonTilesBuilding() && ui(window).tilesPanel->count() == 1; });
-    pad.reach([&] { return tileTitle(window, 0); });
+    scanToTheFirstTile(pad, window, 1);
     pad.tap("a");
     pad.tap("x");
     pad.waitFor([] { return qobject_cast<AddonPreview*>(QApplication::activeModalWidget()); });
@@ -603,11 +607,7 @@ TEST_F(ControllerNavigationTest, AHeldDirectionRepeatsAndTheStickMovesToo)
     writeFiveAddons();
     ControllerScript& pad = start();
     LauncherWindow& window = *m_window;
-    pad.reach([&] { return ui(window).scanAddonsButton; });
-    pad.tap("a");
-    pad.waitFor(
-        [&] { return !window.addonTilesBuilding() && ui(window).tilesPanel->count() == 5; });
-    pad.reach([&] { return tileTitle(window, 0); });
+    scanToTheFirstTile(pad, window, 5);
     // Held, the d-pad steps on through the tiles; let go, it stops.
     pad.send("press dpdown\n", 1);
     pad.waitFor([&] { return focused() == tileTitle(window, 4); });
@@ -761,11 +761,7 @@ TEST_F(ControllerNavigationTest, ThePreviewsHintsPageOnlyWhereThereIsAPicture)
                        {"preview/3.jpg", png}});
     ControllerScript& pad = start();
     LauncherWindow& window = *m_window;
-    pad.reach([&] { return ui(window).scanAddonsButton; });
-    pad.tap("a");
-    pad.waitFor(
-        [&] { return !window.addonTilesBuilding() && ui(window).tilesPanel->count() == 1; });
-    pad.reach([&] { return tileTitle(window, 0); });
+    scanToTheFirstTile(pad, window, 1);
     pad.tap("x");
     AddonPreview* preview = nullptr;
     pad.waitFor([&] {
