@@ -1,6 +1,7 @@
 #include "core/addons/addon_catalogue.h"
 #include "core/launch/game_definition.h"
 #include "core/text/byte_preserving_text.h"
+#include "support/catalogue_file_names.h"
 #include "support/game_folder_test.h"
 #include "support/qt_printing.h"
 #include "support/zip_fixture.h"
@@ -18,16 +19,7 @@
 
 namespace {
 
-class AddonCataloguePosixTest : public GameFolderTest {
-protected:
-    static QStringList fileNames(const AddonCatalogue& addons)
-    {
-        QStringList names;
-        for (const AddonRecord& addon : addons)
-            names.append(addon.fileName);
-        return names;
-    }
-};
+class AddonCataloguePosixTest : public GameFolderTest {};
 
 TEST_F(AddonCataloguePosixTest, UnreadableArchivesAreLeftOutAndNamed)
 {
@@ -43,7 +35,7 @@ TEST_F(AddonCataloguePosixTest, UnreadableArchivesAreLeftOutAndNamed)
     AddonCatalogue addons(5);
 
     const QStringList errors = scanAddonFiles(addons, "en");
-    EXPECT_EQ(fileNames(addons), (QStringList{"a.vor", "d.vor", "g.vor"}));
+    EXPECT_EQ(catalogueFileNames(addons), (QStringList{"a.vor", "d.vor", "g.vor"}));
     EXPECT_EQ(addons[1].info.title, "D");
     ASSERT_EQ(errors.size(), 5) << errors.join('\n').toStdString();
     const struct {
@@ -69,7 +61,7 @@ TEST_F(AddonCataloguePosixTest, NamesTheSelectionCannotHoldAreLeftOut)
         writeZip(name, {{"readme.txt", "x"}});
     AddonCatalogue addons;
     EXPECT_TRUE(scanAddonFiles(addons, "en").isEmpty());
-    EXPECT_EQ(fileNames(addons), (QStringList{"a.vor", "in side.vor"}));
+    EXPECT_EQ(catalogueFileNames(addons), (QStringList{"a.vor", "in side.vor"}));
 }
 
 // A settings file may name an archive with bytes that are no UTF-8 (written

@@ -2,6 +2,7 @@
 #include "core/addons/addon_catalogue.h"
 #include "core/launcher_error.h"
 #include "core/text/file_name_rules.h"
+#include "support/catalogue_file_names.h"
 #include "support/game_folder_test.h"
 #include "support/qt_printing.h"
 #include "support/zip_fixture.h"
@@ -17,16 +18,7 @@
 namespace {
 
 // Discovery runs in the current folder, as in the launcher's own folder.
-class AddonCatalogueTest : public GameFolderTest {
-protected:
-    static QStringList fileNames(const AddonCatalogue& addons)
-    {
-        QStringList names;
-        for (const AddonRecord& addon : addons)
-            names.append(addon.fileName);
-        return names;
-    }
-};
+class AddonCatalogueTest : public GameFolderTest {};
 
 TEST_F(AddonCatalogueTest, ArchivesAreFoundInNameOrderWhateverTheirCase)
 {
@@ -36,7 +28,7 @@ TEST_F(AddonCatalogueTest, ArchivesAreFoundInNameOrderWhateverTheirCase)
     writeBytes("d.vor.bak", "");
     AddonCatalogue addons;
     scanAddonFiles(addons, "en");
-    EXPECT_EQ(fileNames(addons), (QStringList{".hidden.vor", "A.vor", "b.vor", "c.VOR"}));
+    EXPECT_EQ(catalogueFileNames(addons), (QStringList{".hidden.vor", "A.vor", "b.vor", "c.VOR"}));
 }
 
 // By the name of the file that the system opens for it: on Windows in any
@@ -78,7 +70,7 @@ TEST_F(AddonCatalogueTest, RecordsCarryTheDescriptorOrTheFileName)
     writeZip("other case.vor", {{"AddonInfo.txt", "title=Hidden"}});
     AddonCatalogue addons;
     scanAddonFiles(addons, "en");
-    ASSERT_EQ(fileNames(addons),
+    ASSERT_EQ(catalogueFileNames(addons),
               (QStringList{"empty.vor", "full.vor", "none.vor", "other case.vor"}));
 
     const AddonRecord& empty = addons[0];
@@ -122,7 +114,7 @@ TEST_F(AddonCatalogueTest, RescanRewritesTheRecords)
 
     writeZip("b.vor", {{"addoninfo.txt", "title=B"}});
     scanAddonFiles(addons, "en");
-    ASSERT_EQ(fileNames(addons), (QStringList{"a.vor", "b.vor", "c.vor"}));
+    ASSERT_EQ(catalogueFileNames(addons), (QStringList{"a.vor", "b.vor", "c.vor"}));
     EXPECT_EQ(addons[1].info.title, "B");
     EXPECT_EQ(addons[2].info.title, "c.vor");
 
