@@ -59,8 +59,8 @@ int main(int argc, char** argv)
         navigation.setLauncherWindow(&window);
         applyApplicationIcon();
         window.show();
-        return programEnding() ? EXIT_FAILURE : application->exec();
+        return finishProgram(programEnding() ? EXIT_FAILURE : application->exec());
     } catch (const ProgramEnding&) {
-        return EXIT_FAILURE;
+        return finishProgram(EXIT_FAILURE);
     }
 }

@@ -20,3 +20,10 @@ public:
     UnreachableDisplayReport(const UnreachableDisplayReport&) = delete;
     UnreachableDisplayReport& operator=(const UnreachableDisplayReport&) = delete;
 };
+
+// The program's exit code, once its event loop is done. On Wayland the
+// program ends here instead, without taking its windows and the connection
+// down: Qt 6.4's Wayland plugin can crash there (a window's frame callback
+// freed by two threads) or hang (its event thread never returns). Everything
+// the launcher keeps is saved by then.
+int finishProgram(int exitCode);

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QtGlobal>
 
 #include <cstdio>
@@ -68,4 +69,12 @@ UnreachableDisplayReport::UnreachableDisplayReport(const QString& launcherLangua
 UnreachableDisplayReport::~UnreachableDisplayReport()
 {
     qInstallMessageHandler(toolkitMessageHandler);
+}
+
+int finishProgram(int exitCode)
+{
+    if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+        return exitCode;
+    std::fflush(nullptr);
+    std::_Exit(exitCode);
 }

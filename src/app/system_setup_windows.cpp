@@ -23,3 +23,8 @@ bool reportMissingDisplay(const QString&)
 // A failing toolkit here lacks its own files, as its message says.
 UnreachableDisplayReport::UnreachableDisplayReport(const QString&) {}
 UnreachableDisplayReport::~UnreachableDisplayReport() = default;
+
+int finishProgram(int exitCode)
+{
+    return exitCode;
+}

@@ -37,6 +37,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace {
 
@@ -277,14 +278,21 @@ void LauncherWindow::play()
     else
         saveSettingsFile(settingsFile, choices);
     startGame(gameCommand(choices));
-    QApplication::quit();
+    leaveEventLoops();
 }
 
 void LauncherWindow::exit()
 {
     m_exitRequested = true;
     m_tilesScrollArea->abandon();
-    QApplication::quit();
+    leaveEventLoops();
+}
+
+void LauncherWindow::leaveEventLoops()
+{
+    // Not quit(), which first closes every window: the program ends with its
+    // windows up, so that on Wayland it need not take them down.
+    QCoreApplication::exit(EXIT_SUCCESS);
 }
 
 void LauncherWindow::setSelection(const AddonSelection& selection, bool launchWith,

@@ -87,6 +87,8 @@ private slots:
 
 private:
     void createControls();
+    // Ends the program's event loops after Play or Exit.
+    void leaveEventLoops();
     void setFocusOrder();
     void loadState();
     // The file as read, for the steps that follow; throws when it cannot be.

@@ -1,9 +1,10 @@
 """Pressing "Play" with the keyboard: the engine's arguments and the settings file."""
 
 import os
+import re
 import unittest
 
-from vorthane_e2e import LauncherTestCase
+from vorthane_e2e import DISPLAY_SERVER, LauncherTestCase
 
 BASE = ["-iwad", "vor.ipk3"]
 COMMENTARY_OFF = ["+set", "vor_devcomswitch", "0"]
@@ -17,6 +18,23 @@ class PlayTest(LauncherTestCase):
         launcher.press_play()
         self.assertEqual(launcher.wait_for_exit(), 0)
         return self.game.engine_record()
+
+    @unittest.skipIf(DISPLAY_SERVER != "wayland", "reads the requests of a Wayland client")
+    def test_play_and_exit_end_the_launcher_with_its_window_up(self):
+        # Qt 6.4's Wayland plugin can crash or hang taking windows down, now
+        # and then: the launcher leaves them to the compositor.
+        engine = self.game.add_recording_engine()
+        for keys in (["space"], ["Tab", "space"]):
+            with self.subTest(keys=keys):
+                launcher = self.start(environment_changes={"WAYLAND_DEBUG": "client"})
+                launcher.press(launcher.main_window(), *keys)
+                self.assertEqual(launcher.wait_for_exit(), 0)
+                requests = launcher.error_output(limit=None)
+                self.assertIn("get_toplevel", requests, "no Wayland requests were seen")
+                self.assertEqual(re.findall(r"-> (?:xdg_toplevel|wl_surface)@\d+\.destroy\(\)",
+                                            requests), [])
+        arguments, _ = self.game.engine_record()
+        self.assertEqual(arguments, [str(engine), *BASE, *COMMENTARY_OFF])
 
     def test_defaults(self):
         engine = self.game.add_recording_engine()

@@ -102,8 +102,10 @@ class Launcher:
         return process, process.pid
 
     def error_output(self, limit=4000):
+        """The end of what the launcher said; all of it with `limit` None."""
         self.errors.seek(0)
-        return self.errors.read().decode(errors="replace")[-limit:]
+        said = self.errors.read().decode(errors="replace")
+        return said if limit is None else said[-limit:]
 
     def xdotool(self, *arguments, timeout=DEFAULT_TIMEOUT):
         result = subprocess.run(["xdotool", *arguments], env=dict(os.environ, DISPLAY=self.display),
