@@ -59,7 +59,11 @@ int main(int argc, char** argv)
         navigation.setLauncherWindow(&window);
         applyApplicationIcon();
         window.show();
-        return finishProgram(programEnding() ? EXIT_FAILURE : application->exec());
+        const int exitCode = programEnding() ? EXIT_FAILURE : application->exec();
+        // Taken down, the window hands on the focus as it hides: the
+        // navigation must not follow it into a window half destroyed.
+        navigation.setLauncherWindow(nullptr);
+        return finishProgram(exitCode);
     } catch (const ProgramEnding&) {
         return finishProgram(EXIT_FAILURE);
     }
