@@ -48,8 +48,8 @@ int main(int argc, char** argv)
                                toolkitTranslationFileName(commandLine.launcherLanguage)))
         QCoreApplication::installTranslator(&toolkitTranslation);
 
-    // "End program" before the event loop runs leaves from here, so that
-    // everything built so far is destroyed in order.
+    // "End program" before the event loop runs leaves from here, through
+    // finishProgram() as every end does.
     // Controllers connected later are seen too; the source reads them while
     // the event loop runs, and while an error raised in making the window is shown.
     ControllerSource controllers;

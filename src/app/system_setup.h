@@ -22,8 +22,9 @@ public:
 };
 
 // The program's exit code, once its event loop is done. On Wayland the
-// program ends here instead, without taking its windows and the connection
-// down: Qt 6.4's Wayland plugin can crash there (a window's frame callback
-// freed by two threads) or hang (its event thread never returns). Everything
-// the launcher keeps is saved by then.
+// program ends here instead, without taking the windows still up and the
+// connection down: Qt 6.4's Wayland plugin can crash taking a window down (a
+// frame callback freed by two threads; any window that hides meets that
+// race, this spares the last ones) or hang (its event thread never returns).
+// Everything the launcher keeps is saved by then.
 int finishProgram(int exitCode);

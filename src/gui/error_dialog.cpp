@@ -43,7 +43,7 @@ void reportError(const QString& message)
         return;
     endChosen() = true;
     // Ends every event loop that runs and keeps new ones from running; the
-    // program then leaves through main(), so that destructors run.
+    // program then leaves through main(), where it ends as after Exit.
     QCoreApplication::exit(EXIT_FAILURE);
     throw ProgramEnding();
 }
