@@ -30,6 +30,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QCloseEvent>
 #include <QDir>
 #include <QMessageBox>
 #include <QMouseEvent>
@@ -286,6 +287,12 @@ void LauncherWindow::exit()
     m_exitRequested = true;
     m_tilesScrollArea->abandon();
     leaveEventLoops();
+}
+
+void LauncherWindow::closeEvent(QCloseEvent* event)
+{
+    event->ignore();
+    exit();
 }
 
 void LauncherWindow::leaveEventLoops()

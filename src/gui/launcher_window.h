@@ -72,6 +72,8 @@ public slots:
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    // Closed by the desktop: ends as Exit does, the window left up.
+    void closeEvent(QCloseEvent* event) override;
 
 private slots:
     void play();

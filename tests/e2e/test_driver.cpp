@@ -11,6 +11,7 @@
 //   {"command": "keys", "window": id, "keys": ["Tab", "ctrl+Up", "a"]} -> {}
 //   {"command": "click", "window": id, "x": 10, "y": 20, "repeat": 1} -> {}
 //   {"command": "grab", "window": id, "file": "/tmp/shot.ppm"} -> {}
+//   {"command": "close", "window": id} -> {}  (the compositor asks it to close)
 // Keys and clicks join one queue and are delivered in order, one by one, from
 // the event loop: a key that opens a modal dialog runs the dialog's own loop,
 // in which the following inputs still arrive, keys at the dialog, as on X.
@@ -239,6 +240,11 @@ private:
                 else
                     QTest::mouseClick(handle, Qt::LeftButton, {}, position);
             });
+            return std::nullopt;
+        }
+        if (name == QLatin1String("close")) {
+            // What Qt's Wayland plugin does on the compositor's xdg_toplevel.close.
+            enqueue(target, true, [](QWidget* window) { window->windowHandle()->close(); });
             return std::nullopt;
         }
         if (name == QLatin1String("grab")) {

@@ -20,14 +20,19 @@ class PlayTest(LauncherTestCase):
         return self.game.engine_record()
 
     @unittest.skipIf(DISPLAY_SERVER != "wayland", "reads the requests of a Wayland client")
-    def test_play_and_exit_end_the_launcher_with_its_window_up(self):
+    def test_play_exit_and_closing_end_the_launcher_with_its_window_up(self):
         # Qt 6.4's Wayland plugin can crash or hang taking windows down, now
         # and then: the launcher leaves them to the compositor.
         engine = self.game.add_recording_engine()
-        for keys in (["space"], ["Tab", "space"]):
-            with self.subTest(keys=keys):
+        cases = [
+            ("Play", lambda launcher, window: launcher.press(window, "space")),
+            ("Exit", lambda launcher, window: launcher.press(window, "Tab", "space")),
+            ("closed by the compositor", lambda launcher, window: launcher.close_window(window)),
+        ]
+        for name, leave in cases:
+            with self.subTest(name):
                 launcher = self.start(environment_changes={"WAYLAND_DEBUG": "client"})
-                launcher.press(launcher.main_window(), *keys)
+                leave(launcher, launcher.main_window())
                 self.assertEqual(launcher.wait_for_exit(), 0)
                 requests = launcher.error_output(limit=None)
                 self.assertIn("get_toplevel", requests, "no Wayland requests were seen")
@@ -35,6 +40,14 @@ class PlayTest(LauncherTestCase):
                                             requests), [])
         arguments, _ = self.game.engine_record()
         self.assertEqual(arguments, [str(engine), *BASE, *COMMENTARY_OFF])
+
+    def test_closing_the_window_saves_nothing_and_starts_nothing(self):
+        self.game.add_recording_engine()
+        launcher = self.start()
+        launcher.close_window(launcher.main_window())
+        self.assertEqual(launcher.wait_for_exit(), 0, launcher.error_output())
+        self.assertFalse((self.game.path / "vor-launcher.ini").exists())
+        self.assertFalse((self.game.path / "engine-record").exists())
 
     def test_defaults(self):
         engine = self.game.add_recording_engine()

@@ -27,6 +27,37 @@ def start_desktop_entry(entry, environment, command_prefix=()):
                    cwd="/", env=environment, check=True, timeout=DEFAULT_TIMEOUT)
 
 
+# What a window manager sends when the player closes a window by its frame:
+# WM_DELETE_WINDOW, a client message of WM_PROTOCOLS.
+ASK_X_WINDOW_TO_CLOSE = """import ctypes, sys
+class ClientMessage(ctypes.Structure):
+    _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
+                ("display", ctypes.c_void_p), ("window", ctypes.c_ulong),
+                ("message_type", ctypes.c_ulong), ("format", ctypes.c_int),
+                ("data", ctypes.c_long * 5), ("padding", ctypes.c_long * 12)]
+x = ctypes.CDLL("libX11.so.6")
+x.XOpenDisplay.restype = ctypes.c_void_p
+x.XOpenDisplay.argtypes = [ctypes.c_char_p]
+x.XInternAtom.restype = ctypes.c_ulong
+x.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+x.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long,
+                         ctypes.c_void_p]
+x.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
+display = x.XOpenDisplay(None)
+if not display:
+    sys.exit("no X display")
+window = int(sys.argv[1])
+CLIENT_MESSAGE = 33
+event = ClientMessage(type=CLIENT_MESSAGE, window=window, format=32,
+                      message_type=x.XInternAtom(display, b"WM_PROTOCOLS", 0))
+event.data[0] = x.XInternAtom(display, b"WM_DELETE_WINDOW", 0)
+event.data[1] = 0  # CurrentTime
+if not x.XSendEvent(display, window, 0, 0, ctypes.byref(event)):
+    sys.exit("the message was not sent")
+x.XSync(display, 0)
+"""
+
+
 def x_minimum_height(display, window):
     """The minimum height a window asks of X (its WM_NORMAL_HINTS), or 0."""
     hints = subprocess.run(["xprop", "-id", window, "WM_NORMAL_HINTS"],
@@ -157,6 +188,12 @@ class Launcher:
         self.xdotool("windowfocus", "--sync", window)
         time.sleep(0.2)
         self.xdotool("key", "--delay", "60", *keys)
+
+    def close_window(self, window):
+        """Asks the window to close, as a window manager does for its frame's close button."""
+        subprocess.run(["python3", "-c", ASK_X_WINDOW_TO_CLOSE, window],
+                       env=dict(os.environ, DISPLAY=self.display), check=True,
+                       timeout=DEFAULT_TIMEOUT)
 
     def window_name(self, window):
         result = subprocess.run(["xdotool", "getwindowname", window], capture_output=True, text=True,
@@ -323,6 +360,10 @@ class DrivenLauncher(Launcher):
 
     def press(self, window, *keys):
         self.ask("keys", window=window, keys=list(keys))
+
+    def close_window(self, window):
+        """Asks the window to close, as the compositor does."""
+        self.ask("close", window=window)
 
     def geometry(self, window):
         """The window's size; Wayland tells a client nothing of its place."""
