@@ -31,21 +31,26 @@ class XServer:
         self.process.wait(timeout=10)
 
 
-# Takes the window manager's place on the X server and never maps a window
-# that asks to be mapped: what a window manager does with a window started
-# minimised or on another desktop. Such a window is never painted.
-HOLD_WINDOWS_UNMAPPED = """import ctypes, sys
+# The start of a small X client run with `python3 -c`: libX11 through
+# ctypes, `display` opened from $DISPLAY.
+X_CLIENT_PRELUDE = """import ctypes, sys
 x = ctypes.CDLL("libX11.so.6")
 x.XOpenDisplay.restype = ctypes.c_void_p
 x.XOpenDisplay.argtypes = [ctypes.c_char_p]
-x.XDefaultRootWindow.restype = ctypes.c_ulong
-x.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
-x.XSelectInput.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_long]
 x.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
-x.XNextEvent.argtypes = [ctypes.c_void_p, ctypes.c_void_p]
 display = x.XOpenDisplay(None)
 if not display:
     sys.exit("no X display")
+"""
+
+# Takes the window manager's place on the X server and never maps a window
+# that asks to be mapped: what a window manager does with a window started
+# minimised or on another desktop. Such a window is never painted.
+HOLD_WINDOWS_UNMAPPED = X_CLIENT_PRELUDE + """
+x.XDefaultRootWindow.restype = ctypes.c_ulong
+x.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+x.XSelectInput.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_long]
+x.XNextEvent.argtypes = [ctypes.c_void_p, ctypes.c_void_p]
 SUBSTRUCTURE_REDIRECT = 1 << 20
 x.XSelectInput(display, x.XDefaultRootWindow(display), SUBSTRUCTURE_REDIRECT)
 x.XSync(display, 0)  # a second window manager would end here

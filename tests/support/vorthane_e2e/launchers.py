@@ -11,6 +11,7 @@ import time
 import unittest
 from pathlib import Path
 
+from .displays import X_CLIENT_PRELUDE
 from .settings import BUILD_DIR, DEFAULT_TIMEOUT, unprivileged_process
 
 # How GNOME Shell and file managers start a desktop entry: GLib reads it from
@@ -29,23 +30,16 @@ def start_desktop_entry(entry, environment, command_prefix=()):
 
 # What a window manager sends when the player closes a window by its frame:
 # WM_DELETE_WINDOW, a client message of WM_PROTOCOLS.
-ASK_X_WINDOW_TO_CLOSE = """import ctypes, sys
+ASK_X_WINDOW_TO_CLOSE = X_CLIENT_PRELUDE + """
 class ClientMessage(ctypes.Structure):
     _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
                 ("display", ctypes.c_void_p), ("window", ctypes.c_ulong),
                 ("message_type", ctypes.c_ulong), ("format", ctypes.c_int),
                 ("data", ctypes.c_long * 5), ("padding", ctypes.c_long * 12)]
-x = ctypes.CDLL("libX11.so.6")
-x.XOpenDisplay.restype = ctypes.c_void_p
-x.XOpenDisplay.argtypes = [ctypes.c_char_p]
 x.XInternAtom.restype = ctypes.c_ulong
 x.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
 x.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long,
                          ctypes.c_void_p]
-x.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
-display = x.XOpenDisplay(None)
-if not display:
-    sys.exit("no X display")
 window = int(sys.argv[1])
 CLIENT_MESSAGE = 33
 event = ClientMessage(type=CLIENT_MESSAGE, window=window, format=32,
